@@ -1,0 +1,131 @@
+// The editor's state: the plain records that every procedure works on, in one
+// place. Procedures act on the active buffer and window, as the names say.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/textfile.h"
+#include "platform/workspace.h"
+
+namespace morvane {
+
+constexpr int MinLineLength = 80;
+constexpr int MaxLineLength = 240;
+constexpr int NameLength = 28;  // file names are held blank-padded to this
+
+// One line of text: a heap block of LineRecordSize bytes. Packed to 4 bytes so
+// that a record costs its fields and no more, in the order they are named.
+#pragma pack(push, 4)
+struct LineRecord {
+    int32_t number;  // 32-bit: files of more than 32767 lines number correctly
+    LineRecord* next;
+    LineRecord* prev;
+    uint8_t length;
+    uint8_t characters[1];  // LineLength bytes in the real block
+};
+#pragma pack(pop)
+
+struct FileBuffer {
+    LineRecord* TopLine = nullptr;
+    LineRecord* CurLine = nullptr;
+    LineRecord* LastLine = nullptr;
+    int HOffset = 1;
+    int HOffsetEnd = 81;
+    int CursorX = 1;  // kept only while the buffer is the secondary one
+    int CursorY = 1;
+    bool InsertMode = true;
+    std::string ModeText = "Isrt";
+    bool Changed = false;
+    bool BlockMarked = false;
+    std::string FileName;  // blank-padded to NameLength after a load
+    std::string BackupName;
+};
+
+struct EditWindow {
+    int Top = 1;
+    int Bottom = 23;
+    int Left = 0;  // the column just left of the first text column
+    int Right = 80;
+    int Width() const { return Right - Left; }
+};
+
+struct BlockMarks {
+    LineRecord* StartLine = nullptr;
+    int StartColumn = 0;
+    LineRecord* EndLine = nullptr;
+    int EndColumn = 0;
+    std::string StartFile;
+    std::string EndFile;
+};
+
+enum class ScreenModeKind { FullScreen, HorizontalSplit, VerticalSplit };
+
+// The ConfigBlock as working settings.
+struct Settings {
+    int DirColumns, DirRows;
+    bool ExplodingBoxes;
+    int MessagePause;  // milliseconds: twice MessageDelay
+    int LinesPerPage, TabWidth;
+    uint8_t FindWildcard;
+    int CalcColumn, CalcRow, AsciiColumn, AsciiRow;
+    uint8_t TextAttr, BlockAttr, MessageAttr, ByteEditAttr;
+    uint8_t HelpKeyAttr, HelpTextAttr, HelpFrameAttr;
+    uint8_t TitleBannerAttr, TitleTextAttr, TitleFrameAttr;
+    uint8_t AsciiHeadAttr, AsciiTextAttr, AsciiFrameAttr;
+    uint8_t ErrorAttr, ErrorBoxAttr, ErrorFrameAttr;
+    uint8_t CalcTextAttr, CalcKeyAttr, CalcFrameAttr;
+    uint8_t DirCursorAttr, DirTextAttr, DirFrameAttr;
+};
+
+struct ScreenSaveStack {
+    static constexpr int Limit = 3;
+    int depth = 0;
+    void* slots[Limit] = {};
+    size_t sizes[Limit] = {};
+};
+
+struct Editor {
+    Platform* platform = nullptr;
+    std::unique_ptr<WorkSpace> Heap;
+    Settings settings{};
+
+    int LineLength = 120;
+    int LineRecordSize = 131;
+
+    FileBuffer Buf;     // the active buffer
+    FileBuffer SecBuf;  // the secondary buffer
+    EditWindow Win;     // the active window
+    EditWindow OtherWin;
+    BlockMarks Block;
+    ScreenModeKind ScreenMode = ScreenModeKind::FullScreen;
+    int DemarkRow = 12;
+    int DemarkColumn = 40;
+    bool WindowLock = false;
+
+    bool FirstLoad = true;
+    bool QuitFlag = false;
+
+    std::string Ruler;
+    std::string EmptyRow;
+    CursorScanLines SavedCursorShape{};
+    ScreenSaveStack SaveStack;
+    void* ReserveBlock = nullptr;
+
+    TextFile File;  // the one file object of loading and saving
+
+    std::string FindText, SearchPattern, FindOptions, ReplaceText, ReplaceOptions;
+    bool SearchForward = true;
+    std::string LastDirectory, LastCommand, DirectoryMask;
+    int AsciiChar = 1;
+};
+
+extern Editor ed;
+
+// Shorthands for the platform (the PC and its services) and the settings.
+inline Platform& Pc() { return *ed.platform; }
+inline Settings& Cfg() { return ed.settings; }
+
+}  // namespace morvane

@@ -1,0 +1,121 @@
+#include "core/linestore.h"
+
+#include <cstddef>
+
+#include "core/window.h"
+#include "ui/errorbox.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+size_t LineBlockSize() {
+    return offsetof(LineRecord, characters) + static_cast<size_t>(ed.LineLength);
+}
+
+LineRecord* NewLineRecord() {
+    auto* line = static_cast<LineRecord*>(ed.Heap->Allocate(LineBlockSize()));
+    if (line) {
+        line->number = 1;
+        line->next = line->prev = nullptr;
+        line->length = 0;
+    }
+    return line;
+}
+
+void FreeLineRecord(LineRecord* line) { ed.Heap->Free(line, LineBlockSize()); }
+
+bool CanAllocateLine(int kind) {
+    if (void* probe = ed.Heap->Allocate(LineBlockSize())) {
+        ed.Heap->Free(probe, LineBlockSize());
+        return true;
+    }
+    if (kind == 1) ErrorBox("Memory Full-Function Terminated!");
+    if (kind == 2) ErrorBox("Memory full -- editing partial file!");
+    return false;
+}
+
+void InsertLineAfter() {
+    LineRecord* current = ed.Buf.CurLine;
+    LineRecord* line = NewLineRecord();
+    line->prev = current;
+    line->next = current->next;
+    if (current->next)
+        current->next->prev = line;
+    else
+        ed.Buf.LastLine = line;
+    current->next = line;
+    ed.Buf.CurLine = line;
+}
+
+void Renumber(LineRecord* start, bool fromFirst) {
+    LineRecord* line = fromFirst ? FirstLine(start) : start;
+    int32_t number = line->prev ? line->prev->number + 1 : 1;
+    for (; line; line = line->next) line->number = number++;
+}
+
+LineRecord* DeleteLine(LineRecord* line) {
+    FileBuffer& b = ed.Buf;
+    LineRecord* result;
+    if (!line->prev && !line->next) {
+        line->length = 0;
+        result = line;
+    } else if (!line->prev) {
+        LineRecord* following = line->next;
+        following->prev = nullptr;
+        following->number = 1;
+        b.TopLine = following;
+        if (b.CurLine == line) b.CurLine = following;
+        FreeLineRecord(line);
+        Renumber(following, false);
+        result = following;
+    } else {
+        if (line == b.LastLine && line == b.CurLine) {
+            if (b.TopLine->number > 1)
+                b.TopLine = b.TopLine->prev;
+            else
+                GotoXY(WhereX(), WhereY() - 1);
+        }
+        LineRecord* previous = line->prev;
+        if (line->next) {
+            previous->next = line->next;
+            line->next->prev = previous;
+            if (b.TopLine == line) b.TopLine = line->next;
+            result = line->next;
+        } else {
+            previous->next = nullptr;
+            b.LastLine = previous;
+            if (b.TopLine == line) b.TopLine = previous;
+            result = previous;
+        }
+        if (b.CurLine == line) b.CurLine = result;
+        FreeLineRecord(line);
+        Renumber(previous, false);
+    }
+    DrawActiveWindow();
+    b.Changed = true;
+    return result;
+}
+
+void FreeChain(bool fromFirst, LineRecord* first, LineRecord* last) {
+    LineRecord* line = fromFirst ? FirstLine(first) : first;
+    while (line) {
+        LineRecord* next = line->next;
+        bool wasLast = line == last;
+        FreeLineRecord(line);
+        if (wasLast) break;
+        line = next;
+    }
+}
+
+LineRecord* FirstLine(LineRecord* line) {
+    while (line->prev) line = line->prev;
+    return line;
+}
+
+void ClearBlockMarks() {
+    ed.Block.StartLine = ed.Block.EndLine = nullptr;
+    ed.Block.StartColumn = ed.Block.EndColumn = 0;
+    ed.Buf.BlockMarked = false;
+}
+
+}  // namespace morvane

@@ -1,0 +1,23 @@
+// The line store: each file a doubly linked, numbered chain of fixed-size line
+// records taken from the work space.
+#pragma once
+
+#include "core/editor.h"
+
+namespace morvane {
+
+// The real size of one record's heap block for the current LineLength.
+size_t LineBlockSize();
+// A new record with no text and no links; nullptr when memory is short.
+LineRecord* NewLineRecord();
+void FreeLineRecord(LineRecord* line);
+
+bool CanAllocateLine(int kind);
+void InsertLineAfter();
+void Renumber(LineRecord* start, bool fromFirst);
+LineRecord* DeleteLine(LineRecord* line);
+void FreeChain(bool fromFirst, LineRecord* first, LineRecord* last);
+LineRecord* FirstLine(LineRecord* line);
+void ClearBlockMarks();
+
+}  // namespace morvane

@@ -1,0 +1,54 @@
+#include "files/filenames.h"
+
+#include <cctype>
+
+namespace morvane {
+
+namespace {
+
+bool IsDriveLetter(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsPathChar(char c) { return c == '.' || IsDigit(c) || c == ':' || IsDriveLetter(c) || c == '\\'; }
+bool IsNameChar(char c) {
+    static const std::string Extra = "!#$%&-.:@_";
+    return IsDigit(c) || IsDriveLetter(c) || Extra.find(c) != std::string::npos;
+}
+
+std::string UpperCased(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return text;
+}
+
+}  // namespace
+
+bool CheckFileName(const std::string& name) {
+    std::string s = UpperCased(name.substr(0, 28));
+    std::string t = s;
+    bool ok = true;
+    size_t colon = s.find(':');
+    if (colon == 1 && IsDriveLetter(s[0]))
+        s.erase(0, 2);
+    else if (colon != std::string::npos)
+        ok = false;
+    if (s.find(':') != std::string::npos) ok = false;
+    if (size_t slash = s.rfind('\\'); slash != std::string::npos)
+        s.erase(0, slash + 1);
+    else
+        t.clear();
+    if (!t.empty()) {
+        if (size_t at = t.find(s); at != std::string::npos && !s.empty()) t.erase(at, s.size());
+        for (char c : t)
+            if (!IsPathChar(c)) ok = false;
+    }
+    if (s.empty()) return false;
+    if (size_t dot = s.find('.'); dot != std::string::npos && (dot == 0 || dot > 8)) ok = false;
+    if (s.size() == 2 && s[1] == ':') ok = false;
+    for (char c : s)
+        if (!IsNameChar(c)) ok = false;
+    return ok;
+}
+
+std::string TrimmedName(const std::string& name) { return name.substr(0, name.find(' ')); }
+
+}  // namespace morvane

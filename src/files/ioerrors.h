@@ -1,0 +1,15 @@
+// Taking the result code of the last file operation: ignored, or fatal.
+#pragma once
+
+#include <string>
+
+namespace morvane {
+
+enum class IOMode { Tolerant, Fatal };
+
+// Takes the pending code; in Fatal mode a failure ends the program with it.
+void CheckIO(IOMode mode);
+// The text shown for a result code.
+std::string IOErrorText(int code);
+
+}  // namespace morvane

@@ -1,0 +1,175 @@
+#include "files/loading.h"
+
+#include <cstring>
+
+#include "core/linestore.h"
+#include "core/window.h"
+#include "files/filenames.h"
+#include "files/ioerrors.h"
+#include "files/saving.h"
+#include "tools/directory.h"
+#include "tools/leave.h"
+#include "ui/errorbox.h"
+#include "ui/keyboard.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+#include "ui/screensave.h"
+
+namespace morvane {
+
+namespace {
+
+// Asks until a name is accepted; false when the user cancelled with Esc.
+bool AskFileName(const std::string& remembered) {
+    for (;;) {
+        ScrollRect(1, 24, 80, 25, 0, Cfg().MessageAttr);
+        std::string input;
+        if (ed.FirstLoad && !Pc().Arguments().empty()) {
+            ed.FirstLoad = false;
+            input = Pc().Arguments()[0];
+        } else {
+            input = InputLine("Enter Filename: ", "", 1, 24, NameLength, Cfg().MessageAttr);
+        }
+        ed.Buf.FileName = input.substr(0, NameLength);
+        if (IsEscText(input)) {
+            if (TrimmedName(remembered).empty()) LeaveEditor();
+            ed.Buf.FileName = remembered;
+            RefreshScreen('C');
+            return false;
+        }
+        if (input.empty()) {
+            if (SaveScreen(1, 1, 80, 25)) {
+                ed.Buf.FileName = DirectoryBrowser();
+                RestoreScreen(1, 1, 80, 25);
+                if (!ed.Buf.FileName.empty()) return true;
+            }
+            ed.Buf.FileName = remembered;
+        } else if (!CheckFileName(input)) {
+            ShowMessage(Cfg().MessageAttr, "Invalid file name!" + std::string(28, ' '), false, true);
+        }
+        if (CheckFileName(ed.Buf.FileName)) return true;
+    }
+}
+
+// Stores a line read from the file; false when it had to be cut.
+bool StoreText(LineRecord* line, const uint8_t* text, int length) {
+    bool fits = length <= ed.LineLength;
+    line->length = static_cast<uint8_t>(fits ? length : ed.LineLength);
+    std::memcpy(line->characters, text, line->length);
+    return fits;
+}
+
+void ShowNewFile() {
+    WriteAt(1, 24, Cfg().MessageAttr, ed.Buf.FileName);
+    WriteAt(28, 25, Cfg().MessageAttr, "New File..." + std::string(9, ' '));
+    Pc().Delay(Cfg().MessagePause);
+}
+
+}  // namespace
+
+std::string DeriveBackupName(const std::string& fileName) {
+    std::string head = fileName.substr(0, 25);
+    size_t stop = head.find_first_of(". ");
+    std::string base = stop == std::string::npos ? head : head.substr(0, stop);
+    return (base + ".BCK").substr(0, NameLength);
+}
+
+LineRecord* ReadTextFile() {
+    uint8_t attr = Cfg().MessageAttr;
+    ScrollRect(1, 24, 80, 25, 0, attr);
+    WriteAt(1, 24, static_cast<uint8_t>(attr | 0x80), ed.Buf.FileName);
+    WriteAt(20, 25, static_cast<uint8_t>(attr | 0x80), "Loading file...             ");
+    LineRecord* first = NewLineRecord();
+    LineRecord* last = first;
+    bool truncated = false;
+    TextFile& file = ed.File;
+    file.Reset();
+    if (file.TakeResult() != 0) {
+        ShowNewFile();
+    } else {
+        uint8_t text[TextFile::MaxLineRead];
+        int length = 0;
+        bool failed = false;
+        bool firstLine = true;
+        while (!file.Eof() && !failed) {
+            if (!firstLine && ed.Heap->LargestFree() < LineBlockSize()) break;
+            file.ReadLine(text, length);
+            if (file.TakeResult() != 0) {
+                ErrorBox("Error reading input file -- load terminated!");
+                failed = true;
+                break;
+            }
+            LineRecord* line = first;
+            if (!firstLine) {
+                line = NewLineRecord();
+                line->prev = last;
+                line->number = last->number + 1;
+                last->next = line;
+                last = line;
+            }
+            firstLine = false;
+            truncated |= !StoreText(line, text, length);
+        }
+        file.Close();
+        CheckIO(IOMode::Fatal);
+    }
+    ed.Buf.TopLine = ed.Buf.CurLine = first;
+    ed.Buf.LastLine = last;
+    CanAllocateLine(2);
+    if (truncated)
+        ErrorBox("Records Truncated - Max Record Length = " + std::to_string(ed.LineLength));
+    if (ed.WindowLock) {
+        ed.WindowLock = false;
+        WriteAt(79, 25, attr, "  ");
+    }
+    return first;
+}
+
+bool LoadFile() {
+    int oldX = WhereX(), oldY = WhereY();
+    std::string remembered = ed.Buf.FileName;
+    ed.Buf.Changed = false;
+    ed.Buf.FileName.clear();
+    if (!AskFileName(remembered)) {
+        GotoXY(oldX, oldY);
+        return false;
+    }
+    if (ed.Buf.TopLine) {
+        FreeChain(true, ed.Buf.TopLine, ed.Buf.LastLine);
+        ed.Buf.TopLine = ed.Buf.CurLine = ed.Buf.LastLine = nullptr;
+    }
+    if (ed.Buf.BlockMarked) ClearBlockMarks();
+    ed.FirstLoad = false;
+    ed.Buf.FileName = Padded(ed.Buf.FileName, NameLength);
+    ScrollRect(1, 24, 58, 24, 0, Cfg().MessageAttr);
+    ed.File.Assign(TrimmedName(ed.Buf.FileName));
+    CheckIO(IOMode::Fatal);
+    ed.Buf.BackupName = DeriveBackupName(ed.Buf.FileName);
+    SetHOffset(1);
+    ed.Buf.InsertMode = true;
+    ed.Buf.ModeText = "Isrt";
+    ReadTextFile();
+    SetCursorKind(CursorLine);
+    GotoXY(ed.Win.Left + 1, ed.Win.Top);
+    RefreshScreen('B');
+    return true;
+}
+
+void LoadAnotherFile() {
+    int x = WhereX(), y = WhereY();
+    if (ed.Buf.Changed) AskSaveChanges();
+    if (ed.Buf.Changed) {
+        RefreshScreen('B');
+        ShowMessage(Cfg().MessageAttr, "Changes not saved...        ", true, true);
+        GotoXY(x, y);
+        return;
+    }
+    GotoXY(x, y);
+    bool loaded = LoadFile();
+    if (ed.ScreenMode != ScreenModeKind::FullScreen && loaded)
+        DrawWindow(ed.OtherWin.Top, ed.OtherWin.Bottom, ed.OtherWin.Left, ed.OtherWin.Right,
+                   ed.SecBuf.HOffset, ed.SecBuf.TopLine, ed.SecBuf.BlockMarked);
+    DrawDemarkLine();
+}
+
+}  // namespace morvane

@@ -1,0 +1,15 @@
+// Loading a text file into the active buffer.
+#pragma once
+
+#include "core/editor.h"
+
+namespace morvane {
+
+bool LoadFile();
+LineRecord* ReadTextFile();
+// F2: load another file into the active buffer.
+void LoadAnotherFile();
+// The backup name of a file name: the base up to the first "." or blank, then ".BCK".
+std::string DeriveBackupName(const std::string& fileName);
+
+}  // namespace morvane

@@ -1,0 +1,59 @@
+// The platform for tests: keys come from a script, delays advance a virtual
+// clock, tones and the end of the program are recorded, and the screen cells
+// are read back by the test.
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "platform/platform.h"
+
+namespace morvane {
+
+struct ToneRecord {
+    int hertz;
+    int milliseconds;
+    long at;  // virtual clock when the tone started
+};
+
+class HeadlessPlatform : public Platform {
+public:
+    explicit HeadlessPlatform(std::vector<std::string> arguments = {});
+
+    // Keys still to be read; running out ends the run with KeyScriptEnded.
+    void AddKeys(const std::string& script);
+    void AddKey(KeyStroke key) { keys_.push_back(key); }
+    size_t PendingKeys() const { return keys_.size(); }
+    void SetEnvironment(const std::string& name, const std::string& value) { env_[name] = value; }
+    void SetMonochrome(bool on) { monochrome_ = on; }
+
+    long Clock() const { return clock_; }
+    const std::vector<ToneRecord>& Tones() const { return tones_; }
+    const std::vector<int>& Delays() const { return delays_; }
+    std::optional<int> ExitStatus() const { return exitStatus_; }
+
+    // Text of a screen row (1-based), characters only, and one cell's attribute.
+    std::string Row(int row) const;
+    std::string Text(int column, int row, int length) const;
+    uint8_t AttrAt(int column, int row) const { return At(column, row).attr; }
+
+    KeyStroke ReadKey() override;
+    std::optional<KeyStroke> PeekKey() override;
+    void DiscardTypeahead() override;
+    void Tone(int hertz, int milliseconds) override;
+    void Delay(int milliseconds) override;
+    bool Monochrome() const override { return monochrome_; }
+    std::string Environment(const std::string& name) const override;
+    [[noreturn]] void Exit(int status) override;
+
+private:
+    std::deque<KeyStroke> keys_;
+    std::map<std::string, std::string> env_;
+    std::vector<ToneRecord> tones_;
+    std::vector<int> delays_;
+    std::optional<int> exitStatus_;
+    long clock_ = 0;
+    bool monochrome_ = false;
+};
+
+}  // namespace morvane

@@ -1,0 +1,40 @@
+// Turns the bytes a terminal sends into PC keystrokes. Pure and resumable: bytes
+// are fed as they arrive, a sequence split across reads decodes as one key.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace morvane {
+
+// Live modifier state as the Linux console reports it (shift 1, ctrl 4, alt 8).
+using ModifierQuery = std::function<int()>;
+
+class KeyDecoder {
+public:
+    void SetEraseCharacter(uint8_t erase) { erase_ = erase; }
+    void SetModifierQuery(ModifierQuery query) { modifiers_ = std::move(query); }
+
+    void Feed(const uint8_t* bytes, size_t count);
+    // The next complete key. With idle true (no further byte arrived within the
+    // escape wait) a lone ESC becomes the Esc key and an unfinished sequence is dropped.
+    std::optional<KeyStroke> Next(bool idle = false);
+    // Bytes held that may still grow into a key: the caller waits the escape delay.
+    bool Waiting() const;
+
+private:
+    std::string pending_;
+    std::deque<KeyStroke> ready_;
+    uint8_t erase_ = 127;
+    ModifierQuery modifiers_;
+    bool pasting_ = false;
+    void Decode(bool idle);
+};
+
+}  // namespace morvane

@@ -1,0 +1,103 @@
+// The one interface through which the editor reaches the screen, the keyboard,
+// the speaker, the clock and the operating system. Two realisations: the
+// terminal platform for users and the headless platform for tests.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace morvane {
+
+constexpr int ScreenColumns = 80;
+constexpr int ScreenRows = 25;
+
+// One text cell: character code (a code page 437 glyph) and PC attribute byte.
+struct Cell {
+    uint8_t ch = 32;
+    uint8_t attr = 0x07;
+    bool operator==(const Cell&) const = default;
+};
+
+using ScreenCells = std::array<Cell, ScreenColumns * ScreenRows>;
+
+// What the keyboard reader delivers for one keystroke: a character code, or
+// character 0 with the PC scan code of a key that has no character.
+struct KeyStroke {
+    uint8_t ch = 0;
+    uint8_t scan = 0;
+    bool operator==(const KeyStroke&) const = default;
+};
+
+// The cursor as scan lines of a character cell; start > end hides it.
+struct CursorScanLines {
+    int start = 6;
+    int end = 7;
+    bool hidden = false;  // the separate "cursor off" bit
+    bool operator==(const CursorScanLines&) const = default;
+};
+
+// Thrown by the headless platform only: the program ended (status) or the key
+// script ran out, so that a test gets control back.
+struct ProgramEnded {
+    int status;
+};
+struct KeyScriptEnded {};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // --- screen cells: the truth; every write lands here at once ---
+    ScreenCells& Cells() { return cells_; }
+    const ScreenCells& Cells() const { return cells_; }
+    Cell& At(int column, int row) { return cells_[(row - 1) * ScreenColumns + (column - 1)]; }
+    const Cell& At(int column, int row) const { return cells_[(row - 1) * ScreenColumns + (column - 1)]; }
+
+    // Hardware cursor, 1-based over the whole screen.
+    void SetCursor(int column, int row) { cursorColumn_ = column; cursorRow_ = row; }
+    int CursorX() const { return cursorColumn_; }
+    int CursorY() const { return cursorRow_; }
+
+    void SetCursorScanLines(CursorScanLines shape) { cursorShape_ = shape; }
+    CursorScanLines GetCursorScanLines() const { return cursorShape_; }
+    // A monochrome display: 14 scan lines per cell instead of 8.
+    virtual bool Monochrome() const { return false; }
+
+    // --- keyboard ---
+    virtual KeyStroke ReadKey() = 0;
+    virtual std::optional<KeyStroke> PeekKey() = 0;
+    virtual void DiscardTypeahead() = 0;
+
+    // --- speaker and clock ---
+    virtual void Tone(int hertz, int milliseconds) = 0;
+    virtual void Delay(int milliseconds) = 0;
+
+    // --- plain console: text at the cursor in the start-up colour ---
+    uint8_t StartupAttr() const { return startupAttr_; }
+    void ConsoleWrite(const std::string& text);
+    void ConsoleLineEnd();
+    void ConsoleClear();
+    std::string ConsoleReadLine();  // echoing, Backspace and Enter
+
+    // --- operating system ---
+    const std::vector<std::string>& Arguments() const { return arguments_; }
+    virtual std::string Environment(const std::string& name) const = 0;
+    [[noreturn]] virtual void Exit(int status) = 0;
+
+protected:
+    explicit Platform(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
+    ScreenCells cells_{};
+    uint8_t startupAttr_ = 0x07;
+
+private:
+    void ConsoleScrollUp();
+    std::vector<std::string> arguments_;
+    int cursorColumn_ = 1;
+    int cursorRow_ = 1;
+    CursorScanLines cursorShape_{};
+};
+
+}  // namespace morvane

@@ -1,0 +1,44 @@
+// The file object of the editor's text files, with DOS names and result codes.
+// Every operation leaves a result code (0 for success) that the caller takes
+// with TakeResult: 2 file not found, 3 path not found, 4 too many open files,
+// 5 access denied, 100 read error, 101 write error (a full disk too),
+// 103 file not open, 150 read-only file system.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace morvane {
+
+class TextFile {
+public:
+    static constexpr size_t BufferSize = 16384;
+    static constexpr int MaxLineRead = 255;
+
+    TextFile();
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    void Assign(const std::string& dosName);  // bind the object to a name (closes an open file)
+    void Reset();                              // open for reading
+    void Rewrite();                            // create or truncate for writing
+    // Read one line: at most MaxLineRead characters into line (length in length),
+    // the rest up to the line end skipped; CR, CR LF end a line, Ctrl-Z ends the file.
+    void ReadLine(uint8_t* line, int& length);
+    bool Eof();                                // at Ctrl-Z or the physical end
+    void Write(const uint8_t* text, size_t length);
+    void WriteLineEnd();                       // CR LF
+    void Flush();                              // buffered data written and made durable
+    void Close();
+    void Erase();                              // the bound name, the file must be closed
+    void Rename(const std::string& newDosName);// never replaces an existing file
+    int TakeResult();                          // the pending result code, then 0
+
+private:
+    struct Impl;
+    Impl* impl_;
+};
+
+}  // namespace morvane

@@ -1,0 +1,61 @@
+#include "ui/keyboard.h"
+
+#include <algorithm>
+
+#include "core/editor.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+int ReadKeyCode() {
+    KeyStroke key = Pc().ReadKey();
+    return key.ch != 0 ? key.ch : 256 + key.scan;
+}
+
+char KeyLetter(int keyCode) {
+    if (keyCode >= 'a' && keyCode <= 'z') return static_cast<char>(keyCode - 32);
+    if (keyCode >= 'A' && keyCode <= 'Z') return static_cast<char>(keyCode);
+    return 0;
+}
+
+std::string InputLine(const std::string& promptText, const std::string& initial, int column,
+                      int row, int width, uint8_t attribute) {
+    std::string prompt = promptText.substr(0, 80);
+    std::string text = initial.substr(0, 80);
+    int oldX = WhereX(), oldY = WhereY();
+    int field = column + static_cast<int>(prompt.size());
+    ScrollRect(column, row, std::min(80, field + width - 1), row, 0, attribute);
+    WriteAt(column, row, attribute, prompt + text);
+    GotoXY(field + static_cast<int>(text.size()), row);
+    bool fresh = true;
+    for (;;) {
+        int key = ReadKeyCode();
+        if (key == Key::Backspace || key == Key::Left) {
+            if (!text.empty()) text.pop_back();
+            WriteAt(field + static_cast<int>(text.size()), row, attribute, " ");
+            GotoXY(field + static_cast<int>(text.size()), row);
+            fresh = false;
+        } else if (key == Key::Esc) {
+            text = EscText;
+            break;
+        } else if (key >= 32 && key <= 126) {
+            if (fresh) {
+                WriteAt(field, row, attribute, std::string(text.size(), ' '));
+                text.clear();
+                fresh = false;
+            }
+            if (static_cast<int>(text.size()) < width) {
+                text.push_back(static_cast<char>(key));
+                WriteAt(field + static_cast<int>(text.size()) - 1, row, attribute,
+                        std::string(1, static_cast<char>(key)));
+                GotoXY(field + static_cast<int>(text.size()), row);
+            }
+        } else if (key == Key::Enter) {
+            break;
+        }
+    }
+    GotoXY(oldX, oldY);
+    return text;
+}
+
+}  // namespace morvane
