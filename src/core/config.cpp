@@ -1,6 +1,7 @@
 #include "core/config.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace morvane {
 
@@ -66,6 +67,23 @@ __attribute__((used)) alignas(16) ConfigAreaBytes TheConfigArea = BuildDefaultAr
 ConfigAreaBytes DefaultConfigArea() { return BuildDefaultArea(); }
 
 ConfigAreaBytes& ProgramConfigArea() { return TheConfigArea; }
+
+std::optional<size_t> FindConfigArea(const uint8_t* bytes, size_t size) {
+    static const ConfigAreaBytes Delivered = BuildDefaultArea();
+    auto marker = [](size_t offset, size_t length) {
+        return std::string_view(reinterpret_cast<const char*>(Delivered.data() + offset), length);
+    };
+    const std::string_view start = marker(ConfigOffset::StartMarker, 14);
+    const std::string_view end = marker(ConfigOffset::EndMarker, 12);
+    std::string_view file(reinterpret_cast<const char*>(bytes), size);
+    std::optional<size_t> found;
+    for (size_t at = file.find(start); at != std::string_view::npos; at = file.find(start, at + 1)) {
+        if (at + ConfigAreaSize > size || file.substr(at + ConfigOffset::EndMarker, 12) != end) continue;
+        if (found) return std::nullopt;
+        found = at;
+    }
+    return found;
+}
 
 int16_t KeyTableEntry(int keyCode) {
     if (keyCode < 1 || keyCode > KeyTableSize) return 0;

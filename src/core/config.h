@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace morvane {
 
@@ -46,6 +47,10 @@ ConfigAreaBytes& ProgramConfigArea();
 inline uint16_t AreaWord(const uint8_t* area, size_t offset) {
     return static_cast<uint16_t>(area[offset] | area[offset + 1] << 8);
 }
+
+// Where the area starts in a program file's bytes: the start marker with the
+// end marker at its place; nothing when there is no such place or more than one.
+std::optional<size_t> FindConfigArea(const uint8_t* bytes, size_t size);
 
 // KeyTable[keyCode] of the running program; 0 for codes outside 1..388.
 int16_t KeyTableEntry(int keyCode);

@@ -124,6 +124,9 @@ struct Editor {
 
 extern Editor ed;
 
+// A fresh editor on this platform, as before start-up.
+void ResetEditor(Platform& platform);
+
 // Shorthands for the platform (the PC and its services) and the settings.
 inline Platform& Pc() { return *ed.platform; }
 inline Settings& Cfg() { return ed.settings; }

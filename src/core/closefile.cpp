@@ -1,0 +1,54 @@
+#include "core/closefile.h"
+
+#include "core/editor.h"
+#include "core/linestore.h"
+#include "core/split.h"
+#include "core/window.h"
+#include "files/saving.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+namespace {
+
+// The remaining window becomes the whole edit area, the cursor keeping its place in it.
+void ToFullScreen() {
+    int x = WhereX(), y = WhereY();
+    if (ed.ScreenMode == ScreenModeKind::HorizontalSplit && y > ed.DemarkRow) y -= ed.DemarkRow;
+    if (ed.ScreenMode == ScreenModeKind::VerticalSplit && x > ed.DemarkColumn) x -= ed.DemarkColumn;
+    ed.Win = EditWindow{};
+    ed.OtherWin = EditWindow{};
+    ed.ScreenMode = ScreenModeKind::FullScreen;
+    SetHOffset(ed.Buf.HOffset);
+    GotoXY(x, y);
+    DrawActiveWindow();
+}
+
+void CloseActiveFile() {
+    FreeChain(true, ed.Buf.TopLine, ed.Buf.LastLine);
+    ed.Buf.TopLine = ed.Buf.CurLine = ed.Buf.LastLine = nullptr;
+    if (ed.Buf.BlockMarked) ClearBlockMarks();
+    SwitchBuffer();
+    ed.SecBuf = FileBuffer{};
+    ToFullScreen();
+}
+
+}  // namespace
+
+void CloseOrQuit() {
+    int x = WhereX(), y = WhereY();
+    if (ed.Buf.Changed) AskSaveChanges();
+    if (ed.Buf.Changed) {
+        RefreshScreen('B');
+        ShowMessage(Cfg().MessageAttr, "Changes not saved...        ", true, true);
+        GotoXY(x, y);
+        return;
+    }
+    if (ed.SecBuf.TopLine)
+        CloseActiveFile();
+    else
+        ed.QuitFlag = true;
+}
+
+}  // namespace morvane

@@ -1,0 +1,22 @@
+// Saving the active file, with the backup copy and the recovery from a disk error.
+#pragma once
+
+#include <string>
+
+namespace morvane {
+
+// Where a save goes, and what it has done to the previous version.
+struct SaveTarget {
+    std::string SaveName;  // blank-padded
+    bool OwnName = false;  // the file's own name, letter case ignored
+    bool BackupTaken = false;  // the previous version now carries the backup name
+};
+
+void SaveFile();
+bool WriteTextFile(const SaveTarget& target);
+void DiskErrorRecovery(const SaveTarget& target);
+void AskSaveChanges();
+// F3: save, then redraw the active window.
+void SaveCommand();
+
+}  // namespace morvane

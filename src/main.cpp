@@ -1,0 +1,15 @@
+// MORVANE: the editor on the user's terminal.
+#include <string>
+#include <vector>
+
+#include "core/editor.h"
+#include "core/startup.h"
+#include "platform/terminal.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::unique_ptr<morvane::Platform> platform = morvane::MakeTerminalPlatform(arguments);
+    morvane::ResetEditor(*platform);
+    morvane::StartEditor();
+    morvane::MainLoop();
+}

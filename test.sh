@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# ./test.sh: installs what is missing, builds, and runs every test: the suite,
+# the end-to-end terminal tests in tmux, and the suite again under the sanitizers.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cd "$here"
+jobs=$(nproc)
+scripts/deps.sh test
+
+echo "== Release build, tests and benchmarks"
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release -DMORVANE_BENCH=ON >/dev/null
+cmake --build build/test -j"$jobs"
+ctest --test-dir build/test --output-on-failure -j"$jobs"
+
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer build and tests"
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON >/dev/null
+cmake --build build/sanitize -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+
+echo "== All tests passed"

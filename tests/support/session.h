@@ -1,0 +1,45 @@
+// A fresh editor on the headless platform, in a temporary working directory:
+// tests drive it with key scripts and read the screen, the buffers and the files.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/editor.h"
+#include "platform/headless.h"
+
+namespace morvane::testing {
+
+class Session {
+public:
+    explicit Session(std::vector<std::string> arguments = {"NOTES.TXT"});
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Starts the editor on the first call, then reads the keys until the script
+    // runs out (nothing returned) or the program ends (its exit status).
+    std::optional<int> Run(const std::string& keys = "");
+
+    void WriteFile(const std::string& name, const std::string& bytes) const;
+    std::string ReadFile(const std::string& name) const;
+    bool Exists(const std::string& name) const;
+    const std::string& Directory() const { return directory_; }
+
+    // The active buffer's lines, first to last.
+    std::vector<std::string> Lines() const;
+    std::string Row(int row) const { return pc.Row(row); }
+
+    HeadlessPlatform pc;
+
+private:
+    std::string directory_;
+    std::string previousDirectory_;
+    bool started_ = false;
+};
+
+// Text of a line record.
+std::string LineText(const LineRecord* line);
+
+}  // namespace morvane::testing
