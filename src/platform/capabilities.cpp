@@ -1,0 +1,70 @@
+#include "platform/capabilities.h"
+
+#include <langinfo.h>
+#include <locale.h>
+#include <term.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace morvane {
+namespace {
+
+std::string EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool StartsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+// Looks at the locale the user asked for without switching the process's own.
+bool LocaleIsUtf8() {
+    locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+    if (locale == static_cast<locale_t>(0)) return false;
+    bool utf8 = std::strcmp(nl_langinfo_l(CODESET, locale), "UTF-8") == 0;
+    freelocale(locale);
+    return utf8;
+}
+
+struct TerminfoEntry {
+    int colours = 8;
+    bool styleControl = false;
+};
+
+TerminfoEntry ReadTerminfo() {
+    TerminfoEntry entry;
+    int error = 0;
+    if (setupterm(nullptr, -1, &error) != 0) return entry;
+    entry.colours = tigetnum(const_cast<char*>("colors"));
+    char* style = tigetstr(const_cast<char*>("Ss"));
+    entry.styleControl = style != nullptr && style != reinterpret_cast<char*>(-1);
+    del_curterm(cur_term);
+    return entry;
+}
+
+}  // namespace
+
+bool IsLinuxConsole(const std::string& term) { return term == "linux" || StartsWith(term, "linux-"); }
+
+CursorControl ChooseCursorControl(const std::string& term, bool insideTmux, bool hasStyleControl) {
+    if (IsLinuxConsole(term)) return CursorControl::LinuxConsole;
+    if (hasStyleControl || insideTmux || StartsWith(term, "xterm") || StartsWith(term, "tmux") ||
+        StartsWith(term, "rxvt"))
+        return CursorControl::Decscusr;
+    return CursorControl::None;
+}
+
+TerminalCapabilities ReadCapabilities() {
+    std::string term = EnvironmentValue("TERM");
+    TerminfoEntry entry = ReadTerminfo();
+    TerminalCapabilities caps;
+    caps.colours = entry.colours;
+    caps.linuxConsole = IsLinuxConsole(term);
+    caps.cursor = ChooseCursorControl(term, !EnvironmentValue("TMUX").empty(), entry.styleControl);
+    caps.utf8 = LocaleIsUtf8();
+    return caps;
+}
+
+}  // namespace morvane

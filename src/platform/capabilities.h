@@ -1,0 +1,30 @@
+// What the terminal in use can do, read once at start: its number of colours
+// and cursor-style control from the terminfo database, whether it is the Linux
+// console, and whether the locale's character set is UTF-8.
+#pragma once
+
+#include <string>
+
+namespace morvane {
+
+// How the cursor's shape is set: not at all, by DECSCUSR (xterm family, tmux),
+// or by the Linux console's own cursor-size control.
+enum class CursorControl { None, Decscusr, LinuxConsole };
+
+struct TerminalCapabilities {
+    int colours = 8;  // negative: the terminal has no colours
+    CursorControl cursor = CursorControl::None;
+    bool linuxConsole = false;
+    bool utf8 = true;
+};
+
+// term is TERM; insideTmux whether TMUX is set; hasStyleControl whether
+// terminfo names the cursor-style control ("Ss").
+CursorControl ChooseCursorControl(const std::string& term, bool insideTmux, bool hasStyleControl);
+bool IsLinuxConsole(const std::string& term);
+
+// For the terminal named by TERM, through libtinfo; an unknown terminal is
+// taken as a basic 8-colour one.
+TerminalCapabilities ReadCapabilities();
+
+}  // namespace morvane
