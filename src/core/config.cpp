@@ -1,6 +1,6 @@
 #include "core/config.h"
 
-#include <cstring>
+#include <algorithm>
 #include <string_view>
 
 namespace morvane {
@@ -46,17 +46,25 @@ constexpr void PutCounted(ConfigAreaBytes& area, size_t offset, const char* text
     for (size_t i = 0; i < length; ++i) area[offset + 1 + i] = static_cast<uint8_t>(text[i]);
 }
 
-constexpr ConfigAreaBytes BuildDefaultArea() {
+// The area without its three counted texts.
+constexpr ConfigAreaBytes BuildDefaultBody() {
     ConfigAreaBytes area{};
-    PutCounted(area, ConfigOffset::StartMarker, "StartKeyTable");
     for (int k = 1; k <= KeyTableSize; ++k)
         PutWord(area, ConfigOffset::KeyTable + 2 * (k - 1), static_cast<uint16_t>(k));
     for (const Default& d : ConfigDefaults)
         PutWord(area, ConfigOffset::ConfigBlock + d.offset, d.value);
+    return area;
+}
+
+constexpr ConfigAreaBytes BuildDefaultArea() {
+    ConfigAreaBytes area = BuildDefaultBody();
+    PutCounted(area, ConfigOffset::StartMarker, "StartKeyTable");
     PutCounted(area, ConfigOffset::EndMarker, "EndKeyTable");
     PutCounted(area, ConfigOffset::Version, "Release 2.3");
     return area;
 }
+
+constexpr std::string_view StartName = "StartKeyTable", EndName = "EndKeyTable";
 
 }  // namespace
 
@@ -64,25 +72,41 @@ constexpr ConfigAreaBytes BuildDefaultArea() {
 // stand in the program file exactly as laid out and are read at run time.
 __attribute__((used)) alignas(16) ConfigAreaBytes TheConfigArea = BuildDefaultArea();
 
-ConfigAreaBytes DefaultConfigArea() { return BuildDefaultArea(); }
+// The counted texts are copied from the program's own area at run time: a
+// second constant copy of the markers in the program file would make the
+// area ambiguous for the configuration tool.
+ConfigAreaBytes DefaultConfigArea() {
+    ConfigAreaBytes area = BuildDefaultBody();
+    for (size_t offset : {ConfigOffset::StartMarker, ConfigOffset::EndMarker, ConfigOffset::Version})
+        std::copy_n(TheConfigArea.begin() + offset, TheConfigArea[offset] + 1, area.begin() + offset);
+    return area;
+}
 
 ConfigAreaBytes& ProgramConfigArea() { return TheConfigArea; }
 
+// A marker is a length byte followed by the name; the name alone is searched
+// for, so that the marker itself stands nowhere else in the program file.
 std::optional<size_t> FindConfigArea(const uint8_t* bytes, size_t size) {
-    static const ConfigAreaBytes Delivered = BuildDefaultArea();
-    auto marker = [](size_t offset, size_t length) {
-        return std::string_view(reinterpret_cast<const char*>(Delivered.data() + offset), length);
-    };
-    const std::string_view start = marker(ConfigOffset::StartMarker, 14);
-    const std::string_view end = marker(ConfigOffset::EndMarker, 12);
     std::string_view file(reinterpret_cast<const char*>(bytes), size);
+    auto marker = [&](size_t at, std::string_view name) {
+        return at < size && bytes[at] == name.size() && file.substr(at + 1, name.size()) == name;
+    };
     std::optional<size_t> found;
-    for (size_t at = file.find(start); at != std::string_view::npos; at = file.find(start, at + 1)) {
-        if (at + ConfigAreaSize > size || file.substr(at + ConfigOffset::EndMarker, 12) != end) continue;
+    for (size_t name = file.find(StartName); name != std::string_view::npos;
+         name = file.find(StartName, name + 1)) {
+        size_t at = name - 1;
+        if (name == 0 || at + ConfigAreaSize > size || !marker(at, StartName) ||
+            !marker(at + ConfigOffset::EndMarker, EndName))
+            continue;
         if (found) return std::nullopt;
         found = at;
     }
     return found;
+}
+
+std::string VersionText() {
+    const uint8_t* counted = ProgramConfigArea().data() + ConfigOffset::Version;
+    return std::string(reinterpret_cast<const char*>(counted + 1), counted[0]);
 }
 
 int16_t KeyTableEntry(int keyCode) {

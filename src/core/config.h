@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace morvane {
 
@@ -51,6 +52,9 @@ inline uint16_t AreaWord(const uint8_t* area, size_t offset) {
 // Where the area starts in a program file's bytes: the start marker with the
 // end marker at its place; nothing when there is no such place or more than one.
 std::optional<size_t> FindConfigArea(const uint8_t* bytes, size_t size);
+
+// The version text stored after the end marker ("Release 2.3").
+std::string VersionText();
 
 // KeyTable[keyCode] of the running program; 0 for codes outside 1..388.
 int16_t KeyTableEntry(int keyCode);

@@ -30,12 +30,6 @@ std::string BlockLetters(const char* row) {
     return text;
 }
 
-// The version text as it stands in the configuration area.
-std::string VersionText() {
-    const uint8_t* counted = ProgramConfigArea().data() + ConfigOffset::Version;
-    return std::string(reinterpret_cast<const char*>(counted + 1), counted[0]);
-}
-
 }  // namespace
 
 void ShowTitle() {
