@@ -1,0 +1,127 @@
+// The single-step and within-line moves and the back tab. A step that leaves
+// the window vertically scrolls its text area by one row and draws only the
+// row that comes into view; a step that leaves it sideways shifts HOffset by
+// one column and redraws.
+#include "core/movement.h"
+
+#include <algorithm>
+
+#include "core/editor.h"
+#include "core/window.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+namespace {
+
+int FirstColumn() { return ed.Win.Left + 1; }
+
+void ScrollTextArea(int lines) {
+    ScrollRect(ed.Win.Left + 1, ed.Win.Top, ed.Win.Right, ed.Win.Bottom, lines, Cfg().TextAttr);
+}
+
+void DrawRow(int row, LineRecord* line) {
+    DrawWindow(row, row, ed.Win.Left, ed.Win.Right, ed.Buf.HOffset, line, ed.Buf.BlockMarked);
+}
+
+}  // namespace
+
+void LineUp() {
+    FileBuffer& b = ed.Buf;
+    if (WhereY() > ed.Win.Top) {
+        GotoXY(WhereX(), WhereY() - 1);
+    } else if (b.TopLine->prev) {
+        b.TopLine = b.TopLine->prev;
+        ScrollTextArea(-1);
+        DrawRow(ed.Win.Top, b.TopLine);
+    }
+    if (b.CurLine->prev) b.CurLine = b.CurLine->prev;
+}
+
+void LineDown() {
+    FileBuffer& b = ed.Buf;
+    if (!b.TopLine->next) return;
+    if (b.CurLine->next && WhereY() < ed.Win.Bottom - 1) {
+        b.CurLine = b.CurLine->next;
+        GotoXY(WhereX(), WhereY() + 1);
+        return;
+    }
+    if (b.CurLine->next)
+        b.CurLine = b.CurLine->next;
+    else
+        GotoXY(WhereX(), WhereY() - 1);  // the cursor follows the last line up
+    b.TopLine = b.TopLine->next;
+    ScrollTextArea(1);
+    if (b.CurLine != b.LastLine) DrawRow(ed.Win.Bottom, b.CurLine->next);
+}
+
+void CharRight() {
+    if (WhereX() < ed.Win.Right) {
+        GotoXY(WhereX() + 1, WhereY());
+    } else if (ed.Buf.HOffset + ed.Win.Width() <= ed.LineLength) {
+        SetHOffset(ed.Buf.HOffset + 1);
+        DrawActiveWindow();
+    }
+}
+
+void CharLeft() {
+    if (WhereX() > FirstColumn()) {
+        GotoXY(WhereX() - 1, WhereY());
+    } else if (ed.Buf.HOffset > 1) {
+        SetHOffset(ed.Buf.HOffset - 1);
+        DrawActiveWindow();
+    }
+}
+
+void LineStart() {
+    GotoXY(FirstColumn(), WhereY());
+    if (ed.Buf.HOffset > 1) {
+        SetHOffset(1);
+        DrawActiveWindow();
+    }
+}
+
+// Trailing blanks go without marking the file changed: they carry no text.
+void LineEnd() {
+    LineRecord* line = ed.Buf.CurLine;
+    while (line->length > 0 && line->characters[line->length - 1] == ' ') --line->length;
+    int n = line->length;
+    int target = n == ed.LineLength ? n : n + 1;
+    int width = ed.Win.Width();
+    int h = ed.Buf.HOffset;
+    if (n > h + width - 2) {
+        SetHOffset(target - width + 1);
+        GotoXY(ed.Win.Right, WhereY());
+    } else if (n > h) {
+        GotoXY(FirstColumn() + n - h + 1, WhereY());
+        return;
+    } else if (n == 0) {
+        SetHOffset(1);
+        GotoXY(FirstColumn(), WhereY());
+    } else {
+        SetHOffset(n);
+        GotoXY(FirstColumn() + 1, WhereY());
+    }
+    DrawActiveWindow();
+}
+
+void BackTab() {
+    int tab = std::max(Cfg().TabWidth, 0);  // a patched negative width must not move right
+    int x = WhereX();
+    if (x - tab >= FirstColumn()) {
+        GotoXY(x - tab, WhereY());
+        return;
+    }
+    int h = ed.Buf.HOffset;
+    for (int i = 0; i < tab; ++i) {
+        if (x > FirstColumn())
+            --x;
+        else if (h > 1)
+            --h;
+    }
+    GotoXY(x, WhereY());
+    SetHOffset(h);
+    DrawActiveWindow();
+}
+
+}  // namespace morvane
