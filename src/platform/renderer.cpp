@@ -1,0 +1,171 @@
+#include "platform/renderer.h"
+
+#include <algorithm>
+
+#include "platform/glyphs.h"
+
+namespace morvane {
+namespace {
+
+// Rewriting a few unchanged cells is cheaper than another cursor move.
+constexpr int BridgeGap = 4;
+// Frames this long may reach the terminal in pieces: draw them unseen.
+constexpr size_t LargeFrame = 512;
+
+const char* const SyncBegin = "\x1b[?2026h";
+const char* const SyncEnd = "\x1b[?2026l";
+const char* const ShowCursor = "\x1b[?25h";
+const char* const HideCursor = "\x1b[?25l";
+
+bool IsBlankCode(uint8_t code) { return code == 0 || code == 32 || code == 255; }
+
+std::string ShapeControl(CursorControl control, CursorStyle style) {
+    bool block = style == CursorStyle::Block;
+    switch (control) {
+        case CursorControl::Decscusr: return block ? "\x1b[1 q" : "\x1b[3 q";
+        case CursorControl::LinuxConsole: return block ? "\x1b[?4c" : "\x1b[?2c";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+CursorStyle StyleOfScanLines(const CursorScanLines& shape) {
+    if (shape.hidden || shape.start > shape.end) return CursorStyle::Hidden;
+    return shape.end - shape.start <= 1 ? CursorStyle::Underline : CursorStyle::Block;
+}
+
+Renderer::Renderer(const RenderSettings& settings) : settings_(settings) {
+    for (int code = 0; code < 256; ++code) {
+        auto byte = static_cast<uint8_t>(code);
+        sgr_[code] = AttributeSgr(byte, settings.colours);
+        glyph_[code] = settings.utf8 ? Utf8Glyph(byte) : std::string(1, AsciiGlyph(byte));
+        if (!settings.utf8) lineDrawing_[code] = LineDrawingGlyph(byte);
+    }
+}
+
+void Renderer::Invalidate() {
+    valid_ = false;
+    sgrSent_ = nullptr;
+    at_.reset();
+    visible_.reset();
+    shape_.reset();
+    lineDrawingOn_ = false;
+}
+
+std::string Renderer::Frame(const ScreenCells& cells, int column, int row, CursorStyle style) {
+    std::string out = ChangedCells(cells);
+    bool large = out.size() > LargeFrame;
+    std::string hide;
+    if (large && !synchronized_ && visible_.value_or(true)) {
+        hide = HideCursor;
+        visible_ = false;
+    }
+    Position cursor{std::clamp(column, 1, ScreenColumns), std::clamp(row, 1, ScreenRows)};
+    PlaceCursor(out, cursor, style);
+    if (large && synchronized_) return SyncBegin + out + SyncEnd;
+    return out.empty() ? out : hide + out;
+}
+
+std::string Renderer::ChangedCells(const ScreenCells& cells) {
+    std::string out;
+    if (!valid_) {
+        out = settings_.utf8 ? "\x1b[0m\x1b[H\x1b[2J" : "\x1b[0m\x1b(B\x1b[H\x1b[2J";
+        at_ = Position{1, 1};
+    }
+    auto changed = [&](int row, int column) {
+        size_t i = static_cast<size_t>(row * ScreenColumns + column);
+        return !valid_ || cells[i] != last_[i];
+    };
+    for (int row = 0; row < ScreenRows; ++row) {
+        for (int column = 0; column < ScreenColumns; ++column) {
+            if (!changed(row, column)) continue;
+            int last = column;
+            for (int next = column + 1; next < ScreenColumns && next - last <= BridgeGap; ++next)
+                if (changed(row, next)) last = next;
+            DrawRun(out, cells, row, column, last);
+            column = last;
+        }
+    }
+    if (lineDrawingOn_) {
+        out += "\x1b(B";
+        lineDrawingOn_ = false;
+    }
+    last_ = cells;
+    valid_ = true;
+    return out;
+}
+
+void Renderer::DrawRun(std::string& out, const ScreenCells& cells, int row, int first, int last) {
+    MoveTo(out, Position{first + 1, row + 1});
+    for (int column = first; column <= last; ++column) {
+        Cell cell = cells[static_cast<size_t>(row * ScreenColumns + column)];
+        const std::string& sgr = sgr_[cell.attr];
+        if (sgrSent_ == nullptr || *sgrSent_ != sgr) {
+            out += sgr;
+            sgrSent_ = &sgr;
+        }
+        DrawGlyph(out, cell);
+    }
+    // The cursor rests on the last column once it is written.
+    if (last + 1 < ScreenColumns) at_ = Position{last + 2, row + 1};
+    else at_.reset();
+}
+
+void Renderer::DrawGlyph(std::string& out, Cell cell) {
+    if (HidesText(cell.attr, settings_.colours)) cell.ch = 32;
+    char drawing = lineDrawing_[cell.ch];
+    if (drawing != 0 && !lineDrawingOn_) out += "\x1b(0";
+    if (drawing == 0 && lineDrawingOn_) out += "\x1b(B";
+    lineDrawingOn_ = drawing != 0;
+    if (drawing != 0) out += drawing;
+    else out += glyph_[cell.ch];
+}
+
+void Renderer::MoveTo(std::string& out, Position to) {
+    if (at_ == to) return;
+    out += "\x1b[";
+    if (to.row > 1 || to.column > 1) out += std::to_string(to.row);
+    if (to.column > 1) out += ";" + std::to_string(to.column);
+    out += "H";
+    at_ = to;
+}
+
+void Renderer::PlaceCursor(std::string& out, Position to, CursorStyle style) {
+    if (style != CursorStyle::Hidden) MoveTo(out, to);
+    ShapeCursor(out, style);
+}
+
+void Renderer::ShapeCursor(std::string& out, CursorStyle style) {
+    if (style == CursorStyle::Hidden) {
+        if (visible_ != false) out += HideCursor;
+        visible_ = false;
+        return;
+    }
+    if (shape_ != style) out += ShapeControl(settings_.cursor, style);
+    shape_ = style;
+    if (visible_ != true) out += ShowCursor;
+    visible_ = true;
+}
+
+std::string PlainText(const ScreenCells& cells, bool utf8) {
+    std::string out;
+    std::string pending;  // blank rows are written only when text follows them
+    for (int row = 0; row < ScreenRows; ++row) {
+        const Cell* begin = &cells[static_cast<size_t>(row * ScreenColumns)];
+        const Cell* end = begin + ScreenColumns;
+        while (end > begin && IsBlankCode((end - 1)->ch)) --end;
+        if (end == begin) {
+            pending += "\r\n";
+            continue;
+        }
+        out += pending;
+        pending.clear();
+        for (const Cell* cell = begin; cell < end; ++cell)
+            out += utf8 ? Utf8Glyph(cell->ch) : std::string(1, AsciiGlyph(cell->ch));
+        out += "\r\n";
+    }
+    return out;
+}
+
+}  // namespace morvane

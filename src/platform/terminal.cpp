@@ -1,0 +1,230 @@
+#include "platform/terminal.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+namespace morvane {
+namespace {
+
+const char* const SizeNotice = "MORVANE needs an 80 x 25 terminal";
+const char* const SyncQuery = "\x1b[?2026$p";
+
+std::string EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// How long a lone ESC may wait for the rest of a sequence, in milliseconds:
+// longer over ssh, where the bytes of one key can arrive apart.
+int EscapeDelay() {
+    std::string configured = EnvironmentValue("ESCDELAY");
+    if (!configured.empty() && configured.size() <= 5 &&
+        configured.find_first_not_of("0123456789") == std::string::npos)
+        return std::stoi(configured);
+    bool ssh = !EnvironmentValue("SSH_CONNECTION").empty() || !EnvironmentValue("SSH_TTY").empty();
+    return ssh ? 100 : 25;
+}
+
+ColourMode ColourModeFor(const TerminalCapabilities& caps) {
+    return ChooseColourMode(ColourSettings{caps.colours, EnvironmentValue("NO_COLOR"),
+                                           EnvironmentValue("COLORTERM"),
+                                           EnvironmentValue("MORVANE_PALETTE"), caps.linuxConsole});
+}
+
+}  // namespace
+
+TerminalPlatform::TerminalPlatform(std::vector<std::string> arguments)
+    : Platform(std::move(arguments)),
+      caps_(ReadCapabilities()),
+      colours_(ColourModeFor(caps_)),
+      modes_(caps_.cursor),
+      renderer_(RenderSettings{colours_, caps_.utf8, caps_.cursor}),
+      escapeDelay_(EscapeDelay()) {
+    cells_.fill(Cell{32, startupAttr_});
+    decoder_.SetEraseCharacter(modes_.EraseCharacter());
+    if (caps_.linuxConsole) decoder_.SetModifierQuery([this] { return modes_.ShiftState(); });
+    modes_.Take();
+    // Whether the terminal has synchronized output; the console never gets it.
+    if (!caps_.linuxConsole) Send(SyncQuery);
+    MeasureScreen();
+}
+
+KeyStroke TerminalPlatform::ReadKey() {
+    belled_ = false;
+    for (;;) {
+        Flush();
+        if (!peeked_.empty()) {
+            KeyStroke key = peeked_.front();
+            peeked_.pop_front();
+            return key;
+        }
+        // Keys typed while the screen cannot be shown wait for a resize.
+        if (tooSmall_) {
+            WaitFor(false, -1);
+            continue;
+        }
+        if (auto key = NextKey(false)) return *key;
+        Wait wait = WaitFor(true, decoder_.Waiting() ? escapeDelay_ : -1);
+        if (wait == Wait::Input) {
+            ReadInput();
+        } else if (wait == Wait::Timeout) {
+            if (auto key = NextKey(true)) return *key;
+        }
+    }
+}
+
+std::optional<KeyStroke> TerminalPlatform::PeekKey() {
+    belled_ = false;
+    if (peeked_.empty()) {
+        Flush();
+        if (!tooSmall_) {
+            ReadAvailableInput();
+            while (auto key = NextKey(false)) peeked_.push_back(*key);
+        }
+    }
+    if (peeked_.empty()) return std::nullopt;
+    return peeked_.front();
+}
+
+void TerminalPlatform::DiscardTypeahead() {
+    belled_ = false;
+    if (!tooSmall_) ReadAvailableInput();
+    while (NextKey(true)) {
+    }
+    peeked_.clear();
+}
+
+// A terminal has one bell and no pitch: it rings once for the tones of one
+// alarm, whose durations are waited out as the speaker would sound them.
+void TerminalPlatform::Tone(int, int milliseconds) {
+    Flush(belled_ ? "" : "\a");
+    belled_ = true;
+    Sleep(milliseconds);
+}
+
+void TerminalPlatform::Delay(int milliseconds) {
+    belled_ = false;
+    Flush();
+    Sleep(milliseconds);
+}
+
+std::string TerminalPlatform::Environment(const std::string& name) const {
+    return EnvironmentValue(name.c_str());
+}
+
+// The last screen's text is written again on the normal screen, so that the
+// farewell or the error report stays readable with the shell prompt below it.
+void TerminalPlatform::Exit(int status) {
+    Flush();
+    std::string text = PlainText(cells_, caps_.utf8);
+    modes_.Restore();
+    // The console has no second screen to return to: the editor's stays up.
+    if (caps_.linuxConsole) text = "\x1b[H\x1b[2J" + text;
+    Send(text);
+    std::exit(status);
+}
+
+void TerminalPlatform::Flush(const std::string& extra) {
+    HandleEvents();
+    std::string out;
+    if (!tooSmall_) {
+        out = renderer_.Frame(cells_, CursorX(), CursorY(), StyleOfScanLines(GetCursorScanLines()));
+    } else if (!noticeShown_) {
+        int width = modes_.Size().columns;
+        out = "\x1b[0m\x1b[H\x1b[2J\x1b[?25l" + std::string(SizeNotice).substr(0, static_cast<size_t>(width));
+        noticeShown_ = true;
+    }
+    Send(out + extra);
+}
+
+void TerminalPlatform::Send(const std::string& bytes) {
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t written = write(modes_.Fd(), data, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        bytesWritten_ += static_cast<size_t>(written);
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+}
+
+void TerminalPlatform::HandleEvents() {
+    TerminalEvents events = modes_.TakeEvents();
+    if (events.continued) modes_.Take();
+    if (events.continued || events.resized) MeasureScreen();
+}
+
+// Any change of size may have scrolled or cleared the terminal: redraw whole.
+void TerminalPlatform::MeasureScreen() {
+    TerminalSize size = modes_.Size();
+    tooSmall_ = size.columns < ScreenColumns || size.rows < ScreenRows;
+    noticeShown_ = false;
+    renderer_.Invalidate();
+}
+
+TerminalPlatform::Wait TerminalPlatform::WaitFor(bool input, int milliseconds) {
+    pollfd fds[2] = {{modes_.WakeFd(), POLLIN, 0}, {modes_.Fd(), POLLIN, 0}};
+    int ready = poll(fds, input ? 2 : 1, milliseconds);
+    if (ready == 0) return Wait::Timeout;
+    if (ready < 0 || fds[0].revents != 0) return Wait::Event;
+    return Wait::Input;
+}
+
+// False when nothing came. A terminal that has gone away is a hang-up.
+bool TerminalPlatform::ReadInput() {
+    uint8_t bytes[4096];
+    ssize_t count = read(modes_.Fd(), bytes, sizeof bytes);
+    if (count > 0) {
+        decoder_.Feed(bytes, static_cast<size_t>(count));
+        return true;
+    }
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return false;
+    std::raise(SIGHUP);
+    TerminalPlatform::Exit(1);
+}
+
+void TerminalPlatform::ReadAvailableInput() {
+    while (WaitFor(true, 0) == Wait::Input && ReadInput()) {
+    }
+}
+
+std::optional<KeyStroke> TerminalPlatform::NextKey(bool idle) {
+    std::optional<KeyStroke> key = decoder_.Next(idle);
+    if (!syncAnswered_) {
+        if (std::optional<bool> reply = decoder_.SynchronizedOutputReply()) {
+            syncAnswered_ = true;
+            renderer_.SetSynchronized(*reply && !caps_.linuxConsole);
+        }
+    }
+    return key;
+}
+
+void TerminalPlatform::Sleep(int milliseconds) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return;
+        if (WaitFor(false, static_cast<int>(left)) == Wait::Event) Flush();
+    }
+}
+
+std::unique_ptr<Platform> MakeTerminalPlatform(std::vector<std::string> arguments) {
+    try {
+        return std::make_unique<TerminalPlatform>(std::move(arguments));
+    } catch (const std::system_error& error) {
+        std::fprintf(stderr, "morvane: no terminal to run on (%s)\n", error.what());
+        std::exit(1);
+    }
+}
+
+}  // namespace morvane

@@ -1,0 +1,65 @@
+// The platform for real use: the editor's cells shown on the user's terminal,
+// keys decoded from what the terminal sends, the bell for the speaker.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/capabilities.h"
+#include "platform/keydecoder.h"
+#include "platform/platform.h"
+#include "platform/renderer.h"
+#include "platform/terminalmodes.h"
+
+namespace morvane {
+
+class TerminalPlatform : public Platform {
+public:
+    // Takes the terminal at once; throws std::system_error without one.
+    explicit TerminalPlatform(std::vector<std::string> arguments);
+
+    KeyStroke ReadKey() override;
+    std::optional<KeyStroke> PeekKey() override;
+    void DiscardTypeahead() override;
+    void Tone(int hertz, int milliseconds) override;
+    void Delay(int milliseconds) override;
+    bool Monochrome() const override { return colours_ == ColourMode::Monochrome; }
+    std::string Environment(const std::string& name) const override;
+    [[noreturn]] void Exit(int status) override;
+
+    // Bytes sent to the terminal so far.
+    size_t BytesWritten() const { return bytesWritten_; }
+
+private:
+    enum class Wait { Input, Timeout, Event };
+
+    void Flush(const std::string& extra = "");
+    void Send(const std::string& bytes);
+    void HandleEvents();
+    void MeasureScreen();
+    Wait WaitFor(bool input, int milliseconds);
+    bool ReadInput();
+    void ReadAvailableInput();
+    std::optional<KeyStroke> NextKey(bool idle);
+    void Sleep(int milliseconds);
+
+    TerminalCapabilities caps_;
+    ColourMode colours_;
+    TerminalModes modes_;
+    Renderer renderer_;
+    KeyDecoder decoder_;
+    std::deque<KeyStroke> peeked_;
+    int escapeDelay_;
+    bool tooSmall_ = false;
+    bool noticeShown_ = false;
+    bool syncAnswered_ = false;
+    bool belled_ = false;  // the bell rang for the alarm now sounding
+    size_t bytesWritten_ = 0;
+};
+
+// The terminal platform; without a terminal, a message and exit status 1.
+std::unique_ptr<Platform> MakeTerminalPlatform(std::vector<std::string> arguments);
+
+}  // namespace morvane

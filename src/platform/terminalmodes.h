@@ -1,0 +1,46 @@
+// Owns the terminal (/dev/tty) while the editor runs: raw input, the alternate
+// screen, bracketed paste, no autowrap; and puts everything back however the
+// program ends, signals and crashes included.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/capabilities.h"
+
+namespace morvane {
+
+struct TerminalSize {
+    int columns = 80;
+    int rows = 25;
+};
+
+// What signals have reported since the last look.
+struct TerminalEvents {
+    bool resized = false;
+    bool continued = false;  // the process was stopped: the modes are to be taken again
+};
+
+// One per process: the signal handlers act on its terminal.
+class TerminalModes {
+public:
+    // Opens /dev/tty and installs the signal handlers; throws std::system_error
+    // when the process has no terminal.
+    explicit TerminalModes(CursorControl cursor);
+    ~TerminalModes();
+    TerminalModes(const TerminalModes&) = delete;
+    TerminalModes& operator=(const TerminalModes&) = delete;
+
+    int Fd() const;
+    // Readable after a signal that the main flow has to act on.
+    int WakeFd() const;
+    uint8_t EraseCharacter() const;
+    TerminalSize Size() const;
+    // The Linux console's live Shift (1), Ctrl (4) and Alt (8) state; 0 elsewhere.
+    int ShiftState() const;
+
+    void Take();     // raw termios, then the entering sequence
+    void Restore();  // the terminal as it was found; harmless when not taken
+    TerminalEvents TakeEvents();
+};
+
+}  // namespace morvane
