@@ -1,0 +1,127 @@
+// Editing at the top of a file of 1,000,000 lines (every split and join
+// renumbers the lines below it), and what typing one character changes on a
+// full window.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "core/editor.h"
+#include "core/linestore.h"
+#include "platform/platform.h"
+#include "support/session.h"
+
+namespace {
+
+using morvane::ed;
+using morvane::testing::Session;
+
+constexpr int MillionLines = 1'000'000;
+
+std::unique_ptr<Session> Loaded(int lines, const std::string& (*line)(int)) {
+    auto session = std::make_unique<Session>(std::vector<std::string>{"BIG.TXT", "120"});
+    std::string text;
+    for (int i = 1; i <= lines; ++i) text += line(i) + "\r\n";
+    session->WriteFile("BIG.TXT", text);
+    session->Run();
+    return session;
+}
+
+const std::string& NumberedLine(int n) {
+    static std::string line;
+    line = "line " + std::to_string(n) + " of the big file";
+    return line;
+}
+
+// Letters that differ from row to row and column to column, as in real text.
+const std::string& TextLine(int n) {
+    static std::string line;
+    line.clear();
+    for (int k = 0; k < 100; ++k) line.push_back(static_cast<char>('a' + (n * 7 + k * 3) % 26));
+    return line;
+}
+
+int CellsChanged(const morvane::ScreenCells& before, const morvane::ScreenCells& after) {
+    int changed = 0;
+    for (size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];
+    return changed;
+}
+
+// The renumbering pass alone, the floor under a split or a join at line 1.
+void BM_RenumberFromLine1(benchmark::State& state) {
+    auto session = Loaded(MillionLines, NumberedLine);
+    for (auto _ : state) morvane::Renumber(ed.Buf.TopLine, false);
+}
+BENCHMARK(BM_RenumberFromLine1)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void BM_EnterAtLine1(benchmark::State& state) {
+    auto session = Loaded(MillionLines, NumberedLine);
+    session->Run("<Right> <Right> <Right>");
+    for (auto _ : state) {
+        session->Run("<Enter>");
+        state.PauseTiming();
+        session->Run("<Up> <End> <Del> <Home> <Right> <Right> <Right>");
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = ed.Buf.LastLine->number;
+}
+BENCHMARK(BM_EnterAtLine1)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void BM_DelJoinAtLine1(benchmark::State& state) {
+    auto session = Loaded(MillionLines, NumberedLine);
+    session->Run("<End>");
+    int joinColumn = ed.Buf.CurLine->length + 1;
+    for (auto _ : state) {
+        session->Run("<Del>");
+        state.PauseTiming();
+        session->Run("<Home>");
+        for (int i = 1; i < joinColumn; ++i) session->Run("<Right>");
+        session->Run("<Enter> <Up> <End>");
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = ed.Buf.LastLine->number;
+}
+BENCHMARK(BM_DelJoinAtLine1)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// Cells of the screen that one typed character changes, text and status fields.
+void TypeInFullWindow(benchmark::State& state, Session& session, const std::string& undo) {
+    int changed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        morvane::ScreenCells before = session.pc.Cells();
+        state.ResumeTiming();
+        session.Run("x");
+        state.PauseTiming();
+        changed = CellsChanged(before, session.pc.Cells());
+        session.Run(undo);
+        state.ResumeTiming();
+    }
+    state.counters["cells_changed"] = changed;
+}
+
+std::string RightTimes(int n) {
+    std::string keys;
+    for (int i = 0; i < n; ++i) keys += "<Right> ";
+    return keys;
+}
+
+// Insert mode moves the rest of the visible row one cell on.
+void BM_TypeInsertMidRow(benchmark::State& state) {
+    auto session = Loaded(40, TextLine);
+    session->Run("<Down> <Down> " + RightTimes(30));
+    TypeInFullWindow(state, *session, "<BS>");
+}
+BENCHMARK(BM_TypeInsertMidRow)->Unit(benchmark::kMicrosecond);
+
+// Overwrite mode changes one text cell.
+void BM_TypeOverwrite(benchmark::State& state) {
+    auto session = Loaded(40, TextLine);
+    session->Run("<Ins> <Down> <Down> " + RightTimes(30));
+    char original = static_cast<char>(ed.Buf.CurLine->characters[30]);
+    TypeInFullWindow(state, *session, std::string("<Left> ") + original + " <Left>");
+}
+BENCHMARK(BM_TypeOverwrite)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,50 @@
+// Backspace, deleting the current line and deleting to the end of the line.
+#include "core/editing.h"
+#include "core/editor.h"
+#include "core/lineedit.h"
+#include "core/linestore.h"
+#include "core/window.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+void DeleteLeft() {
+    FileBuffer& buf = ed.Buf;
+    bool scrolled = false;
+    if (WhereX() > ed.Win.Left + 1) {
+        GotoXY(WhereX() - 1, WhereY());
+    } else if (buf.HOffset > 1) {
+        SetHOffset(buf.HOffset - 1);
+        scrolled = true;
+    }
+    int d = CursorColumn();
+    LineRecord* line = buf.CurLine;
+    // Past the end nothing is deleted, so no mark has a character to follow.
+    if (d <= line->length) {
+        RemoveChars(line, d, 1);
+        BlockMarks& b = ed.Block;
+        if (line == b.StartLine && d < b.StartColumn) --b.StartColumn;
+        if (line == b.EndLine && d < b.EndColumn) --b.EndColumn;
+    }
+    if (scrolled)
+        DrawActiveWindow();
+    else
+        DrawCursorRow();
+    buf.Changed = true;
+}
+
+void DeleteCurrentLine() {
+    LineRecord* line = ed.Buf.CurLine;
+    MoveMarksOffLine(line);
+    ed.Buf.CurLine = DeleteLine(line);
+}
+
+void DeleteToLineEnd() {
+    LineRecord* line = ed.Buf.CurLine;
+    int keep = CursorColumn() - 1;
+    if (line->length > keep) line->length = static_cast<uint8_t>(keep);
+    DrawCursorRow();
+    ed.Buf.Changed = true;
+}
+
+}  // namespace morvane

@@ -1,0 +1,125 @@
+// Enter: splitting a line with auto-indent in insert mode, the start of the
+// next line in overwrite mode.
+#include <algorithm>
+
+#include "core/editing.h"
+#include "core/editor.h"
+#include "core/lineedit.h"
+#include "core/linestore.h"
+#include "core/window.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+namespace {
+
+// The blanks put before the moved text and the cursor column on the new line.
+struct Indentation {
+    int blanks;
+    int column;
+};
+
+// As deep as the old line's text starts; when the split is made inside a long
+// line's indentation, only as many blanks as still fit.
+Indentation IndentFor(const LineRecord* old, int k) {
+    if (k == 1) return {0, 1};
+    int first = std::min<int>(FirstNonBlank(old), ed.LineLength);
+    bool onlyBlanks = FirstNonBlank(old) > old->length;
+    int moved = std::max(0, old->length - k + 1);
+    int blanks = std::min(first - 1, ed.LineLength - moved);
+    if (onlyBlanks && k > old->length) return {blanks, 1};
+    return {blanks, blanks + 1};
+}
+
+void Split(int mode, const Indentation& indent) {
+    FileBuffer& buf = ed.Buf;
+    LineRecord* old = buf.CurLine;
+    int k = CursorColumn();
+    InsertLineAfter();
+    LineRecord* line = buf.CurLine;
+    Renumber(line, false);
+    if (mode == 0) {
+        if (k <= old->length) {
+            AppendChars(line, old, k, old->length - k + 1);
+            old->length = static_cast<uint8_t>(k - 1);
+        }
+        InsertBlanks(line, 1, indent.blanks);
+    }
+    if (WhereY() >= ed.Win.Bottom - 1)
+        buf.TopLine = buf.TopLine->next;
+    else
+        GotoXY(WhereX(), WhereY() + 1);
+    SetHOffset(1);
+}
+
+// Text column col on the cursor's row, scrolling sideways when it lies right of the window.
+void PlaceCursorOnColumn(int col) {
+    int width = ed.Win.Width();
+    if (col > width) {
+        SetHOffset(col - width + 1);
+        GotoXY(ed.Win.Right, WhereY());
+    } else {
+        GotoXY(ed.Win.Left + col, WhereY());
+    }
+}
+
+void NextLineStart() {
+    FileBuffer& buf = ed.Buf;
+    const EditWindow& w = ed.Win;
+    if (buf.HOffset != 1) {
+        SetHOffset(1);
+        DrawActiveWindow();
+    }
+    int row = WhereY();
+    if (buf.CurLine == buf.LastLine) {
+        GotoXY(w.Left + 1, row);
+        return;
+    }
+    buf.CurLine = buf.CurLine->next;
+    if (row >= w.Bottom - 1) {
+        buf.TopLine = buf.TopLine->next;
+        DrawActiveWindow();
+        GotoXY(w.Left + 1, row);
+    } else {
+        GotoXY(w.Left + 1, row + 1);
+    }
+}
+
+void SplitWithIndent() {
+    if (!CanAllocateLine(1)) return;
+    LineRecord* old = ed.Buf.CurLine;
+    int k = CursorColumn();
+    Indentation indent = IndentFor(old, k);
+    Split(0, indent);
+    LineRecord* line = ed.Buf.CurLine;
+    PlaceCursorOnColumn(indent.column);
+    BlockMarks& b = ed.Block;
+    int shift = indent.column - k;
+    if (b.StartLine == old && b.StartColumn > k) {
+        b.StartLine = line;
+        b.StartColumn += shift;
+    }
+    if (b.EndLine == old && b.EndColumn >= k) {
+        b.EndLine = line;
+        b.EndColumn += shift;
+    }
+    DrawActiveWindow();
+    ed.Buf.Changed = true;
+}
+
+}  // namespace
+
+bool SplitLine(int mode) {
+    if (!CanAllocateLine(1)) return false;
+    Split(mode, mode == 0 ? IndentFor(ed.Buf.CurLine, CursorColumn()) : Indentation{0, 1});
+    return true;
+}
+
+void NewLine() {
+    if (ed.Buf.InsertMode)
+        SplitWithIndent();
+    else
+        NextLineStart();
+}
+
+}  // namespace morvane

@@ -1,0 +1,59 @@
+// Tab moves the cursor; Ctrl+F4 turns the tab characters of the file into blanks.
+#include <string>
+
+#include "core/editing.h"
+#include "core/editor.h"
+#include "core/lineedit.h"
+#include "core/linestore.h"
+#include "core/window.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr int TabStop = 8;
+
+// false when the line is too long to take the blanks of its remaining tabs.
+bool ExpandLineTabs(LineRecord* line) {
+    for (int p; (p = FindChar(line, '\t')) > 0;) {
+        if (line->length >= ed.LineLength - TabStop) return false;
+        RemoveChars(line, p, 1);
+        InsertBlanks(line, p, TabStop - (p - 1) % TabStop);
+        ed.Buf.Changed = true;
+    }
+    return true;
+}
+
+}  // namespace
+
+void TabRight() {
+    const EditWindow& w = ed.Win;
+    int tab = Cfg().TabWidth;
+    int x = WhereX(), y = WhereY();
+    if (x + tab - 1 < w.Right) {
+        GotoXY(x + tab, y);
+        return;
+    }
+    for (int i = 0; i < tab; ++i) {
+        if (x < w.Right)
+            ++x;
+        else if (ed.Buf.HOffset + w.Width() <= ed.LineLength)
+            SetHOffset(ed.Buf.HOffset + 1);
+    }
+    GotoXY(x, y);
+    DrawActiveWindow();
+}
+
+void ExpandTabs() {
+    WriteAt(1, 24, Cfg().MessageAttr, "Expanding tabs..." + std::string(28, ' '));
+    bool overflow = false;
+    for (LineRecord* line = FirstLine(ed.Buf.TopLine); line; line = line->next)
+        if (!ExpandLineTabs(line)) overflow = true;
+    DrawActiveWindow();
+    if (overflow) ShowMessage(Cfg().MessageAttr, "Line size exceeded - some tabs not removed!", true, true);
+    WriteFileNameBack();
+}
+
+}  // namespace morvane

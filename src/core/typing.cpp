@@ -1,0 +1,59 @@
+// Typing a character and the insert/overwrite toggle.
+#include "core/editing.h"
+#include "core/editor.h"
+#include "core/lineedit.h"
+#include "core/window.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+namespace {
+
+void InsertTyped(uint8_t ch, int col) {
+    LineRecord* line = ed.Buf.CurLine;
+    if (line->length >= ed.LineLength) return;
+    PadLine(1);
+    InsertBlanks(line, col, 1);
+    line->characters[col - 1] = ch;
+    BlockMarks& b = ed.Block;
+    if (line == b.StartLine && col < b.StartColumn) ++b.StartColumn;
+    if (line == b.EndLine && col <= b.EndColumn) ++b.EndColumn;
+}
+
+void OverwriteTyped(uint8_t ch, int col) {
+    PadLine(0);
+    ed.Buf.CurLine->characters[col - 1] = ch;
+}
+
+}  // namespace
+
+void PadLine(int a) { PadLineTo(ed.Buf.CurLine, CursorColumn() - a); }
+
+void TypeChar(uint8_t ch) {
+    FileBuffer& buf = ed.Buf;
+    int col = CursorColumn();
+    // A window widened past the line's last column shows cells no line can hold.
+    bool storable = col <= ed.LineLength;
+    if (storable) buf.InsertMode ? InsertTyped(ch, col) : OverwriteTyped(ch, col);
+    int x = WhereX();
+    bool atRight = x >= ed.Win.Right;
+    if (atRight && buf.HOffset + ed.Win.Width() <= ed.LineLength) {
+        SetHOffset(buf.HOffset + 1);
+        DrawActiveWindow();
+    } else {
+        DrawCursorRow();
+        bool full = buf.InsertMode && buf.CurLine->length >= ed.LineLength;
+        if (storable && !full && !atRight) GotoXY(x + 1, WhereY());
+    }
+    buf.Changed = true;
+}
+
+void ToggleInsert() {
+    FileBuffer& buf = ed.Buf;
+    buf.InsertMode = !buf.InsertMode;
+    buf.ModeText = buf.InsertMode ? "Isrt" : "OvrW";
+    SetModeCursor();
+    WriteAt(59, 24, Cfg().MessageAttr, buf.ModeText);
+}
+
+}  // namespace morvane
