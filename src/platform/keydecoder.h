@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -27,6 +28,8 @@ public:
     std::optional<KeyStroke> Next(bool idle = false);
     // Bytes held that may still grow into a key: the caller waits the escape delay.
     bool Waiting() const;
+    // The terminal's answer to the synchronized-output mode query, once it came.
+    std::optional<bool> SynchronizedOutputReply() const { return syncReply_; }
 
 private:
     std::string pending_;
@@ -34,7 +37,17 @@ private:
     uint8_t erase_ = 127;
     ModifierQuery modifiers_;
     bool pasting_ = false;
+    bool afterCr_ = false;   // in a paste: a following LF ends the same line
+    bool skipping_ = false;  // inside an overlong sequence
+    std::optional<bool> syncReply_;
     void Decode(bool idle);
+    size_t KeyStep(std::string_view rest, bool idle);
+    size_t EscapeStep(std::string_view rest, bool idle);
+    size_t PasteStep(std::string_view rest, bool idle);
+    size_t TextStep(std::string_view rest, bool idle, bool pasted);
+    bool SkipSequenceByte(uint8_t byte);
+    KeyStroke ByteKey(uint8_t byte);
+    int LiveModifiers() const;
 };
 
 }  // namespace morvane

@@ -1,0 +1,54 @@
+// The grammar of what terminals send after ESC: CSI and SS3 key sequences of
+// the xterm, rxvt and Linux console families, and the replies to our queries.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace morvane {
+
+// Modifier bits, as the Linux console's shift-state query reports them.
+namespace Mod {
+constexpr int Shift = 1, Ctrl = 4, Alt = 8;
+}
+
+// Keys without a character, in the order of the scan code table.
+enum class KeyId : uint8_t {
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Home, Up, PgUp, Left, Center, Right, End, Down, PgDn, Ins, Del,
+};
+
+// The PC scan code of a key held with these modifiers (Alt before Ctrl before Shift).
+KeyStroke ExtendedKey(KeyId key, int mods);
+
+// Longest sequence accepted; a longer one is junk and is skipped to its end.
+constexpr size_t MaxSequence = 32;
+
+struct EscapeToken {
+    enum class Kind {
+        Incomplete,  // more bytes needed
+        Ignored,     // swallowed: unknown, malformed or a reply we take no note of
+        Overlong,    // longer than MaxSequence: skip the rest of it
+        Key,         // a finished keystroke
+        Named,       // a key without a character, modifiers still open
+        PasteStart,
+        PasteEnd,
+        SyncReply,   // answer to the synchronized-output query
+    };
+    Kind kind = Kind::Incomplete;
+    size_t length = 0;
+    KeyStroke key{};
+    KeyId named = KeyId::F1;
+    int mods = 0;
+    bool modsGiven = false;  // the sequence itself said which modifiers were held
+    bool syncOn = false;
+};
+
+// Parses what starts with the ESC at the front of bytes. With atEnd no further
+// byte will come: a lone ESC is the Esc key and a truncated sequence is dropped.
+EscapeToken ParseEscape(std::string_view bytes, bool atEnd);
+
+}  // namespace morvane
