@@ -105,6 +105,10 @@ struct Editor {
     int DemarkColumn = 40;
     bool WindowLock = false;
 
+    // The first line whose number still waits for the end of a renumbering;
+    // the main loop completes it before the next key.
+    LineRecord* NumberingFrom = nullptr;
+
     bool FirstLoad = true;
     bool QuitFlag = false;
 

@@ -22,7 +22,11 @@ LineRecord* NewLineRecord() {
     return line;
 }
 
-void FreeLineRecord(LineRecord* line) { ed.Heap->Free(line, LineBlockSize()); }
+void FreeLineRecord(LineRecord* line) {
+    // The numbering that waits goes on from the line that follows this one.
+    if (line == ed.NumberingFrom) ed.NumberingFrom = line->next;
+    ed.Heap->Free(line, LineBlockSize());
+}
 
 bool CanAllocateLine(int kind) {
     if (void* probe = ed.Heap->Allocate(LineBlockSize())) {
@@ -48,9 +52,18 @@ void InsertLineAfter() {
 }
 
 void Renumber(LineRecord* start, bool fromFirst) {
+    CompleteNumbering();
     LineRecord* line = fromFirst ? FirstLine(start) : start;
     int32_t number = line->prev ? line->prev->number + 1 : 1;
-    for (; line; line = line->next) line->number = number++;
+    for (int n = 0; line && n < EagerLines; ++n, line = line->next) line->number = number++;
+    ed.NumberingFrom = line;
+}
+
+void CompleteNumbering() {
+    LineRecord* line = ed.NumberingFrom;
+    if (!line) return;
+    ed.NumberingFrom = nullptr;
+    for (int32_t number = line->prev->number + 1; line; line = line->next) line->number = number++;
 }
 
 LineRecord* DeleteLine(LineRecord* line) {

@@ -14,7 +14,13 @@ void FreeLineRecord(LineRecord* line);
 
 bool CanAllocateLine(int kind);
 void InsertLineAfter();
+// Numbers the first EagerLines lines at once and leaves the rest of the chain
+// to CompleteNumbering, so that an edit at the top of a long file shows without
+// waiting for the pass. Until then, numbers further down are off by the change,
+// which keeps the order of any two lines that far apart.
+constexpr int EagerLines = 256;
 void Renumber(LineRecord* start, bool fromFirst);
+void CompleteNumbering();
 LineRecord* DeleteLine(LineRecord* line);
 void FreeChain(bool fromFirst, LineRecord* first, LineRecord* last);
 LineRecord* FirstLine(LineRecord* line);

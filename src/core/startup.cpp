@@ -139,6 +139,10 @@ void StartEditor() {
 
 void MainLoop() {
     while (!ed.QuitFlag) {
+        if (ed.NumberingFrom) {
+            Pc().Present();
+            CompleteNumbering();
+        }
         ShowPosition();
         Dispatch(KeyTableEntry(ReadKeyCode()));
     }

@@ -70,6 +70,8 @@ public:
     virtual KeyStroke ReadKey() = 0;
     virtual std::optional<KeyStroke> PeekKey() = 0;
     virtual void DiscardTypeahead() = 0;
+    // Brings what the user sees up to date now, before work that is not a wait.
+    virtual void Present() {}
 
     // --- speaker and clock ---
     virtual void Tone(int hertz, int milliseconds) = 0;

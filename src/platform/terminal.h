@@ -23,6 +23,7 @@ public:
     KeyStroke ReadKey() override;
     std::optional<KeyStroke> PeekKey() override;
     void DiscardTypeahead() override;
+    void Present() override { Flush(); }
     void Tone(int hertz, int milliseconds) override;
     void Delay(int milliseconds) override;
     bool Monochrome() const override { return colours_ == ColourMode::Monochrome; }
