@@ -1,0 +1,129 @@
+#include "search/find.h"
+
+#include <algorithm>
+
+#include "core/editor.h"
+#include "core/linestore.h"
+#include "core/window.h"
+#include "search/options.h"
+#include "search/pattern.h"
+#include "ui/keyboard.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr int TextWidth = 15, OptionWidth = 4;
+
+struct Hit {
+    LineRecord* line = nullptr;
+    int column = 0;  // the hit's first column
+};
+
+void AskSearchText() {
+    uint8_t attr = Cfg().MessageAttr;
+    ed.FindText = InputLine("Find: ", ed.FindText, 1, 24, TextWidth, attr);
+    ed.FindOptions =
+        FoldUpper(InputLine("Option (C,A,P,G): ", ed.FindOptions, 1, 24, OptionWidth, attr));
+    ed.SearchPattern = HasOption('C') ? ed.FindText : FoldUpper(ed.FindText);
+}
+
+Hit ScanForward(const LineMatcher& matcher, LineRecord* line, int from) {
+    for (; line; line = line->next, from = 1)
+        if (int column = matcher.Forward(line->characters, line->length, from))
+            return {line, column};
+    return {};
+}
+
+Hit ScanBackward(const LineMatcher& matcher, LineRecord* line, int to) {
+    for (; line; line = line->prev, to = MaxLineLength)
+        if (int column = matcher.Backward(line->characters, line->length, to))
+            return {line, column};
+    return {};
+}
+
+Hit Scan(LineRecord* line) {
+    LineMatcher matcher(ed.SearchPattern, !HasOption('C'), Cfg().FindWildcard);
+    int cursor = CursorColumn();
+    if (!ed.SearchForward) return ScanBackward(matcher, line, cursor - 1);
+    int from = cursor + 1;
+    if (HasOption('G')) {
+        from = 1;
+        DropOption('G');
+    }
+    return ScanForward(matcher, line, from);
+}
+
+// Sideways, a hit right of the window ends at its last visible column going
+// forward and one column before it going backward (as far as the window can
+// scroll); a hit left of the window starts in its first column.
+void ScrollHitIntoView(int first, int last) {
+    int width = ed.Win.Width(), hoffset = ed.Buf.HOffset;
+    if (last > hoffset + width - 1) {
+        int end = ed.SearchForward ? last : last + 1;
+        SetHOffset(std::min(end - width + 1, ed.LineLength - width + 1));
+    } else if (first < hoffset) {
+        SetHOffset(first);
+    }
+}
+
+// The hit's line goes to the window's top row when it is the top line or the
+// first line, else to the second row below its predecessor.
+void PlaceHit(const Hit& hit, int length) {
+    FileBuffer& b = ed.Buf;
+    int last = hit.column + length - 1;
+    ScrollHitIntoView(hit.column, last);
+    int row = ed.Win.Top;
+    if (hit.line == b.TopLine || !hit.line->prev) {
+        b.TopLine = hit.line;
+    } else {
+        b.TopLine = hit.line->prev;
+        ++row;
+    }
+    b.CurLine = hit.line;
+    GotoXY(ed.Win.Left + last - b.HOffset + 1, row);
+}
+
+}  // namespace
+
+SearchOutcome FindOccurrence(int mode) {
+    int oldX = WhereX(), oldY = WhereY();
+    LineRecord* line = ed.Buf.CurLine;
+    if (mode == 1) {
+        AskSearchText();
+        if (HasOption('G')) line = FirstLine(line);
+    }
+    uint8_t attr = Cfg().MessageAttr;
+    int length = static_cast<int>(ed.SearchPattern.size());
+    if (length == 0) {
+        ReportNoString();
+        GotoXY(oldX, oldY);
+        return SearchOutcome::Refused;
+    }
+    if (ed.ScreenMode == ScreenModeKind::VerticalSplit && length >= ed.Win.Width()) {
+        ShowMessage(attr, "Window too narrow!", false, true);
+        return SearchOutcome::Refused;
+    }
+    WriteAt(1, 24, attr, "Searching...                ");
+    Hit hit = Scan(line);
+    if (!hit.line) {
+        GotoXY(oldX, oldY);
+        return SearchOutcome::NotFound;
+    }
+    if (!HasOption('A')) WriteAt(14, 24, attr, "Found!");
+    PlaceHit(hit, length);
+    return SearchOutcome::Found;
+}
+
+void SearchCommand() {
+    int mode = ChooseSearchMode("Option (F,N,P,F1):          ", 'F');
+    SearchOutcome outcome = mode ? FindOccurrence(mode) : SearchOutcome::Refused;
+    if (outcome == SearchOutcome::Found) DrawActiveWindow();
+    if (outcome == SearchOutcome::NotFound)
+        ShowMessage(Cfg().MessageAttr, "Text Not Found!             ", true, true);
+    WriteFileNameBack();
+}
+
+}  // namespace morvane

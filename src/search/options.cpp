@@ -1,0 +1,42 @@
+#include "search/options.h"
+
+#include "core/editor.h"
+#include "ui/help.h"
+#include "ui/keyboard.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr int FindReplaceHelpPage = 2;
+
+int AskKey(const std::string& prompt) {
+    WriteAt(1, 24, Cfg().MessageAttr, prompt);
+    return ReadKeyCode();
+}
+
+}  // namespace
+
+bool HasOption(char letter) { return ed.FindOptions.find(letter) != std::string::npos; }
+
+void DropOption(char letter) { std::erase(ed.FindOptions, letter); }
+
+int ChooseSearchMode(const std::string& prompt, char firstLetter) {
+    int key = AskKey(prompt);
+    while (key == Key::F1) {
+        ShowHelp(FindReplaceHelpPage);
+        key = AskKey(prompt);
+    }
+    char letter = KeyLetter(key);
+    if (letter != firstLetter && letter != 'N' && letter != 'P') return 0;
+    ed.SearchForward = letter != 'P';
+    return letter == firstLetter ? 1 : 2;
+}
+
+void ReportNoString() {
+    ShowMessage(Cfg().MessageAttr, "No string specified!        ", false, true);
+}
+
+}  // namespace morvane

@@ -1,0 +1,173 @@
+#include "search/replace.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/editor.h"
+#include "core/linestore.h"
+#include "core/window.h"
+#include "search/options.h"
+#include "ui/keyboard.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr int TextWidth = 15;
+
+struct Series {
+    int answer;  // the last answer key; the command's own letter at first
+    // Lines are renumbered once before they are next shown, so that a long
+    // series of splits costs one pass over the file instead of one per split.
+    LineRecord* renumberFrom = nullptr;
+};
+
+void CatchUpNumbers(Series& series) {
+    if (series.renumberFrom) Renumber(series.renumberFrom, false);
+    series.renumberFrom = nullptr;
+}
+
+void Redraw(Series& series) {
+    CatchUpNumbers(series);
+    DrawActiveWindow();
+}
+
+void RedrawWithStatus(Series& series) {
+    Redraw(series);
+    ShowPosition();
+}
+
+// The cursor on text column `column` of screen row `row`; a column right of the
+// window scrolls it sideways to the window's last column.
+void PutCursor(int column, int row) {
+    int width = ed.Win.Width();
+    if (column > ed.Buf.HOffset + width - 1) SetHOffset(column - width + 1);
+    GotoXY(ed.Win.Left + column - ed.Buf.HOffset + 1, row);
+}
+
+void ReplaceInPlace(LineRecord* line, int start, int length, const std::string& text) {
+    uint8_t* at = line->characters + start - 1;
+    std::memmove(at + text.size(), at + length,
+                 static_cast<size_t>(line->length - (start - 1 + length)));
+    std::memcpy(at, text.data(), text.size());
+    line->length = static_cast<uint8_t>(line->length - length + static_cast<int>(text.size()));
+    PutCursor(start + static_cast<int>(text.size()) - 1, WhereY());
+}
+
+int LeadingBlanks(const LineRecord* line) {
+    int k = 0;
+    while (k < line->length && line->characters[k] == ' ') ++k;
+    return k;
+}
+
+// The line keeps LineLength characters of the replaced text; the rest goes to
+// a new line after it, indented like it as far as the new line has room. The
+// cursor goes to the replacement's last character, on whichever line that is.
+bool ReplaceSplitting(Series& series, LineRecord* line, int start, int length,
+                      const std::string& text) {
+    if (!CanAllocateLine(1)) return false;
+    uint8_t joined[MaxLineLength + TextWidth + 1];
+    int before = start - 1, after = line->length - before - length;
+    std::memcpy(joined, line->characters, static_cast<size_t>(before));
+    std::memcpy(joined + before, text.data(), text.size());
+    std::memcpy(joined + before + text.size(), line->characters + before + length,
+                static_cast<size_t>(after));
+    int total = before + static_cast<int>(text.size()) + after;
+    int pushed = total - ed.LineLength;
+    int indent = std::min(LeadingBlanks(line), ed.LineLength - pushed);
+
+    InsertLineAfter();
+    LineRecord* added = ed.Buf.CurLine;
+    if (!series.renumberFrom) series.renumberFrom = line;
+    std::memset(added->characters, ' ', static_cast<size_t>(indent));
+    std::memcpy(added->characters + indent, joined + ed.LineLength, static_cast<size_t>(pushed));
+    added->length = static_cast<uint8_t>(indent + pushed);
+    std::memcpy(line->characters, joined, static_cast<size_t>(ed.LineLength));
+    line->length = static_cast<uint8_t>(ed.LineLength);
+
+    int end = before + static_cast<int>(text.size());  // the replacement's last column
+    if (end <= ed.LineLength) {
+        ed.Buf.CurLine = line;
+        PutCursor(end, WhereY());
+        return true;
+    }
+    int row = WhereY();
+    if (row < ed.Win.Bottom - 1)
+        ++row;
+    else
+        ed.Buf.TopLine = ed.Buf.TopLine->next;
+    SetHOffset(1);
+    PutCursor(indent + end - ed.LineLength, row);
+    return true;
+}
+
+// Replaces the hit under the cursor (its last character) after asking for the
+// text in mode 1 and, with option P, for the user's consent.
+void ReplaceOne(int mode, Series& series) {
+    if (mode == 1)
+        ed.ReplaceText =
+            InputLine("Replace With: ", ed.ReplaceText, 1, 24, TextWidth, Cfg().MessageAttr);
+    const std::string& text = ed.ReplaceText;
+    if (text.empty()) {
+        ReportNoString();
+        return;
+    }
+    series.answer = 'Y';
+    if (HasOption('P')) {
+        WriteAt(1, 24, Cfg().MessageAttr, "Replace(Y/N)?               ");
+        series.answer = ReadKeyCode();
+    }
+    if (KeyLetter(series.answer) != 'Y') return;
+    LineRecord* line = ed.Buf.CurLine;
+    int length = static_cast<int>(ed.SearchPattern.size());
+    int start = CursorColumn() - length + 1;
+    bool fits = static_cast<int>(text.size()) <= ed.LineLength - (line->length - length);
+    if (fits)
+        ReplaceInPlace(line, start, length, text);
+    else if (!ReplaceSplitting(series, line, start, length, text))
+        return;
+    ed.Buf.Changed = true;
+}
+
+bool GoesOn(int answer) {
+    char letter = KeyLetter(answer);
+    return letter == 'Y' || letter == 'N';
+}
+
+void ReplaceSeries(Series& series) {
+    bool found;
+    do {
+        found = FindOccurrence(2) == SearchOutcome::Found;
+        if (found) {
+            if (HasOption('P')) Redraw(series);
+            ReplaceOne(2, series);
+        }
+    } while (found && GoesOn(series.answer));
+    RedrawWithStatus(series);
+}
+
+}  // namespace
+
+SearchOutcome ReplaceOccurrences(int mode) {
+    Series series{'R'};
+    SearchOutcome outcome = FindOccurrence(mode);
+    if (outcome != SearchOutcome::Found) return outcome;
+    RedrawWithStatus(series);
+    ReplaceOne(mode, series);
+    if (mode == 1 && HasOption('A')) ReplaceSeries(series);
+    CatchUpNumbers(series);
+    return outcome;
+}
+
+void ReplaceCommand() {
+    int mode = ChooseSearchMode("Option (R,N,P,F1):          ", 'R');
+    SearchOutcome outcome = mode ? ReplaceOccurrences(mode) : SearchOutcome::Refused;
+    if (outcome == SearchOutcome::Found) DrawActiveWindow();
+    if (outcome == SearchOutcome::NotFound)
+        ShowMessage(Cfg().MessageAttr, "Text Not Replaced           ", true, true);
+    WriteFileNameBack();
+}
+
+}  // namespace morvane
