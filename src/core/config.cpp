@@ -46,18 +46,12 @@ constexpr void PutCounted(ConfigAreaBytes& area, size_t offset, const char* text
     for (size_t i = 0; i < length; ++i) area[offset + 1 + i] = static_cast<uint8_t>(text[i]);
 }
 
-// The area without its three counted texts.
-constexpr ConfigAreaBytes BuildDefaultBody() {
+constexpr ConfigAreaBytes BuildDefaultArea() {
     ConfigAreaBytes area{};
     for (int k = 1; k <= KeyTableSize; ++k)
         PutWord(area, ConfigOffset::KeyTable + 2 * (k - 1), static_cast<uint16_t>(k));
     for (const Default& d : ConfigDefaults)
         PutWord(area, ConfigOffset::ConfigBlock + d.offset, d.value);
-    return area;
-}
-
-constexpr ConfigAreaBytes BuildDefaultArea() {
-    ConfigAreaBytes area = BuildDefaultBody();
     PutCounted(area, ConfigOffset::StartMarker, "StartKeyTable");
     PutCounted(area, ConfigOffset::EndMarker, "EndKeyTable");
     PutCounted(area, ConfigOffset::Version, "Release 2.3");
@@ -70,17 +64,16 @@ constexpr std::string_view StartName = "StartKeyTable", EndName = "EndKeyTable";
 
 // Initialised, writable data that the linker keeps whole, so that the bytes
 // stand in the program file exactly as laid out and are read at run time.
-__attribute__((used)) alignas(16) ConfigAreaBytes TheConfigArea = BuildDefaultArea();
+alignas(16) __attribute__((used)) ConfigAreaBytes TheConfigArea = BuildDefaultArea();
 
-// The counted texts are copied from the program's own area at run time: a
-// second constant copy of the markers in the program file would make the
-// area ambiguous for the configuration tool.
-ConfigAreaBytes DefaultConfigArea() {
-    ConfigAreaBytes area = BuildDefaultBody();
-    for (size_t offset : {ConfigOffset::StartMarker, ConfigOffset::EndMarker, ConfigOffset::Version})
-        std::copy_n(TheConfigArea.begin() + offset, TheConfigArea[offset] + 1, area.begin() + offset);
-    return area;
-}
+namespace {
+// Copied from the program's own area when it starts, before anything patches
+// it: a second constant copy in the program file would make the area
+// ambiguous for the configuration tool.
+const ConfigAreaBytes StoredArea = TheConfigArea;
+}  // namespace
+
+ConfigAreaBytes DefaultConfigArea() { return StoredArea; }
 
 ConfigAreaBytes& ProgramConfigArea() { return TheConfigArea; }
 
