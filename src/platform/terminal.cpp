@@ -82,8 +82,8 @@ KeyStroke TerminalPlatform::ReadKey() {
 
 std::optional<KeyStroke> TerminalPlatform::PeekKey() {
     belled_ = false;
+    // A look at the input is no wait: the frame is sent at the next one.
     if (peeked_.empty()) {
-        Flush();
         if (!tooSmall_) {
             ReadAvailableInput();
             while (auto key = NextKey(false)) peeked_.push_back(*key);
