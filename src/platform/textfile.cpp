@@ -1,0 +1,312 @@
+#include "platform/textfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "platform/dospath.h"
+
+namespace morvane {
+
+namespace {
+
+// At least BufferSize; larger chunks mean fewer system calls per megabyte.
+constexpr size_t ChunkSize = std::max<size_t>(TextFile::BufferSize, 65536);
+
+constexpr uint8_t CarriageReturn = 13;
+constexpr uint8_t LineFeed = 10;
+constexpr uint8_t EndOfFile = 26;  // Ctrl-Z
+
+constexpr int ReadError = 100;
+constexpr int WriteError = 101;
+constexpr int AccessDenied = 5;
+constexpr int NotOpen = 103;
+constexpr int NotOpenForInput = 104;
+constexpr int NotOpenForOutput = 105;
+
+enum class Mode { Closed, Input, Output };
+
+// A line feed is text unless it follows a carriage return.
+bool IsStop(uint8_t byte) { return byte == CarriageReturn || byte == EndOfFile; }
+
+// The position of the first marked byte in eight bytes read as one word.
+size_t FirstMarked(uint64_t word) {
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<size_t>(std::countr_zero(word)) / 8;
+    else
+        return static_cast<size_t>(std::countl_zero(word)) / 8;
+}
+
+// How many of the count bytes at from come before the first CR or Ctrl-Z
+// (count when none does), copied to copy unless it is null; copy may receive
+// up to count bytes. Sixteen bytes at a time, as the reading speed rests on
+// this scan.
+size_t ScanLine(const uint8_t* from, size_t count, uint8_t* copy) {
+    using Block = uint8_t __attribute__((vector_size(16)));
+    size_t done = 0;
+    for (; count - done >= sizeof(Block); done += sizeof(Block)) {
+        Block bytes;
+        std::memcpy(&bytes, from + done, sizeof bytes);
+        if (copy) std::memcpy(copy + done, &bytes, sizeof bytes);
+        auto hits = (bytes == CarriageReturn) | (bytes == EndOfFile);
+        uint64_t halves[2];
+        std::memcpy(halves, &hits, sizeof halves);
+        if (halves[0] != 0) return done + FirstMarked(halves[0]);
+        if (halves[1] != 0) return done + 8 + FirstMarked(halves[1]);
+    }
+    for (; done < count && !IsStop(from[done]); ++done)
+        if (copy) copy[done] = from[done];
+    return done;
+}
+
+// A write beyond RLIMIT_FSIZE must fail with EFBIG, not end the program.
+void IgnoreFileSizeSignal() {
+    [[maybe_unused]] static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+}
+
+// A rename that fails instead of destroying an existing target.
+bool MoveWithoutReplacing(const char* from, const char* to) {
+    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (link(from, to) != 0) return false;
+    if (unlink(from) == 0) return true;
+    int cause = errno;
+    unlink(to);
+    errno = cause;
+    return false;
+}
+
+}  // namespace
+
+struct TextFile::Impl {
+    std::string name;
+    int fd = -1;
+    Mode mode = Mode::Closed;
+    std::unique_ptr<uint8_t[]> buffer{new uint8_t[ChunkSize]};
+    size_t pos = 0;  // next byte to read
+    size_t end = 0;  // bytes held (read ahead, or waiting to be written)
+    bool drained = false;  // read() reported the end or a failure
+    int readFailure = 0;   // a failed read ahead, reported by the next ReadLine
+    int result = 0;
+
+    // The first failure stays pending until it is taken.
+    void Fail(int code) {
+        if (result == 0) result = code;
+    }
+    void FailWithErrno(int fallback) { Fail(DosResultCode(errno, fallback)); }
+
+    bool Require(Mode wanted) {
+        if (mode == wanted) return true;
+        if (mode == Mode::Closed)
+            Fail(NotOpen);
+        else
+            Fail(wanted == Mode::Input ? NotOpenForInput : NotOpenForOutput);
+        return false;
+    }
+
+    // The host path of the bound name, or "" with the failure pending.
+    std::string HostName(const std::string& dosName) {
+        HostPath host = ResolveDosPath(dosName);
+        if (host.code != 0) Fail(host.code);
+        return host.path;
+    }
+
+    void Open(Mode wanted) {
+        if (mode != Mode::Closed) Close();
+        std::string path = HostName(name);
+        if (path.empty()) return;
+        int flags = wanted == Mode::Input ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
+        int handle = open(path.c_str(), flags | O_CLOEXEC, 0666);
+        if (handle < 0) {
+            FailWithErrno(wanted == Mode::Input ? ReadError : WriteError);
+            return;
+        }
+        struct stat info;
+        if (fstat(handle, &info) == 0 && S_ISDIR(info.st_mode)) {
+            close(handle);
+            Fail(AccessDenied);
+            return;
+        }
+        fd = handle;
+        mode = wanted;
+        pos = end = 0;
+        drained = false;
+        readFailure = 0;
+    }
+
+    bool Fill() {
+        if (drained) return false;
+        ssize_t count;
+        do count = read(fd, buffer.get(), ChunkSize);
+        while (count < 0 && errno == EINTR);
+        if (count <= 0) {
+            drained = true;
+            if (count < 0) readFailure = DosResultCode(errno, ReadError);
+            return false;
+        }
+        pos = 0;
+        end = static_cast<size_t>(count);
+        return true;
+    }
+
+    bool Available() {
+        if (pos < end || Fill()) return true;
+        if (readFailure != 0) {
+            Fail(readFailure);
+            readFailure = 0;
+        }
+        return false;
+    }
+
+    // After the text of a line: the CR is taken with one LF behind it; a
+    // Ctrl-Z stays, so that the file is at its end.
+    void TakeLineEnd() {
+        if (buffer[pos] == EndOfFile) return;
+        ++pos;
+        if ((pos < end || Fill()) && buffer[pos] == LineFeed) ++pos;
+    }
+
+    void ReadLine(uint8_t* line, int& length) {
+        size_t taken = 0;
+        while (Available()) {
+            size_t room = static_cast<size_t>(MaxLineRead) - taken;
+            size_t window = room > 0 ? std::min(end - pos, room) : end - pos;
+            size_t count = ScanLine(buffer.get() + pos, window, room > 0 ? line + taken : nullptr);
+            taken += room > 0 ? count : 0;
+            pos += count;
+            if (count < window) {
+                TakeLineEnd();
+                break;
+            }
+        }
+        length = static_cast<int>(taken);
+    }
+
+    bool Eof() {
+        if (pos < end || Fill()) return buffer[pos] == EndOfFile;
+        return readFailure == 0;
+    }
+
+    bool WriteOut(const uint8_t* data, size_t count) {
+        while (count > 0) {
+            ssize_t written = write(fd, data, count);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                if (written < 0)
+                    FailWithErrno(WriteError);
+                else
+                    Fail(WriteError);
+                return false;
+            }
+            data += written;
+            count -= static_cast<size_t>(written);
+        }
+        return true;
+    }
+
+    bool Spill() {
+        bool written = WriteOut(buffer.get(), end);
+        end = 0;
+        return written;
+    }
+
+    void Write(const uint8_t* text, size_t length) {
+        if (end + length > ChunkSize) Spill();
+        if (length >= ChunkSize) {
+            WriteOut(text, length);
+            return;
+        }
+        std::memcpy(buffer.get() + end, text, length);
+        end += length;
+    }
+
+    void Flush() {
+        if (Spill() && fsync(fd) != 0 && errno != EINVAL) FailWithErrno(WriteError);
+    }
+
+    void Close() {
+        if (mode == Mode::Output) Spill();
+        if (close(fd) != 0 && errno != EINTR && mode == Mode::Output) FailWithErrno(WriteError);
+        fd = -1;
+        mode = Mode::Closed;
+        pos = end = 0;
+    }
+};
+
+TextFile::TextFile() : impl_(new Impl) {}
+
+TextFile::~TextFile() {
+    if (impl_->mode != Mode::Closed) impl_->Close();
+    delete impl_;
+}
+
+void TextFile::Assign(const std::string& dosName) {
+    if (impl_->mode != Mode::Closed) impl_->Close();
+    impl_->name = dosName;
+}
+
+void TextFile::Reset() { impl_->Open(Mode::Input); }
+
+void TextFile::Rewrite() {
+    IgnoreFileSizeSignal();
+    impl_->Open(Mode::Output);
+}
+
+void TextFile::ReadLine(uint8_t* line, int& length) {
+    length = 0;
+    if (impl_->Require(Mode::Input)) impl_->ReadLine(line, length);
+}
+
+bool TextFile::Eof() { return !impl_->Require(Mode::Input) || impl_->Eof(); }
+
+void TextFile::Write(const uint8_t* text, size_t length) {
+    if (impl_->Require(Mode::Output)) impl_->Write(text, length);
+}
+
+void TextFile::WriteLineEnd() {
+    static const uint8_t lineEnd[] = {CarriageReturn, LineFeed};
+    Write(lineEnd, sizeof lineEnd);
+}
+
+void TextFile::Flush() {
+    if (impl_->Require(Mode::Output)) impl_->Flush();
+}
+
+void TextFile::Close() {
+    if (impl_->mode == Mode::Closed)
+        impl_->Fail(NotOpen);
+    else
+        impl_->Close();
+}
+
+void TextFile::Erase() {
+    std::string path = impl_->HostName(impl_->name);
+    if (!path.empty() && unlink(path.c_str()) != 0) impl_->FailWithErrno(AccessDenied);
+}
+
+void TextFile::Rename(const std::string& newDosName) {
+    std::string from = impl_->HostName(impl_->name);
+    if (from.empty()) return;
+    std::string to = impl_->HostName(newDosName);
+    if (to.empty()) return;
+    if (MoveWithoutReplacing(from.c_str(), to.c_str()))
+        impl_->name = newDosName;
+    else
+        impl_->FailWithErrno(AccessDenied);
+}
+
+int TextFile::TakeResult() {
+    int code = impl_->result;
+    impl_->result = 0;
+    return code;
+}
+
+}  // namespace morvane

@@ -1,0 +1,173 @@
+#include "platform/workspace.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace morvane {
+
+namespace {
+
+constexpr size_t Granule = 8;  // every block is a multiple of this, and holds a free-list link
+constexpr size_t DefaultKiB = 262144;
+
+size_t RoundUp(size_t bytes) { return (std::max(bytes, Granule) + Granule - 1) & ~(Granule - 1); }
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+}  // namespace
+
+// Blocks carry no header: the caller knows each block's size. Freed blocks are
+// kept in one list per size (linked through the blocks themselves) and reused
+// first; fresh memory comes from the top of the space. Neighbouring free
+// blocks are merged only when a merge could change an answer: before the
+// largest free block is told, and before a request is refused.
+struct WorkSpace::Impl {
+    using Lists = std::map<size_t, FreeBlock*>;  // only non-empty lists
+
+    size_t capacity;
+    uint8_t* base = nullptr;
+    size_t top = 0;        // bytes handed out from the fresh end
+    size_t listed = 0;     // bytes held in the free lists
+    size_t blocks = 0;     // blocks held in the free lists
+    bool unmerged = false; // the lists may hold neighbours, or a block below the top
+    Lists lists;
+
+    explicit Impl(size_t bytes) : capacity(bytes & ~(Granule - 1)) {}
+
+    // The address space is taken on first use; its pages only when touched.
+    bool Reserve() {
+        if (base) return true;
+        void* memory = mmap(nullptr, capacity, PROT_READ | PROT_WRITE,
+                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (memory == MAP_FAILED) {
+            capacity = 0;
+            return false;
+        }
+        base = static_cast<uint8_t*>(memory);
+        return true;
+    }
+
+    void Push(uint8_t* block, size_t size) {
+        auto* link = reinterpret_cast<FreeBlock*>(block);
+        FreeBlock*& head = lists[size];
+        link->next = head;
+        head = link;
+        listed += size;
+        ++blocks;
+    }
+
+    uint8_t* Pop(Lists::iterator it) {
+        FreeBlock* block = it->second;
+        it->second = block->next;
+        listed -= it->first;
+        --blocks;
+        if (!it->second) lists.erase(it);
+        return reinterpret_cast<uint8_t*>(block);
+    }
+
+    // A block at the top goes back to the fresh end, any other into its list.
+    void Release(uint8_t* block, size_t size) {
+        if (block + size == base + top)
+            top -= size;
+        else
+            Push(block, size);
+    }
+
+    void Merge() {
+        std::vector<std::pair<uint8_t*, size_t>> free;
+        free.reserve(blocks);
+        for (const auto& [size, head] : lists)
+            for (FreeBlock* block = head; block; block = block->next)
+                free.emplace_back(reinterpret_cast<uint8_t*>(block), size);
+        lists.clear();
+        listed = blocks = 0;
+        std::sort(free.begin(), free.end());
+        for (size_t i = free.size(); i > 0;) {  // from the top down, so runs can reach it
+            auto [start, size] = free[--i];
+            for (; i > 0 && free[i - 1].first + free[i - 1].second == start; --i) {
+                start = free[i - 1].first;
+                size += free[i - 1].second;
+            }
+            Release(start, size);
+        }
+        unmerged = false;
+    }
+
+    uint8_t* Take(size_t size) {
+        if (auto exact = lists.find(size); exact != lists.end()) return Pop(exact);
+        if (capacity - top >= size) {
+            if (!Reserve()) return nullptr;
+            uint8_t* block = base + top;
+            top += size;
+            return block;
+        }
+        auto larger = lists.upper_bound(size);
+        if (larger == lists.end()) return nullptr;
+        size_t whole = larger->first;
+        uint8_t* block = Pop(larger);
+        Push(block + size, whole - size);
+        return block;
+    }
+
+    void* Allocate(size_t size) {
+        uint8_t* block = Take(size);
+        if (!block && unmerged) {
+            Merge();
+            block = Take(size);
+        }
+        return block;
+    }
+
+    void Free(void* block, size_t size) {
+        Release(static_cast<uint8_t*>(block), size);
+        unmerged = blocks > 0;
+    }
+
+    size_t LargestFree() {
+        if (unmerged) Merge();
+        size_t fresh = capacity - top;
+        return lists.empty() ? fresh : std::max(fresh, lists.rbegin()->first);
+    }
+};
+
+WorkSpace::WorkSpace(size_t bytes) : impl_(new Impl(bytes)), size_(bytes) {}
+
+WorkSpace::~WorkSpace() {
+    if (impl_->base) munmap(impl_->base, impl_->capacity);
+    delete impl_;
+}
+
+size_t WorkSpace::ConfiguredSize() {
+    constexpr size_t fallback = DefaultKiB * 1024;
+    const char* text = std::getenv("MORVANE_WORKSPACE");
+    if (!text || *text < '0' || *text > '9') return fallback;
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long kib = std::strtoull(text, &end, 10);
+    if (errno != 0 || *end != '\0' || kib == 0 || kib > SIZE_MAX / 1024) return fallback;
+    return static_cast<size_t>(kib) * 1024;
+}
+
+void* WorkSpace::Allocate(size_t bytes) {
+    if (bytes > impl_->capacity) return nullptr;
+    return impl_->Allocate(RoundUp(bytes));
+}
+
+void WorkSpace::Free(void* block, size_t bytes) {
+    if (block) impl_->Free(block, RoundUp(bytes));
+}
+
+size_t WorkSpace::LargestFree() const { return impl_->LargestFree(); }
+
+size_t WorkSpace::TotalFree() const { return impl_->capacity - impl_->top + impl_->listed; }
+
+}  // namespace morvane

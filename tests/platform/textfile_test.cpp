@@ -1,0 +1,295 @@
+#include "platform/textfile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/tempdir.h"
+
+namespace morvane {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string Repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+class TextFileTest : public ::testing::Test {
+protected:
+    // Reads the whole file the way the loader does, stopping at a failure.
+    Lines ReadAll(const std::string& dosName) {
+        file.Assign(dosName);
+        file.Reset();
+        EXPECT_EQ(file.TakeResult(), 0) << dosName;
+        Lines lines;
+        uint8_t text[TextFile::MaxLineRead];
+        while (!file.Eof()) {
+            int length = -1;
+            file.ReadLine(text, length);
+            if (file.TakeResult() != 0) break;
+            lines.emplace_back(reinterpret_cast<char*>(text), length);
+        }
+        file.Close();
+        EXPECT_EQ(file.TakeResult(), 0);
+        return lines;
+    }
+
+    int WriteAll(const std::string& dosName, const Lines& lines) {
+        file.Assign(dosName);
+        file.Rewrite();
+        if (int code = file.TakeResult()) return code;
+        for (const std::string& line : lines) {
+            file.Write(reinterpret_cast<const uint8_t*>(line.data()), line.size());
+            file.WriteLineEnd();
+        }
+        file.Flush();
+        file.Close();
+        return file.TakeResult();
+    }
+
+    testing::TempDir dir;
+    TextFile file;
+};
+
+struct ReadCase {
+    std::string bytes;
+    Lines lines;
+};
+
+TEST_F(TextFileTest, ReadsLineEndsAndStopsAtCtrlZ) {
+    const ReadCase cases[] = {
+        {"AB\r\nCD\r\n", {"AB", "CD"}},
+        {"AB\rCD", {"AB", "CD"}},
+        {"AB\r\n\r\n", {"AB", ""}},
+        {"A\r\r\nB", {"A", "", "B"}},
+        {"A\r\n\nB\r\n", {"A", "\nB"}},
+        {"AB\nCD\n", {"AB\nCD\n"}},
+        {"A\n\r\nB", {"A\n", "B"}},
+        {"AB\x1a" "CD\r\n", {"AB"}},
+        {"AB\r\n\x1a\r\nCD", {"AB"}},
+        {"", {}},
+        {"\x1a", {}},
+        {std::string("A\0\tB\r\n", 6), {std::string("A\0\tB", 4)}},
+        {Repeated("abcdefghi\n", 30), {Repeated("abcdefghi\n", 30).substr(0, 255)}},
+    };
+    for (const ReadCase& c : cases) {
+        testing::TempDir::Put("IN.TXT", c.bytes);
+        EXPECT_EQ(ReadAll("in.txt"), c.lines) << ::testing::PrintToString(c.bytes);
+    }
+}
+
+// The reader scans in blocks: a CR or Ctrl-Z must be found wherever it falls.
+// Ctrl-Z ends the file, so nothing behind it (nor an empty text before it) is
+// a line; a lone LF is text.
+TEST_F(TextFileTest, FindsTheLineEndAtEveryPosition) {
+    const std::string tail(40, 't');
+    for (size_t position = 0; position < 48; ++position) {
+        for (std::string stop : {"\r\n", "\r", "\x1a", "\n"}) {
+            std::string text(position, 'a');
+            testing::TempDir::Put("pos.txt", text + stop + tail);
+            Lines expected = stop == "\n" ? Lines{text + stop + tail} : Lines{text, tail};
+            if (stop == "\x1a") expected.resize(position == 0 ? 0 : 1);
+            EXPECT_EQ(ReadAll("pos.txt"), expected) << position << ' ' << int(stop[0]);
+        }
+    }
+}
+
+TEST_F(TextFileTest, KeepsTheFirst255CharactersOfALongLine) {
+    for (size_t length : {255, 256, 300, 16383, 16384, 65535, 65536, 131071, 200000}) {
+        std::string line(length, 'x');
+        line[254] = 'y';
+        testing::TempDir::Put("long.txt", line + "\r\nnext\r\n");
+        Lines lines = ReadAll("long.txt");
+        ASSERT_EQ(lines.size(), 2u) << length;
+        EXPECT_EQ(lines[0], line.substr(0, 255)) << length;
+        EXPECT_EQ(lines[1], "next") << length;
+    }
+}
+
+TEST_F(TextFileTest, AnEmptyFileIsAtItsEndAtOnce) {
+    testing::TempDir::Put("empty.txt", "");
+    file.Assign("empty.txt");
+    file.Reset();
+    EXPECT_EQ(file.TakeResult(), 0);
+    EXPECT_TRUE(file.Eof());
+}
+
+TEST_F(TextFileTest, WrittenLinesEndInCrLfAndReadBack) {
+    const Lines lines = {"one", "", "tab\there  ", std::string(70000, 'z'), "line\nfeed", "\n"};
+    ASSERT_EQ(WriteAll("Out.Txt", lines), 0);
+    std::string expected;
+    for (const std::string& line : lines) expected += line + "\r\n";
+    EXPECT_EQ(testing::TempDir::Get("Out.Txt"), expected);
+    Lines back = ReadAll("OUT.TXT");
+    EXPECT_EQ(back, (Lines{"one", "", "tab\there  ", std::string(255, 'z'), "line\nfeed", "\n"}));
+}
+
+TEST_F(TextFileTest, RewriteTruncatesAndKeepsTheCaseOfTheName) {
+    testing::TempDir::Put("old.txt", "a much longer text than what follows\r\n");
+    ASSERT_EQ(WriteAll("OLD.TXT", {"new"}), 0);
+    EXPECT_EQ(testing::TempDir::Get("old.txt"), "new\r\n");
+    ASSERT_EQ(WriteAll("Fresh.Txt", {"x"}), 0);
+    EXPECT_TRUE(std::filesystem::exists("Fresh.Txt"));
+}
+
+TEST_F(TextFileTest, NewFilesFollowTheUmask) {
+    mode_t previous = umask(027);
+    int code = WriteAll("masked.txt", {"x"});
+    umask(previous);
+    ASSERT_EQ(code, 0);
+    struct stat info;
+    ASSERT_EQ(stat("masked.txt", &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST_F(TextFileTest, OpeningFailuresGiveDosCodes) {
+    std::filesystem::create_directory("adir");
+    const std::pair<const char*, int> readCases[] = {
+        {"missing.txt", 2}, {"nodir\\x.txt", 3}, {"adir", 5}, {"E:\\x.txt", 3}, {"", 3},
+    };
+    for (auto [name, code] : readCases) {
+        file.Assign(name);
+        file.Reset();
+        EXPECT_EQ(file.TakeResult(), code) << name;
+    }
+    const std::pair<const char*, int> writeCases[] = {{"nodir\\x.txt", 3}, {"adir", 5}};
+    for (auto [name, code] : writeCases) {
+        file.Assign(name);
+        file.Rewrite();
+        EXPECT_EQ(file.TakeResult(), code) << name;
+    }
+}
+
+// Reading this process's memory from address 0 fails with EIO.
+TEST_F(TextFileTest, AReadFailureComesWithTheNextLineThenTheFileEnds) {
+    file.Assign("C:\\proc\\self\\mem");
+    file.Reset();
+    ASSERT_EQ(file.TakeResult(), 0);
+    EXPECT_FALSE(file.Eof());
+    EXPECT_EQ(file.TakeResult(), 0);
+    uint8_t text[TextFile::MaxLineRead];
+    int length = -1;
+    file.ReadLine(text, length);
+    EXPECT_EQ(file.TakeResult(), 100);
+    EXPECT_EQ(length, 0);
+    EXPECT_TRUE(file.Eof());
+    file.Close();
+    EXPECT_EQ(file.TakeResult(), 0);
+}
+
+TEST_F(TextFileTest, OperationsNeedAnOpenFileOfTheRightKind) {
+    uint8_t text[TextFile::MaxLineRead];
+    int length = 7;
+    file.ReadLine(text, length);
+    EXPECT_EQ(file.TakeResult(), 103);
+    EXPECT_EQ(length, 0);
+    EXPECT_TRUE(file.Eof());
+    EXPECT_EQ(file.TakeResult(), 103);
+    file.Write(text, 1);
+    EXPECT_EQ(file.TakeResult(), 103);
+    file.Close();
+    EXPECT_EQ(file.TakeResult(), 103);
+    EXPECT_EQ(file.TakeResult(), 0);
+
+    testing::TempDir::Put("in.txt", "x");
+    file.Assign("in.txt");
+    file.Reset();
+    file.Write(text, 1);
+    EXPECT_EQ(file.TakeResult(), 105);
+    file.Rewrite();
+    file.ReadLine(text, length);
+    EXPECT_EQ(file.TakeResult(), 104);
+}
+
+TEST_F(TextFileTest, TheFirstFailureStaysPendingUntilTaken) {
+    file.Close();
+    file.Assign("missing.txt");
+    file.Reset();
+    EXPECT_EQ(file.TakeResult(), 103);
+    EXPECT_EQ(file.TakeResult(), 0);
+}
+
+TEST_F(TextFileTest, RenameNeverReplacesAnExistingFile) {
+    testing::TempDir::Put("a.txt", "A");
+    testing::TempDir::Put("b.bck", "B");
+    const char* targets[] = {"b.bck", "B.BCK"};
+    for (const char* target : targets) {
+        file.Assign("A.TXT");
+        file.Rename(target);
+        EXPECT_EQ(file.TakeResult(), 5) << target;
+    }
+    EXPECT_EQ(testing::TempDir::Get("a.txt"), "A");
+    EXPECT_EQ(testing::TempDir::Get("b.bck"), "B");
+
+    file.Assign("missing.txt");
+    file.Rename("other.txt");
+    EXPECT_EQ(file.TakeResult(), 2);
+    file.Rename("nodir\\other.txt");
+    EXPECT_EQ(file.TakeResult(), 3);
+}
+
+TEST_F(TextFileTest, RenameMovesTheFileAndItsBinding) {
+    testing::TempDir::Put("a.txt", "A\r\n");
+    file.Assign("A.TXT");
+    file.Rename("A.Bck");
+    ASSERT_EQ(file.TakeResult(), 0);
+    EXPECT_FALSE(std::filesystem::exists("a.txt"));
+    EXPECT_EQ(testing::TempDir::Get("A.Bck"), "A\r\n");
+    file.Reset();
+    EXPECT_EQ(file.TakeResult(), 0);
+    EXPECT_FALSE(file.Eof());
+    file.Close();
+    file.Erase();
+    EXPECT_EQ(file.TakeResult(), 0);
+    EXPECT_FALSE(std::filesystem::exists("A.Bck"));
+}
+
+TEST_F(TextFileTest, EraseReportsAMissingFile) {
+    file.Assign("missing.txt");
+    file.Erase();
+    EXPECT_EQ(file.TakeResult(), 2);
+    file.Assign("nodir\\missing.txt");
+    file.Erase();
+    EXPECT_EQ(file.TakeResult(), 3);
+}
+
+// The file size limit stands in for a full disk; only the child process carries it.
+// The first failure the child sees becomes its exit status.
+int WriteBeyondSizeLimit(size_t bytes, bool flush) {
+    pid_t child = fork();
+    if (child == 0) {
+        rlimit limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        TextFile out;
+        out.Assign("big.txt");
+        out.Rewrite();
+        if (out.TakeResult() != 0) _exit(1);
+        for (size_t written = 0; written < bytes; written += 10)
+            out.Write(reinterpret_cast<const uint8_t*>("0123456789"), 10);
+        if (flush) out.Flush();
+        out.Close();
+        _exit(out.TakeResult());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(TextFileTest, AWriteBeyondTheFileSizeLimitIsAWriteError) {
+    EXPECT_EQ(WriteBeyondSizeLimit(200000, true), 101);
+    EXPECT_EQ(WriteBeyondSizeLimit(2000, true), 101);
+    EXPECT_EQ(WriteBeyondSizeLimit(2000, false), 101);
+    EXPECT_EQ(WriteBeyondSizeLimit(500, true), 0);
+}
+
+}  // namespace
+}  // namespace morvane
