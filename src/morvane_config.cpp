@@ -1,10 +1,12 @@
 // morvane-config: shows and patches the key table and the configuration block
 // stored inside a MORVANE program file, in place.
+#include <strings.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,15 +14,45 @@
 
 namespace {
 
+using morvane::AreaWord;
 using morvane::ConfigOffset::ConfigBlock;
 using morvane::ConfigOffset::KeyTable;
+namespace Field = morvane::ConfigField;
+
+struct Setting {
+    const char* name;
+    size_t offset;
+    bool byte;  // read from the low byte of its word
+};
+
+const Setting Settings[] = {
+    {"DirColumns", Field::DirColumns, false},      {"DirRows", Field::DirRows, false},
+    {"ExplodingBoxes", Field::ExplodingBoxes, false}, {"MessageDelay", Field::MessageDelay, false},
+    {"LinesPerPage", Field::LinesPerPage, false},  {"TabWidth", Field::TabWidth, false},
+    {"FindWildcard", Field::FindWildcard, true},   {"CalcColumn", Field::CalcColumn, false},
+    {"CalcRow", Field::CalcRow, false},            {"AsciiColumn", Field::AsciiColumn, false},
+    {"AsciiRow", Field::AsciiRow, false},          {"TextAttr", Field::TextAttr, true},
+    {"BlockAttr", Field::BlockAttr, true},         {"MessageAttr", Field::MessageAttr, true},
+    {"ByteEditAttr", Field::ByteEditAttr, true},   {"HelpKeyAttr", Field::HelpKeyAttr, true},
+    {"HelpTextAttr", Field::HelpTextAttr, true},   {"HelpFrameAttr", Field::HelpFrameAttr, true},
+    {"TitleBannerAttr", Field::TitleBannerAttr, true}, {"TitleTextAttr", Field::TitleTextAttr, true},
+    {"TitleFrameAttr", Field::TitleFrameAttr, true}, {"AsciiHeadAttr", Field::AsciiHeadAttr, true},
+    {"AsciiTextAttr", Field::AsciiTextAttr, true}, {"AsciiFrameAttr", Field::AsciiFrameAttr, true},
+    {"ErrorAttr", Field::ErrorAttr, true},         {"ErrorBoxAttr", Field::ErrorBoxAttr, true},
+    {"ErrorFrameAttr", Field::ErrorFrameAttr, true}, {"CalcTextAttr", Field::CalcTextAttr, true},
+    {"CalcKeyAttr", Field::CalcKeyAttr, true},     {"CalcFrameAttr", Field::CalcFrameAttr, true},
+    {"DirCursorAttr", Field::DirCursorAttr, true}, {"DirTextAttr", Field::DirTextAttr, true},
+    {"DirFrameAttr", Field::DirFrameAttr, true},
+};
 
 int Usage() {
-    std::cerr << "usage: morvane-config PROGRAM get KEYCODE\n"
+    std::cerr << "usage: morvane-config PROGRAM show\n"
+                 "       morvane-config PROGRAM get KEYCODE\n"
                  "       morvane-config PROGRAM set KEYCODE COMMANDCODE\n"
-                 "       morvane-config PROGRAM getconfig OFFSET\n"
-                 "       morvane-config PROGRAM setconfig OFFSET VALUE\n"
-                 "KEYCODE 1..388; OFFSET an even byte offset 0..102 of the configuration block\n";
+                 "       morvane-config PROGRAM getconfig SETTING\n"
+                 "       morvane-config PROGRAM setconfig SETTING VALUE\n"
+                 "KEYCODE 1..388; SETTING a name such as MessageDelay or TextAttr, or an even\n"
+                 "byte offset 0..102 of the configuration block\n";
     return 2;
 }
 
@@ -30,39 +62,89 @@ bool ParseNumber(const std::string& text, long low, long high, long& value) {
     return !text.empty() && *end == '\0' && value >= low && value <= high;
 }
 
+// A setting by name (any letter case) or by its even offset; an offset names a word.
+bool ParseSetting(const std::string& text, Setting& setting) {
+    for (const Setting& s : Settings)
+        if (strcasecmp(s.name, text.c_str()) == 0) {
+            setting = s;
+            return true;
+        }
+    long offset = 0;
+    if (!ParseNumber(text, 0, 102, offset) || offset % 2 != 0) return false;
+    setting = Setting{"", static_cast<size_t>(offset), false};
+    for (const Setting& s : Settings)
+        if (s.offset == setting.offset) setting = s;
+    return true;
+}
+
+void Show(const uint8_t* area) {
+    for (const Setting& s : Settings) {
+        uint16_t word = AreaWord(area, ConfigBlock + s.offset);
+        unsigned shown = s.byte ? word & 0xFFu : word;
+        char text[16];
+        std::snprintf(text, sizeof text, s.byte ? "0x%02X" : "%u", shown);
+        std::cout << s.name << " = " << text << "\n";
+    }
+    bool identity = true;
+    for (int k = 1; k <= morvane::KeyTableSize; ++k) {
+        auto command = static_cast<int16_t>(AreaWord(area, KeyTable + 2 * (k - 1)));
+        if (command == k) continue;
+        identity = false;
+        std::cout << "key " << k << " = " << command << "\n";
+    }
+    if (identity) std::cout << "KeyTable: every key runs its own command\n";
+}
+
+// The whole program file; false for anything but a readable regular file.
+bool ReadProgram(const std::string& path, std::vector<uint8_t>& bytes) {
+    std::error_code unknown;
+    if (!std::filesystem::is_regular_file(path, unknown)) return false;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    bytes.resize(static_cast<size_t>(in.tellg()));
+    return static_cast<bool>(in.seekg(0).read(reinterpret_cast<char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size())));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() < 3) return Usage();
+    if (args.size() < 2) return Usage();
     const std::string& path = args[0];
     const std::string& verb = args[1];
+    bool showing = verb == "show";
     bool setting = verb == "set" || verb == "setconfig";
     bool keys = verb == "get" || verb == "set";
-    if (!keys && verb != "getconfig" && verb != "setconfig") return Usage();
-    if (args.size() != (setting ? 4u : 3u)) return Usage();
+    if (!showing && !keys && verb != "getconfig" && verb != "setconfig") return Usage();
+    if (args.size() != (showing ? 2u : setting ? 4u : 3u)) return Usage();
 
     long index = 0, value = 0;
-    bool indexOk = keys ? ParseNumber(args[2], 1, morvane::KeyTableSize, index)
-                        : ParseNumber(args[2], 0, 102, index) && index % 2 == 0;
-    if (!indexOk || (setting && !ParseNumber(args[3], keys ? -32768 : 0, keys ? 32767 : 65535, value)))
-        return Usage();
+    Setting field{};
+    if (!showing) {
+        bool indexOk = keys ? ParseNumber(args[2], 1, morvane::KeyTableSize, index) : ParseSetting(args[2], field);
+        long low = keys ? -32768 : 0, high = keys ? 32767 : field.byte ? 255 : 65535;
+        if (!indexOk || (setting && !ParseNumber(args[3], low, high, value))) return Usage();
+    }
 
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::vector<uint8_t> bytes;
+    if (!ReadProgram(path, bytes)) {
         std::cerr << "morvane-config: cannot read " << path << "\n";
         return 1;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::optional<size_t> area = morvane::FindConfigArea(bytes.data(), bytes.size());
     if (!area) {
         std::cerr << "morvane-config: " << path << " holds no single configuration area\n";
         return 1;
     }
-    size_t offset = *area + (keys ? KeyTable + 2 * (index - 1) : ConfigBlock + index);
+    if (showing) {
+        Show(bytes.data() + *area);
+        return 0;
+    }
+    size_t offset = *area + (keys ? KeyTable + 2 * (index - 1) : ConfigBlock + field.offset);
     if (!setting) {
-        uint16_t word = morvane::AreaWord(bytes.data(), offset);
-        std::cout << (keys ? static_cast<int16_t>(word) : word) << "\n";
+        uint16_t word = AreaWord(bytes.data(), offset);
+        std::cout << (keys ? static_cast<int16_t>(word) : field.byte ? word & 0xFF : word) << "\n";
         return 0;
     }
     std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);

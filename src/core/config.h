@@ -37,7 +37,8 @@ constexpr size_t DirColumns = 0, DirRows = 2, ExplodingBoxes = 4, MessageDelay =
 
 using ConfigAreaBytes = std::array<uint8_t, ConfigAreaSize>;
 
-// The area as delivered: identity KeyTable, default ConfigBlock.
+// The area as the program file holds it (as delivered: identity KeyTable,
+// default ConfigBlock), whatever has been patched in memory since.
 ConfigAreaBytes DefaultConfigArea();
 
 // The area of this running program, as stored in its file. The editor only

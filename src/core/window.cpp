@@ -40,10 +40,13 @@ void DrawBlockPart(int row, int left, int width, int h, const LineRecord* line) 
     if (line == b.StartLine) {
         if (b.StartLine == b.EndLine) {
             if (ec < h) return;
-            if (sc > h)
-                WriteAt(left + 1 + (sc - h), row, attr, Slice(line, sc, ec).substr(0, width - (sc - h)));
-            else
+            // A block right of the window must not spill into the next row.
+            if (sc > h) {
+                int room = width - (sc - h);
+                if (room > 0) WriteAt(left + 1 + (sc - h), row, attr, Slice(line, sc, ec).substr(0, room));
+            } else {
                 WriteAt(left + 1, row, attr, Slice(line, h, ec).substr(0, width));
+            }
         } else if (sc > h) {
             int room = width - (sc - h);
             if (room > 0) WriteAt(left + 1 + (sc - h), row, attr, PaddedRow(Slice(line, sc, line->length), room));

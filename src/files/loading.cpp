@@ -19,6 +19,9 @@ namespace morvane {
 
 namespace {
 
+// A held name is blank-padded; the blanks are not part of the name.
+std::string Unpadded(const std::string& name) { return name.substr(0, name.find_last_not_of(' ') + 1); }
+
 // Asks until a name is accepted; false when the user cancelled with Esc.
 bool AskFileName(const std::string& remembered) {
     for (;;) {
@@ -43,7 +46,7 @@ bool AskFileName(const std::string& remembered) {
                 RestoreScreen(1, 1, 80, 25);
                 if (!ed.Buf.FileName.empty()) return true;
             }
-            ed.Buf.FileName = remembered;
+            ed.Buf.FileName = Unpadded(remembered);
         } else if (!CheckFileName(input)) {
             ShowMessage(Cfg().MessageAttr, "Invalid file name!" + std::string(28, ' '), false, true);
         }

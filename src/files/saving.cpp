@@ -110,7 +110,7 @@ void DiskErrorRecovery(const SaveTarget& target) {
         ed.File.Rename(TrimmedName(ed.Buf.FileName));
         CheckIO(IOMode::Tolerant);
         Bind(ed.Buf.FileName);
-    } else if (target.OwnName) {
+    } else if (target.BackupTaken) {  // only a backup made by this save holds the latest version
         WriteAt(1, 24, Cfg().MessageAttr, std::string(51, ' '));
         ShowMessage(Cfg().ErrorAttr, "Latest version of file is " + ed.Buf.BackupName, false, false);
     }

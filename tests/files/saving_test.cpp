@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+#include <strings.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+
+#include "support/screen_log.h"
+#include "support/session.h"
+#include "ui/screen.h"
+
+namespace morvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::LineText;
+using testing::LoggedSession;
+
+void SetText(LineRecord* line, const std::string& text) {
+    line->length = static_cast<uint8_t>(text.size());
+    std::memcpy(line->characters, text.data(), text.size());
+}
+
+std::vector<std::string> DirectoryEntries(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Lowers a resource limit for the life of the object.
+class Limit {
+public:
+    using Resource = decltype(RLIMIT_FSIZE);
+    Limit(Resource resource, rlim_t value) : resource_(resource) {
+        getrlimit(resource_, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = value;
+        setrlimit(resource_, &lowered);
+    }
+    ~Limit() { setrlimit(resource_, &saved_); }
+
+private:
+    Resource resource_;
+    rlimit saved_;
+};
+
+// The file-size limit as a full disk: a write past it fails instead of raising SIGXFSZ.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : previous_(std::signal(SIGXFSZ, SIG_IGN)), limit_(RLIMIT_FSIZE, bytes) {}
+    ~FullDisk() { std::signal(SIGXFSZ, previous_); }
+
+private:
+    void (*previous_)(int);
+    Limit limit_;
+};
+
+class Saving : public ::testing::Test {
+protected:
+    void Load(const std::string& bytes) {
+        s.session.WriteFile("NOTES.TXT", bytes);
+        ASSERT_EQ(s.Run(), std::nullopt);
+    }
+    // An edit in memory, as typing would leave it.
+    void Edit(const std::string& firstLine) {
+        SetText(ed.Buf.TopLine, firstLine);
+        ed.Buf.Changed = true;
+    }
+    std::string File(const std::string& name) const { return s.session.ReadFile(name); }
+    bool Exists(const std::string& name) const { return s.session.Exists(name); }
+    bool BoxShowed(const std::string& text) const {
+        return s.pc.Showing(42 - static_cast<int>(text.size()) / 2, 8, text) != nullptr;
+    }
+
+    LoggedSession s;
+};
+
+TEST_F(Saving, F3WritesCrLfAndKeepsPreviousVersion) {
+    Load("a\r\nc");
+    Edit("A\nb");
+    EXPECT_EQ(s.Run("<F3> <Enter>"), std::nullopt);
+    EXPECT_EQ(File("NOTES.TXT"), "A\nb\r\nc\r\n") << "a line feed in the text is written as it is";
+    EXPECT_EQ(File("NOTES.BCK"), "a\r\nc");
+    EXPECT_FALSE(ed.Buf.Changed);
+    EXPECT_EQ(s.pc.Row(24).substr(0, 56), ed.Buf.FileName + std::string(28, ' '));
+}
+
+TEST_F(Saving, PromptOffersFileName) {
+    Load("a\r\n");
+    GotoXY(3, 1);
+    EXPECT_EQ(s.Run("<F3> <Enter>"), std::nullopt);
+    EXPECT_TRUE(s.pc.Showing(1, 24, "Save file: NOTES.TXT" + std::string(20, ' ')));
+    EXPECT_EQ(s.pc.CursorX(), 3) << "the cursor is put back";
+    EXPECT_EQ(s.pc.CursorY(), 1);
+}
+
+TEST_F(Saving, NewFileGetsBackupFromSecondSaveOn) {
+    ASSERT_EQ(s.Run(), std::nullopt);
+    EXPECT_EQ(s.Run("<F3> <Enter>"), std::nullopt);
+    EXPECT_EQ(File("NOTES.TXT"), "\r\n") << "one empty line is two bytes";
+    EXPECT_FALSE(Exists("NOTES.BCK"));
+    Edit("second");
+    EXPECT_EQ(s.Run("<F3> <Enter>"), std::nullopt);
+    EXPECT_EQ(File("NOTES.TXT"), "second\r\n");
+    EXPECT_EQ(File("NOTES.BCK"), "\r\n");
+    Edit("third");
+    EXPECT_EQ(s.Run("<F3> <Enter>"), std::nullopt);
+    EXPECT_EQ(File("NOTES.BCK"), "second\r\n") << "the older backup is gone";
+    EXPECT_EQ(DirectoryEntries(s.session.Directory()), (std::vector<std::string>{"NOTES.BCK", "NOTES.TXT"}));
+}
+
+TEST_F(Saving, UnderAnotherName) {
+    Load("old\r\n");
+    Edit("new");
+    EXPECT_EQ(s.Run("<F3> OTHER.TXT <Enter>"), std::nullopt);
+    EXPECT_EQ(File("OTHER.TXT"), "new\r\n");
+    EXPECT_EQ(File("NOTES.TXT"), "old\r\n");
+    EXPECT_FALSE(Exists("NOTES.BCK"));
+    EXPECT_FALSE(Exists("OTHER.BCK"));
+    EXPECT_FALSE(ed.Buf.Changed);
+    EXPECT_EQ(ed.Buf.FileName, "NOTES.TXT" + std::string(19, ' '));
+}
+
+TEST_F(Saving, OwnNameInOtherLetterCase) {
+    Load("old\r\n");
+    Edit("new");
+    EXPECT_EQ(s.Run("<F3> notes.txt <Enter>"), std::nullopt);
+    EXPECT_EQ(File("NOTES.BCK"), "old\r\n");
+    std::vector<std::string> names = DirectoryEntries(s.session.Directory());
+    ASSERT_EQ(names.size(), 2u);
+    std::string saved = names[0] == "NOTES.BCK" ? names[1] : names[0];
+    EXPECT_EQ(strcasecmp(saved.c_str(), "NOTES.TXT"), 0) << saved;
+    EXPECT_EQ(File(saved), "new\r\n");
+}
+
+TEST_F(Saving, EscWritesNothing) {
+    Load("old\r\n");
+    Edit("new");
+    EXPECT_EQ(s.Run("<F3> x <Esc>"), std::nullopt);
+    EXPECT_EQ(File("NOTES.TXT"), "old\r\n");
+    EXPECT_EQ(DirectoryEntries(s.session.Directory()), std::vector<std::string>{"NOTES.TXT"});
+    EXPECT_TRUE(ed.Buf.Changed);
+    EXPECT_EQ(s.pc.Row(24).substr(0, 56), ed.Buf.FileName + std::string(28, ' '));
+}
+
+// The output file cannot be created: the editor reports it and goes on.
+class SavingCreationFails : public Saving {
+protected:
+    void ExpectNothingLost(const std::string& box) {
+        EXPECT_TRUE(BoxShowed(box)) << box;
+        EXPECT_TRUE(ed.Buf.Changed);
+        EXPECT_EQ(s.session.Lines(), std::vector<std::string>{"new"});
+        EXPECT_EQ(ed.Buf.FileName, "NOTES.TXT" + std::string(19, ' '));
+        EXPECT_EQ(File("NOTES.TXT"), "old\r\n");
+        EXPECT_FALSE(ed.QuitFlag);
+        EXPECT_EQ(s.Run("<F3> SAFE.TXT <Enter>"), std::nullopt) << "and can save elsewhere";
+        EXPECT_EQ(File("SAFE.TXT"), "new\r\n");
+        EXPECT_FALSE(ed.Buf.Changed);
+    }
+};
+
+TEST_F(SavingCreationFails, MissingDirectory) {
+    Load("old\r\n");
+    Edit("new");
+    EXPECT_EQ(s.Run("<F3> NODIR\\X.TXT <Enter> <Esc>"), std::nullopt);
+    ExpectNothingLost("Path not found");
+    EXPECT_FALSE(Exists("NOTES.BCK"));
+}
+
+TEST_F(SavingCreationFails, DirectoryWithoutWritePermission) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write into any directory: no permission to refuse";
+    Load("old\r\n");
+    Edit("new");
+    fs::create_directory(fs::path(s.session.Directory()) / "RO");
+    fs::permissions(fs::path(s.session.Directory()) / "RO", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(s.Run("<F3> RO\\X.TXT <Enter> <Esc>"), std::nullopt);
+    fs::permissions(fs::path(s.session.Directory()) / "RO", fs::perms::owner_all);
+    ExpectNothingLost("File access denied");
+    EXPECT_FALSE(Exists("RO/X.TXT"));
+}
+
+TEST_F(SavingCreationFails, BackupTakenByThisSaveGetsItsNameBack) {
+    Load("old\r\n");
+    Edit("new");
+    {
+        // No descriptor left: the rename to the backup name works, the creation does not.
+        int lowestFree = dup(0);
+        close(lowestFree);
+        Limit noFiles(RLIMIT_NOFILE, static_cast<rlim_t>(lowestFree));
+        EXPECT_EQ(s.Run("<F3> <Enter> <Esc>"), std::nullopt);
+    }
+    EXPECT_FALSE(Exists("NOTES.BCK"));
+    ExpectNothingLost("Too many files open");
+}
+
+// A save that runs out of disk space half-way.
+class SavingDiskFull : public Saving {
+protected:
+    void SetUp() override {
+        for (int n = 0; n < 3000; ++n) previous += "previous version, line " + std::to_string(n) + std::string(60, '.') + "\r\n";
+        ASSERT_GT(previous.size(), 4 * Capacity);
+        Load(previous);
+        Edit("edited");
+    }
+    std::optional<int> SaveOnFullDisk(const std::string& keys) {
+        FullDisk disk(Capacity);
+        return s.Run(keys);
+    }
+    void ExpectQuestionAndTextKept() {
+        EXPECT_TRUE(BoxShowed("Caution: *** Disk Error ***"));
+        const std::string question = "Do you want to restore file from BCK (Y/N):   ";
+        const ScreenCells* asked = s.pc.Showing(1, 24, question);
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(testing::FrameAttr(*asked, 1, 24), Cfg().ErrorAttr);
+        EXPECT_TRUE(ed.Buf.Changed);
+        EXPECT_EQ(LineText(ed.Buf.TopLine), "edited");
+        EXPECT_EQ(s.session.Lines().size(), 3000u);
+        EXPECT_FALSE(ed.QuitFlag);
+    }
+    static constexpr rlim_t Capacity = 64 * 1024;
+    std::string previous;
+};
+
+TEST_F(SavingDiskFull, YesPutsPreviousVersionBack) {
+    EXPECT_EQ(SaveOnFullDisk("<F3> <Enter> <Esc> <Wait> Y <Enter>"), std::nullopt);
+    ExpectQuestionAndTextKept();
+    EXPECT_EQ(File("NOTES.TXT"), previous);
+    EXPECT_FALSE(Exists("NOTES.BCK"));
+    EXPECT_FALSE(s.pc.Showing(1, 24, "Latest version of file is "));
+}
+
+TEST_F(SavingDiskFull, TypedAheadKeysAreDiscarded) {
+    EXPECT_EQ(SaveOnFullDisk("<F3> <Enter> <Esc> N <Enter> <Wait> Y <Enter>"), std::nullopt);
+    EXPECT_EQ(File("NOTES.TXT"), previous) << "the N typed ahead did not answer";
+}
+
+TEST_F(SavingDiskFull, NoNamesTheBackup) {
+    EXPECT_EQ(SaveOnFullDisk("<F3> <Enter> <Esc> <Wait> n <Enter>"), std::nullopt);
+    ExpectQuestionAndTextKept();
+    EXPECT_EQ(File("NOTES.BCK"), previous);
+    const ScreenCells* told = s.pc.Showing(1, 24, "Latest version of file is NOTES.BCK");
+    ASSERT_TRUE(told);
+    EXPECT_EQ(testing::FrameAttr(*told, 1, 24), Cfg().ErrorAttr);
+    EXPECT_EQ(s.pc.Row(24).substr(0, 56), ed.Buf.FileName + std::string(28, ' '));
+}
+
+TEST_F(SavingDiskFull, EmptyAnswerIsNoYes) {
+    EXPECT_EQ(SaveOnFullDisk("<F3> <Enter> <Esc> <Wait> <Enter>"), std::nullopt);
+    EXPECT_EQ(File("NOTES.BCK"), previous);
+    EXPECT_TRUE(ed.Buf.Changed);
+}
+
+TEST_F(SavingDiskFull, RestoreAfterSaveUnderAnotherNameKeepsGoodFile) {
+    s.session.WriteFile("NOTES.BCK", "older backup\r\n");
+    EXPECT_EQ(SaveOnFullDisk("<F3> BIG.TXT <Enter> <Esc> <Wait> Y <Enter>"), std::nullopt);
+    ExpectQuestionAndTextKept();
+    EXPECT_EQ(File("NOTES.TXT"), previous) << "the good file under the target name stands";
+    EXPECT_EQ(File("NOTES.BCK"), "older backup\r\n");
+    EXPECT_FALSE(Exists("BIG.TXT"));
+}
+
+TEST_F(SavingDiskFull, NoAfterSaveUnderAnotherNameSaysNothingOfBackup) {
+    EXPECT_EQ(SaveOnFullDisk("<F3> BIG.TXT <Enter> <Esc> <Wait> N <Enter>"), std::nullopt);
+    ExpectQuestionAndTextKept();
+    EXPECT_EQ(File("NOTES.TXT"), previous);
+    EXPECT_FALSE(s.pc.Showing(1, 24, "Latest version of file is "));
+}
+
+TEST_F(SavingDiskFull, NoBackupNamedWhenThereWasNone) {
+    ASSERT_TRUE(fs::remove(fs::path(s.session.Directory()) / "NOTES.TXT"));
+    EXPECT_EQ(SaveOnFullDisk("<F3> <Enter> <Esc> <Wait> N <Enter>"), std::nullopt);
+    ExpectQuestionAndTextKept();
+    EXPECT_FALSE(Exists("NOTES.BCK"));
+    EXPECT_FALSE(s.pc.Showing(1, 24, "Latest version of file is ")) << "no file holds it";
+}
+
+TEST_F(SavingDiskFull, QuitIsRefusedAfterFailedSave) {
+    EXPECT_EQ(SaveOnFullDisk("<F4> y <Enter> <Esc> <Wait> Y <Enter>"), std::nullopt);
+    EXPECT_TRUE(s.pc.Showing(1, 24, "Changes not saved...        "));
+    EXPECT_EQ(File("NOTES.TXT"), previous);
+    EXPECT_FALSE(ed.QuitFlag);
+}
+
+}  // namespace
+}  // namespace morvane
