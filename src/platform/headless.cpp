@@ -65,7 +65,7 @@ std::string HeadlessPlatform::Environment(const std::string& name) const {
     return it == env_.end() ? std::string() : it->second;
 }
 
-void HeadlessPlatform::Exit(int status) {
+void HeadlessPlatform::EndProgram(int status) {
     exitStatus_ = status;
     throw ProgramEnded{status};
 }

@@ -44,9 +44,9 @@ public:
     void Delay(int milliseconds) override;
     bool Monochrome() const override { return monochrome_; }
     std::string Environment(const std::string& name) const override;
-    [[noreturn]] void Exit(int status) override;
 
 private:
+    [[noreturn]] void EndProgram(int status) override;
     std::deque<KeyStroke> keys_;
     std::map<std::string, std::string> env_;
     std::vector<ToneRecord> tones_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -87,9 +88,15 @@ public:
     // --- operating system ---
     const std::vector<std::string>& Arguments() const { return arguments_; }
     virtual std::string Environment(const std::string& name) const = 0;
-    [[noreturn]] virtual void Exit(int status) = 0;
+    [[noreturn]] void Exit(int status) {
+        EndProgram(status);
+        std::abort();
+    }
 
 protected:
+    // Ends the program with this status; never returns (the headless platform throws).
+    virtual void EndProgram(int status) = 0;
+
     explicit Platform(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
     ScreenCells cells_{};
     uint8_t startupAttr_ = 0x07;

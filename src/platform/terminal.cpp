@@ -121,7 +121,7 @@ std::string TerminalPlatform::Environment(const std::string& name) const {
 
 // The last screen's text is written again on the normal screen, so that the
 // farewell or the error report stays readable with the shell prompt below it.
-void TerminalPlatform::Exit(int status) {
+void TerminalPlatform::EndProgram(int status) {
     Flush();
     std::string text = PlainText(cells_, caps_.utf8);
     modes_.Restore();
@@ -189,7 +189,7 @@ bool TerminalPlatform::ReadInput() {
     }
     if (count < 0 && (errno == EINTR || errno == EAGAIN)) return false;
     std::raise(SIGHUP);
-    TerminalPlatform::Exit(1);
+    Exit(1);
 }
 
 void TerminalPlatform::ReadAvailableInput() {

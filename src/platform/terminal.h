@@ -28,12 +28,12 @@ public:
     void Delay(int milliseconds) override;
     bool Monochrome() const override { return colours_ == ColourMode::Monochrome; }
     std::string Environment(const std::string& name) const override;
-    [[noreturn]] void Exit(int status) override;
 
     // Bytes sent to the terminal so far.
     size_t BytesWritten() const { return bytesWritten_; }
 
 private:
+    [[noreturn]] void EndProgram(int status) override;
     enum class Wait { Input, Timeout, Event };
 
     void Flush(const std::string& extra = "");
