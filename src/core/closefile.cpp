@@ -5,7 +5,6 @@
 #include "core/split.h"
 #include "core/window.h"
 #include "files/saving.h"
-#include "ui/messages.h"
 #include "ui/screen.h"
 
 namespace morvane {
@@ -37,14 +36,7 @@ void CloseActiveFile() {
 }  // namespace
 
 void CloseOrQuit() {
-    int x = WhereX(), y = WhereY();
-    if (ed.Buf.Changed) AskSaveChanges();
-    if (ed.Buf.Changed) {
-        RefreshScreen('B');
-        ShowMessage(Cfg().MessageAttr, "Changes not saved...        ", true, true);
-        GotoXY(x, y);
-        return;
-    }
+    if (!ChangesSettled()) return;
     if (ed.SecBuf.TopLine)
         CloseActiveFile();
     else

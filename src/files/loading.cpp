@@ -159,15 +159,7 @@ bool LoadFile() {
 }
 
 void LoadAnotherFile() {
-    int x = WhereX(), y = WhereY();
-    if (ed.Buf.Changed) AskSaveChanges();
-    if (ed.Buf.Changed) {
-        RefreshScreen('B');
-        ShowMessage(Cfg().MessageAttr, "Changes not saved...        ", true, true);
-        GotoXY(x, y);
-        return;
-    }
-    GotoXY(x, y);
+    if (!ChangesSettled()) return;
     bool loaded = LoadFile();
     if (ed.ScreenMode != ScreenModeKind::FullScreen && loaded)
         DrawWindow(ed.OtherWin.Top, ed.OtherWin.Bottom, ed.OtherWin.Left, ed.OtherWin.Right,

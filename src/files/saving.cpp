@@ -129,6 +129,18 @@ void AskSaveChanges() {
         ed.Buf.Changed = false;
 }
 
+bool ChangesSettled() {
+    int x = WhereX(), y = WhereY();
+    if (ed.Buf.Changed) AskSaveChanges();
+    bool settled = !ed.Buf.Changed;
+    if (!settled) {
+        RefreshScreen('B');
+        ShowMessage(Cfg().MessageAttr, "Changes not saved...        ", true, true);
+    }
+    GotoXY(x, y);
+    return settled;
+}
+
 void SaveCommand() {
     SaveFile();
     DrawActiveWindow();

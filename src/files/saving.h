@@ -16,6 +16,9 @@ void SaveFile();
 bool WriteTextFile(const SaveTarget& target);
 void DiskErrorRecovery(const SaveTarget& target);
 void AskSaveChanges();
+// Before F2 and F4 throw the text away: asks about unsaved changes; false, after
+// "Changes not saved...", when they remain. The cursor is put back.
+bool ChangesSettled();
 // F3: save, then redraw the active window.
 void SaveCommand();
 
