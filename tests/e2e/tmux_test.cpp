@@ -87,8 +87,8 @@ protected:
     }
 
     // The editor on NOTES.TXT, and an interactive shell once it has ended.
-    void Start() {
-        std::string script = "export PS1=" + Quote(Prompt + " ") + "; ./morvane NOTES.TXT; exec /bin/sh";
+    void Start(const std::string& arguments = "NOTES.TXT") {
+        std::string script = "export PS1=" + Quote(Prompt + " ") + "; ./morvane " + arguments + "; exec /bin/sh";
         int status = -1;
         Tmux("new-session -d -x 80 -y 25 -c " + Quote(directory_.string()) + " " + Quote(script), &status);
         ASSERT_EQ(status, 0) << "tmux did not start";
@@ -153,6 +153,49 @@ TEST_F(TmuxTest, F4LeavesTheFarewellAboveTheShellPrompt) {
     ASSERT_TRUE(EditorShown()) << PaneText();
     ASSERT_NO_FATAL_FAILURE(SendKey("F4"));
     EXPECT_TRUE(FarewellShown()) << PaneText();
+}
+
+TEST_F(TmuxTest, TypesSavesAndLeaves) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("Down End"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l ' more'"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[1] == "second line more"; })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F4"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[23].rfind("Save changes (y/n):", 0) == 0; }))
+        << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("y"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[23].rfind("Save file: NOTES.TXT", 0) == 0; }))
+        << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    EXPECT_TRUE(FarewellShown()) << PaneText();
+    std::ifstream saved(directory_ / "NOTES.TXT", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, std::string(FirstLine) + "\r\nsecond line more\r\n");
+    EXPECT_TRUE(fs::exists(directory_ / "NOTES.BCK"));
+}
+
+// A patched copy of the program behaves as patched: F1 moves the cursor down.
+TEST_F(TmuxTest, PatchedKeyTableEntryRunsItsNewCommand) {
+    ASSERT_NO_FATAL_FAILURE(Configure("set", 315, 336));
+    ASSERT_NO_FATAL_FAILURE(Configure("setconfig", ConfigField::ExplodingBoxes, 0));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F1"));
+    EXPECT_TRUE(PaneShows([](const auto& rows) { return rows[24].find("Row=2") != std::string::npos; }))
+        << PaneText();
+}
+
+TEST_F(TmuxTest, BadLineLengthLeavesItsMessageReadable) {
+    ASSERT_NO_FATAL_FAILURE(Start("NOTES.TXT 300; echo status=$?"));
+    EXPECT_TRUE(PaneShows([](const auto& rows) {
+        bool message = false, status = false;
+        for (const std::string& row : rows) {
+            message |= row.find("Text Line Length Must Be Between 80 and 240 Characters") != std::string::npos;
+            status |= row.find("status=44") != std::string::npos;
+        }
+        return message && status;
+    })) << PaneText();
 }
 
 struct ModifiedKey {
