@@ -17,15 +17,19 @@ namespace {
 
 struct Command {
     int code;
-    void (*handler)();
-    bool lock;  // repeated in the other file while the windows are locked
+    void (*handler)();  // none yet: the command is known, so its key is not typed
+    bool lock;          // repeated in the other file while the windows are locked
 };
 
 const Command Commands[] = {
+    {3, nullptr, false},   // change drive and directory
+    {4, nullptr, false},   // directory browser
     {7, GotoLine, false},
     {8, DeleteLeft, false},
     {9, TabRight, false},
+    {11, nullptr, false},  // free memory report
     {13, NewLine, false},
+    {16, nullptr, false},  // printing
     {24, DeleteToLineEnd, false},
     {25, DeleteCurrentLine, false},
     {271, BackTab, false},
@@ -69,6 +73,7 @@ void Dispatch(int commandCode) {
         if (commandCode >= 1 && commandCode <= 255) TypeChar(static_cast<uint8_t>(commandCode));
         return;
     }
+    if (!command->handler) return;
     command->handler();
     if (command->lock && ed.WindowLock && ed.SecBuf.TopLine) {
         SwitchBuffer();
