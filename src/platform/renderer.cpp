@@ -1,6 +1,8 @@
 #include "platform/renderer.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "platform/glyphs.h"
 
@@ -11,13 +13,43 @@ namespace {
 constexpr int BridgeGap = 4;
 // Frames this long may reach the terminal in pieces: draw them unseen.
 constexpr size_t LargeFrame = 512;
+// Moving cells costs up to two cursor moves and two controls, some 20 bytes:
+// a shorter stretch is as cheap to rewrite.
+constexpr int ShiftStretch = 24;
 
 const char* const SyncBegin = "\x1b[?2026h";
 const char* const SyncEnd = "\x1b[?2026l";
 const char* const ShowCursor = "\x1b[?25h";
 const char* const HideCursor = "\x1b[?25l";
+const char* const InsertCell = "\x1b[@";
+const char* const DeleteCell = "\x1b[P";
 
 bool IsBlankCode(uint8_t code) { return code == 0 || code == 32 || code == 255; }
+
+// A row whose change is a stretch of its cells moved one column, as typing or
+// deleting in insert mode does: the column whose cell leaves the stretch and
+// the one where its new cell comes.
+struct RowShift {
+    int gone, fresh;
+};
+
+std::optional<RowShift> FindShift(const Cell* now, const Cell* was) {
+    int first = 0;
+    int last = ScreenColumns - 1;
+    while (first < last && now[first] == was[first]) ++first;
+    while (last > first && now[last] == was[last]) --last;
+    if (last - first < ShiftStretch) return std::nullopt;
+    if (std::equal(now + first + 1, now + last + 1, was + first)) return RowShift{last, first};
+    if (std::equal(now + first, now + last, was + first + 1)) return RowShift{first, last};
+    return std::nullopt;
+}
+
+// Cells are plain bytes: rows compare as memory, the common case by far.
+static_assert(std::has_unique_object_representations_v<Cell>);
+bool SameRow(const ScreenCells& a, const ScreenCells& b, int row) {
+    size_t start = static_cast<size_t>(row * ScreenColumns);
+    return std::memcmp(&a[start], &b[start], ScreenColumns * sizeof(Cell)) == 0;
+}
 
 std::string ShapeControl(CursorControl control, CursorStyle style) {
     bool block = style == CursorStyle::Block;
@@ -78,6 +110,8 @@ std::string Renderer::ChangedCells(const ScreenCells& cells) {
         return !valid_ || cells[i] != last_[i];
     };
     for (int row = 0; row < ScreenRows; ++row) {
+        if (valid_ && SameRow(cells, last_, row)) continue;
+        if (valid_ && ShiftRow(out, cells, row)) continue;
         for (int column = 0; column < ScreenColumns; ++column) {
             if (!changed(row, column)) continue;
             int last = column;
@@ -94,6 +128,24 @@ std::string Renderer::ChangedCells(const ScreenCells& cells) {
     last_ = cells;
     valid_ = true;
     return out;
+}
+
+// Deleting the leaving cell pulls the rest of the row left, inserting a blank
+// pushes it back; at the row's end neither is needed.
+bool Renderer::ShiftRow(std::string& out, const ScreenCells& cells, int row) {
+    size_t start = static_cast<size_t>(row * ScreenColumns);
+    std::optional<RowShift> shift = FindShift(&cells[start], &last_[start]);
+    if (!shift) return false;
+    if (shift->gone + 1 < ScreenColumns) {
+        MoveTo(out, Position{shift->gone + 1, row + 1});
+        out += DeleteCell;
+    }
+    if (shift->fresh + 1 < ScreenColumns) {
+        MoveTo(out, Position{shift->fresh + 1, row + 1});
+        out += InsertCell;
+    }
+    DrawRun(out, cells, row, shift->fresh, shift->fresh);
+    return true;
 }
 
 void Renderer::DrawRun(std::string& out, const ScreenCells& cells, int row, int first, int last) {

@@ -42,6 +42,7 @@ private:
         bool operator==(const Position&) const = default;
     };
     std::string ChangedCells(const ScreenCells& cells);
+    bool ShiftRow(std::string& out, const ScreenCells& cells, int row);
     void DrawRun(std::string& out, const ScreenCells& cells, int row, int first, int last);
     void DrawGlyph(std::string& out, Cell cell);
     void MoveTo(std::string& out, Position to);

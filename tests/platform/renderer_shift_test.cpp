@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "platform/renderer.h"
+
+namespace morvane {
+namespace {
+
+// The characters a terminal shows after the renderer's cursor moves, text,
+// clears and cell insertions and deletions; renditions are not followed.
+class ModelTerminal {
+public:
+    void Feed(const std::string& bytes) {
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] != '\x1b') Put(bytes[i]);
+            else if (bytes[i + 1] == '(') i += 2;
+            else i = Control(bytes, i + 2);
+        }
+    }
+    std::string Row(int row) const { return rows_[static_cast<size_t>(row - 1)]; }
+
+private:
+    void Put(char ch) {
+        if (wrapPending_) {
+            row_ = std::min(row_ + 1, ScreenRows - 1);
+            column_ = 0;
+        }
+        rows_[static_cast<size_t>(row_)][static_cast<size_t>(column_)] = ch;
+        wrapPending_ = column_ == ScreenColumns - 1;
+        if (!wrapPending_) ++column_;
+    }
+    // Acts on the CSI sequence whose parameters start at i; the index of its last byte.
+    size_t Control(const std::string& bytes, size_t i) {
+        size_t end = bytes.find_first_of("@HJPhlmq", i);
+        std::string params = bytes.substr(i, end - i);
+        std::string& line = rows_[static_cast<size_t>(row_)];
+        size_t at = static_cast<size_t>(column_);
+        switch (bytes[end]) {
+            case 'H': {
+                size_t semicolon = params.find(';');
+                row_ = params.empty() ? 0 : std::stoi(params) - 1;
+                column_ = semicolon == std::string::npos ? 0 : std::stoi(params.substr(semicolon + 1)) - 1;
+                break;
+            }
+            case 'J': rows_.fill(std::string(ScreenColumns, ' ')); break;
+            case '@': line = (line.substr(0, at) + " " + line.substr(at)).substr(0, ScreenColumns); break;
+            case 'P': line = line.substr(0, at) + line.substr(at + 1) + " "; break;
+        }
+        if (bytes[end] != 'm') wrapPending_ = false;
+        return end;
+    }
+
+    std::array<std::string, ScreenRows> rows_{};
+    int column_ = 0, row_ = 0;
+    bool wrapPending_ = false;
+};
+
+std::string Letters(size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i) text += static_cast<char>('a' + i * 7 % 26);
+    return text;
+}
+
+struct ShiftCase {
+    const char* what;
+    std::string before, after;  // row 3, 80 characters each
+    size_t maxBytes;  // below the other way of drawing it
+};
+
+void PrintTo(const ShiftCase& c, std::ostream* out) { *out << c.what; }
+
+class RendererShiftTest : public ::testing::TestWithParam<ShiftCase> {
+protected:
+    void Show(const std::string& row3) {
+        for (size_t i = 0; i < ScreenColumns; ++i)
+            cells[2 * ScreenColumns + i] = Cell{static_cast<uint8_t>(row3[i]), 0x1F};
+        frame = renderer.Frame(cells, 31, 3, CursorStyle::Underline);
+        terminal.Feed(frame);
+    }
+
+    ScreenCells cells{};
+    Renderer renderer{{ColourMode::Sixteen, true, CursorControl::Decscusr}};
+    ModelTerminal terminal;
+    std::string frame;
+};
+
+TEST_P(RendererShiftTest, TerminalShowsTheNewRowAndCheaply) {
+    const ShiftCase& c = GetParam();
+    Show(c.before);
+    Show(c.after);
+    EXPECT_EQ(terminal.Row(3), c.after) << c.what;
+    EXPECT_EQ(terminal.Row(2), std::string(ScreenColumns, ' '));
+    EXPECT_EQ(terminal.Row(4), std::string(ScreenColumns, ' '));
+    EXPECT_LE(frame.size(), c.maxBytes) << c.what;
+}
+
+const std::string Full = Letters(81);
+const std::string Left = Letters(40);  // a window up to column 40, another beyond
+const std::string Right = "|" + Letters(39);
+
+INSTANTIATE_TEST_SUITE_P(
+    Shifts, RendererShiftTest,
+    ::testing::Values(
+        ShiftCase{"typed into a full row", Full.substr(0, 80),
+                  Full.substr(0, 30) + "X" + Full.substr(30, 49), 24},
+        ShiftCase{"deleted from a full row", Full.substr(0, 80),
+                  Full.substr(0, 30) + Full.substr(31, 50), 30},
+        ShiftCase{"typed into the left window", Left + Right,
+                  Left.substr(0, 10) + "X" + Left.substr(10, 29) + Right, 40},
+        ShiftCase{"typed where the shift is too short", Left + Right,
+                  Left.substr(0, 30) + "X" + Left.substr(30, 9) + Right, 30},
+        ShiftCase{"deleted from the left window", Left + Right,
+                  Left.substr(0, 10) + Left.substr(11, 29) + "." + Right, 40},
+        ShiftCase{"a shift and another change", Full.substr(0, 80),
+                  "Z" + Full.substr(1, 29) + "X" + Full.substr(30, 49), 80}));
+
+}  // namespace
+}  // namespace morvane
