@@ -1,10 +1,14 @@
 // Loading a generated 100 MB CR-LF file (1.3 million lines of 40 to 110
-// characters) at line length 120 in the default work space.
+// characters) at line length 120 in the default work space. The resident
+// growth is told per line as measured, and as the slope between a load of half
+// the lines and one of all, with what is left over (a constant) apart.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "core/editor.h"
 #include "support/session.h"
@@ -15,12 +19,12 @@ using morvane::ed;
 
 constexpr int LineCount = 1'300'000;
 
-std::string GeneratedText() {
+std::string GeneratedText(int lines) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> length(40, 110), letter('a', 'z');
     std::string text;
-    text.reserve(size_t{LineCount} * 77);
-    for (int i = 0; i < LineCount; ++i) {
+    text.reserve(size_t(lines) * 77);
+    for (int i = 0; i < lines; ++i) {
         int n = length(random);
         for (int k = 0; k < n; ++k) text.push_back(k % 7 == 6 ? ' ' : static_cast<char>(letter(random)));
         text += "\r\n";
@@ -29,7 +33,7 @@ std::string GeneratedText() {
 }
 
 const std::string& Text() {
-    static const std::string text = GeneratedText();
+    static const std::string text = GeneratedText(LineCount);
     return text;
 }
 
@@ -42,22 +46,44 @@ long ResidentKiB() {
     return 0;
 }
 
+struct Growth {
+    double bytes;
+    double lines;
+};
+
+// Loads text as the editor's first file; the resident growth it cost.
+Growth Load(const std::string& text, benchmark::State* timed = nullptr) {
+    auto session = std::make_unique<morvane::testing::Session>(std::vector<std::string>{"BIG.TXT", "120"});
+    session->WriteFile("BIG.TXT", text);
+    long before = ResidentKiB();
+    if (timed) timed->ResumeTiming();
+    session->Run();
+    if (timed) timed->PauseTiming();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // pages faulted in ahead count too
+    Growth growth{(ResidentKiB() - before) * 1024.0, static_cast<double>(ed.Buf.LastLine->number)};
+    session.reset();
+    return growth;
+}
+
+// The growth per line apart from what the load costs whatever its length:
+// the slope between a load of half the lines and one of all.
+void CountGrowth(benchmark::State& state, const Growth& full) {
+    static const Growth half = Load(GeneratedText(LineCount / 2));
+    double slope = (full.bytes - half.bytes) / (full.lines - half.lines);
+    state.counters["lines"] = full.lines;
+    state.counters["rss_bytes_per_line"] = full.bytes / full.lines;
+    state.counters["rss_slope_per_line"] = slope;
+    state.counters["rss_constant_kib"] = (full.bytes - slope * full.lines) / 1024;
+}
+
 void BM_Load100MB(benchmark::State& state) {
+    Growth growth{};
     for (auto _ : state) {
         state.PauseTiming();
-        auto session = std::make_unique<morvane::testing::Session>(
-            std::vector<std::string>{"BIG.TXT", "120"});
-        session->WriteFile("BIG.TXT", Text());
-        long before = ResidentKiB();
-        state.ResumeTiming();
-        session->Run();
-        state.PauseTiming();
-        long grown = ResidentKiB() - before;
-        state.counters["lines"] = static_cast<double>(ed.Buf.LastLine->number);
-        state.counters["rss_bytes_per_line"] = grown * 1024.0 / ed.Buf.LastLine->number;
-        session.reset();
+        growth = Load(Text(), &state);
         state.ResumeTiming();
     }
+    CountGrowth(state, growth);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Text().size()));
 }
 BENCHMARK(BM_Load100MB)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -57,20 +57,19 @@ void BM_ReadLines(benchmark::State& state) {
         return;
     }
     morvane::TextFile file;
-    uint8_t line[morvane::TextFile::MaxLineRead];
     size_t lines = 0;
+    size_t characters = 0;
     for (auto _ : state) {
         file.Assign(sample.DosName());
         file.Reset();
         lines = 0;
-        int length = 0;
         while (!file.Eof()) {
-            file.ReadLine(line, length);
+            characters += file.NextLine().size();
             ++lines;
         }
         file.Close();
         if (file.TakeResult() != 0) state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(line);
+        benchmark::DoNotOptimize(characters);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * sample.Bytes()));
     state.counters["lines"] = static_cast<double>(lines);

@@ -1,6 +1,7 @@
 #include "files/loading.h"
 
-#include <cstring>
+#include <algorithm>
+#include <span>
 
 #include "core/linestore.h"
 #include "core/window.h"
@@ -55,10 +56,10 @@ bool AskFileName(const std::string& remembered) {
 }
 
 // Stores a line read from the file; false when it had to be cut.
-bool StoreText(LineRecord* line, const uint8_t* text, int length) {
-    bool fits = length <= ed.LineLength;
-    line->length = static_cast<uint8_t>(fits ? length : ed.LineLength);
-    std::memcpy(line->characters, text, line->length);
+bool StoreText(LineRecord* line, std::span<const uint8_t> text) {
+    bool fits = text.size() <= static_cast<size_t>(ed.LineLength);
+    line->length = static_cast<uint8_t>(fits ? text.size() : ed.LineLength);
+    std::copy_n(text.begin(), line->length, line->characters);
     return fits;
 }
 
@@ -90,13 +91,11 @@ LineRecord* ReadTextFile() {
     if (file.TakeResult() != 0) {
         ShowNewFile();
     } else {
-        uint8_t text[TextFile::MaxLineRead];
-        int length = 0;
         bool failed = false;
         bool firstLine = true;
         while (!file.Eof() && !failed) {
             if (!firstLine && ed.Heap->LargestFree() < LineBlockSize()) break;
-            file.ReadLine(text, length);
+            std::span<const uint8_t> text = file.NextLine();
             if (file.TakeResult() != 0) {
                 ErrorBox("Error reading input file -- load terminated!");
                 failed = true;
@@ -111,7 +110,7 @@ LineRecord* ReadTextFile() {
                 last = line;
             }
             firstLine = false;
-            truncated |= !StoreText(line, text, length);
+            truncated |= !StoreText(line, text);
         }
         file.Close();
         CheckIO(IOMode::Fatal);

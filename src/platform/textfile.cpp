@@ -46,24 +46,21 @@ size_t FirstMarked(uint64_t word) {
 }
 
 // How many of the count bytes at from come before the first CR or Ctrl-Z
-// (count when none does), copied to copy unless it is null; copy may receive
-// up to count bytes. Sixteen bytes at a time, as the reading speed rests on
-// this scan.
-size_t ScanLine(const uint8_t* from, size_t count, uint8_t* copy) {
+// (count when none does). Sixteen bytes at a time, as the reading speed rests
+// on this scan.
+size_t ScanLine(const uint8_t* from, size_t count) {
     using Block = uint8_t __attribute__((vector_size(16)));
     size_t done = 0;
     for (; count - done >= sizeof(Block); done += sizeof(Block)) {
         Block bytes;
         std::memcpy(&bytes, from + done, sizeof bytes);
-        if (copy) std::memcpy(copy + done, &bytes, sizeof bytes);
         auto hits = (bytes == CarriageReturn) | (bytes == EndOfFile);
         uint64_t halves[2];
         std::memcpy(halves, &hits, sizeof halves);
         if (halves[0] != 0) return done + FirstMarked(halves[0]);
         if (halves[1] != 0) return done + 8 + FirstMarked(halves[1]);
     }
-    for (; done < count && !IsStop(from[done]); ++done)
-        if (copy) copy[done] = from[done];
+    while (done < count && !IsStop(from[done])) ++done;
     return done;
 }
 
@@ -91,10 +88,11 @@ struct TextFile::Impl {
     int fd = -1;
     Mode mode = Mode::Closed;
     std::unique_ptr<uint8_t[]> buffer{new uint8_t[ChunkSize]};
+    uint8_t side[MaxLineRead];  // a line that crosses a refill of the buffer
     size_t pos = 0;  // next byte to read
     size_t end = 0;  // bytes held (read ahead, or waiting to be written)
     bool drained = false;  // read() reported the end or a failure
-    int readFailure = 0;   // a failed read ahead, reported by the next ReadLine
+    int readFailure = 0;   // a failed read ahead, reported with the next line
     int result = 0;
 
     // The first failure stays pending until it is taken.
@@ -174,20 +172,33 @@ struct TextFile::Impl {
         if ((pos < end || Fill()) && buffer[pos] == LineFeed) ++pos;
     }
 
-    void ReadLine(uint8_t* line, int& length) {
+    // Most lines lie whole in the buffer, and the byte after their end too:
+    // they are handed out where they are. Any other is put together in side.
+    std::span<const uint8_t> NextLine() {
+        size_t window = std::min(end - pos, static_cast<size_t>(MaxLineRead));
+        size_t count = ScanLine(buffer.get() + pos, window);
+        if (count == window || pos + count + 1 >= end) return {side, AssembleLine()};
+        const uint8_t* text = buffer.get() + pos;
+        pos += count;
+        TakeLineEnd();
+        return {text, count};
+    }
+
+    size_t AssembleLine() {
         size_t taken = 0;
         while (Available()) {
-            size_t room = static_cast<size_t>(MaxLineRead) - taken;
-            size_t window = room > 0 ? std::min(end - pos, room) : end - pos;
-            size_t count = ScanLine(buffer.get() + pos, window, room > 0 ? line + taken : nullptr);
-            taken += room > 0 ? count : 0;
+            size_t window = end - pos;
+            size_t count = ScanLine(buffer.get() + pos, window);
+            size_t kept = std::min(count, static_cast<size_t>(MaxLineRead) - taken);
+            std::memcpy(side + taken, buffer.get() + pos, kept);
+            taken += kept;
             pos += count;
             if (count < window) {
                 TakeLineEnd();
                 break;
             }
         }
-        length = static_cast<int>(taken);
+        return taken;
     }
 
     bool Eof() {
@@ -260,9 +271,9 @@ void TextFile::Rewrite() {
     impl_->Open(Mode::Output);
 }
 
-void TextFile::ReadLine(uint8_t* line, int& length) {
-    length = 0;
-    if (impl_->Require(Mode::Input)) impl_->ReadLine(line, length);
+std::span<const uint8_t> TextFile::NextLine() {
+    if (!impl_->Require(Mode::Input)) return {};
+    return impl_->NextLine();
 }
 
 bool TextFile::Eof() { return !impl_->Require(Mode::Input) || impl_->Eof(); }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace morvane {
@@ -24,9 +25,10 @@ public:
     void Assign(const std::string& dosName);  // bind the object to a name (closes an open file)
     void Reset();                              // open for reading
     void Rewrite();                            // create or truncate for writing
-    // Read one line: at most MaxLineRead characters into line (length in length),
-    // the rest up to the line end skipped; CR, CR LF end a line, Ctrl-Z ends the file.
-    void ReadLine(uint8_t* line, int& length);
+    // Read one line: at most MaxLineRead characters, the rest up to the line end
+    // skipped; CR, CR LF end a line, Ctrl-Z ends the file. The text stays in the
+    // file's buffer, valid until the next NextLine, Eof or Close.
+    std::span<const uint8_t> NextLine();
     bool Eof();                                // at Ctrl-Z or the physical end
     void Write(const uint8_t* text, size_t length);
     void WriteLineEnd();                       // CR LF

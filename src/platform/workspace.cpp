@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <system_error>
 #include <utility>
 #include <vector>
+
+#include "platform/pagefaulter.h"
 
 namespace morvane {
 
@@ -23,13 +28,22 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
+using Clock = std::chrono::steady_clock;
+
+// The fresh end moves fast, as in a load, when it crosses a Step within
+// StepTime; only then are the pages ahead of it faulted in, so that a small
+// file, typing or an idle editor cost nothing extra.
+constexpr size_t Step = PageFaulter::Chunk;
+constexpr auto StepTime = std::chrono::microseconds(2500);
+
 }  // namespace
 
 // Blocks carry no header: the caller knows each block's size. Freed blocks are
 // kept in one list per size (linked through the blocks themselves) and reused
 // first; fresh memory comes from the top of the space. Neighbouring free
 // blocks are merged only when a merge could change an answer: before the
-// largest free block is told, and before a request is refused.
+// largest free block is told, and before a request is refused. While the
+// fresh end moves fast, a PageFaulter keeps the pages just ahead of it mapped.
 struct WorkSpace::Impl {
     using Lists = std::map<size_t, FreeBlock*>;  // only non-empty lists
 
@@ -40,6 +54,10 @@ struct WorkSpace::Impl {
     size_t blocks = 0;     // blocks held in the free lists
     bool unmerged = false; // the lists may hold neighbours, or a block below the top
     Lists lists;
+    size_t nextStep = Step;      // where the fresh end's pace is taken next
+    Clock::time_point stepTime;  // when it was taken last
+    std::unique_ptr<PageFaulter> faulter;  // started by the first fast step
+    bool faulting = true;        // false when no thread could be started
 
     explicit Impl(size_t bytes) : capacity(bytes & ~(Granule - 1)) {}
 
@@ -53,7 +71,26 @@ struct WorkSpace::Impl {
             return false;
         }
         base = static_cast<uint8_t*>(memory);
+        stepTime = Clock::now();
         return true;
+    }
+
+    // Called each time the fresh end has moved on by a Step.
+    void Paced() {
+        Clock::time_point now = Clock::now();
+        bool fast = now - stepTime < StepTime;
+        stepTime = now;
+        nextStep = top + Step;
+        if (!fast || !faulting) return;
+        if (faulter) {
+            faulter->Follow(top);
+            return;
+        }
+        try {
+            faulter = std::make_unique<PageFaulter>(base, capacity, top);
+        } catch (const std::system_error&) {
+            faulting = false;
+        }
     }
 
     void Push(uint8_t* block, size_t size) {
@@ -108,6 +145,7 @@ struct WorkSpace::Impl {
             if (!Reserve()) return nullptr;
             uint8_t* block = base + top;
             top += size;
+            if (top >= nextStep) Paced();
             return block;
         }
         auto larger = lists.upper_bound(size);
@@ -142,6 +180,7 @@ struct WorkSpace::Impl {
 WorkSpace::WorkSpace(size_t bytes) : impl_(new Impl(bytes)), size_(bytes) {}
 
 WorkSpace::~WorkSpace() {
+    impl_->faulter.reset();
     if (impl_->base) munmap(impl_->base, impl_->capacity);
     delete impl_;
 }

@@ -31,12 +31,10 @@ protected:
         file.Reset();
         EXPECT_EQ(file.TakeResult(), 0) << dosName;
         Lines lines;
-        uint8_t text[TextFile::MaxLineRead];
         while (!file.Eof()) {
-            int length = -1;
-            file.ReadLine(text, length);
+            std::span<const uint8_t> text = file.NextLine();
             if (file.TakeResult() != 0) break;
-            lines.emplace_back(reinterpret_cast<char*>(text), length);
+            lines.emplace_back(text.begin(), text.end());
         }
         file.Close();
         EXPECT_EQ(file.TakeResult(), 0);
@@ -176,22 +174,17 @@ TEST_F(TextFileTest, AReadFailureComesWithTheNextLineThenTheFileEnds) {
     ASSERT_EQ(file.TakeResult(), 0);
     EXPECT_FALSE(file.Eof());
     EXPECT_EQ(file.TakeResult(), 0);
-    uint8_t text[TextFile::MaxLineRead];
-    int length = -1;
-    file.ReadLine(text, length);
+    EXPECT_TRUE(file.NextLine().empty());
     EXPECT_EQ(file.TakeResult(), 100);
-    EXPECT_EQ(length, 0);
     EXPECT_TRUE(file.Eof());
     file.Close();
     EXPECT_EQ(file.TakeResult(), 0);
 }
 
 TEST_F(TextFileTest, OperationsNeedAnOpenFileOfTheRightKind) {
-    uint8_t text[TextFile::MaxLineRead];
-    int length = 7;
-    file.ReadLine(text, length);
+    const uint8_t text[1] = {'x'};
+    EXPECT_TRUE(file.NextLine().empty());
     EXPECT_EQ(file.TakeResult(), 103);
-    EXPECT_EQ(length, 0);
     EXPECT_TRUE(file.Eof());
     EXPECT_EQ(file.TakeResult(), 103);
     file.Write(text, 1);
@@ -206,7 +199,7 @@ TEST_F(TextFileTest, OperationsNeedAnOpenFileOfTheRightKind) {
     file.Write(text, 1);
     EXPECT_EQ(file.TakeResult(), 105);
     file.Rewrite();
-    file.ReadLine(text, length);
+    file.NextLine();
     EXPECT_EQ(file.TakeResult(), 104);
 }
 
