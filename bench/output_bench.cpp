@@ -126,12 +126,13 @@ void BM_OneCellChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_OneCellChanged)->Unit(benchmark::kMicrosecond);
 
-// Overwrite mode: one text cell, the cursor one on and the Col= figure.
+// Overwrite mode: one text cell, the cursor one on and the Col= figure; a
+// typed character, so under the limit for typing.
 void BM_OverwriteMidRow(benchmark::State& state) {
     Screen screen;
     screen.Keys("<Ins> <Down> <Down> " + RightTimes(30));
     std::string original(1, static_cast<char>(ed.Buf.CurLine->characters[30]));
-    TimeKeystroke(state, screen, "x", "<Left> " + original + " <Left>", 32);
+    TimeKeystroke(state, screen, "x", "<Left> " + original + " <Left>", 64);
 }
 BENCHMARK(BM_OverwriteMidRow)->Unit(benchmark::kMicrosecond);
 
