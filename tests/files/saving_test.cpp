@@ -171,10 +171,32 @@ TEST_F(SavingCreationFails, MissingDirectory) {
     EXPECT_FALSE(Exists("NOTES.BCK"));
 }
 
+// Root may write into any directory: run as the user nobody instead, for as
+// long as the object lives, in a directory that user owns.
+class Unprivileged {
+public:
+    explicit Unprivileged(const fs::path& directory) {
+        if (geteuid() != 0) return;
+        constexpr uid_t Nobody = 65534;
+        chown(directory.c_str(), Nobody, static_cast<gid_t>(-1));
+        for (const auto& entry : fs::recursive_directory_iterator(directory))
+            chown(entry.path().c_str(), Nobody, static_cast<gid_t>(-1));
+        switched_ = seteuid(Nobody) == 0;
+    }
+    ~Unprivileged() {
+        if (switched_) seteuid(0);
+    }
+    bool Refused() const { return geteuid() == 0; }
+
+private:
+    bool switched_ = false;
+};
+
 TEST_F(SavingCreationFails, DirectoryWithoutWritePermission) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write into any directory: no permission to refuse";
     Load("old\r\n");
     Edit("new");
+    Unprivileged user(s.session.Directory());
+    if (user.Refused()) GTEST_SKIP() << "running as root, and could not become the user nobody";
     fs::create_directory(fs::path(s.session.Directory()) / "RO");
     fs::permissions(fs::path(s.session.Directory()) / "RO", fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(s.Run("<F3> RO\\X.TXT <Enter> <Esc>"), std::nullopt);
