@@ -73,6 +73,9 @@ struct SettingCase {
     size_t offset;
     uint16_t word;
     bool (*check)(const Settings&);
+    friend void PrintTo(const SettingCase& c, std::ostream* out) {
+        *out << "offset " << c.offset << " := " << c.word;
+    }
 };
 
 class ConfigSettings : public ::testing::TestWithParam<SettingCase> {};

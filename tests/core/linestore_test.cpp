@@ -87,6 +87,7 @@ struct LastLineCase {
     int rowBefore;
     int topAfter;
     int rowAfter;
+    friend void PrintTo(const LastLineCase& c, std::ostream* out) { *out << "window from line " << c.top; }
 };
 
 class LineStoreLast : public LineStore, public ::testing::WithParamInterface<LastLineCase> {};
@@ -236,6 +237,7 @@ TEST_F(LineStore, CanAllocateLineWithRoom) {
 struct NoRoomCase {
     int kind;
     std::string text;  // empty: no box at all
+    friend void PrintTo(const NoRoomCase& c, std::ostream* out) { *out << "kind " << c.kind; }
 };
 
 class LineStoreNoRoom : public LineStore, public ::testing::WithParamInterface<NoRoomCase> {};

@@ -27,6 +27,10 @@ void PatchKey(int keyCode, uint16_t command) {
 struct AcceptedLength {
     std::vector<std::string> arguments;
     int lineLength;
+    friend void PrintTo(const AcceptedLength& c, std::ostream* out) {
+        *out << c.arguments.size() << " arguments";
+        if (c.arguments.size() > 1) *out << ", \"" << c.arguments[1] << "\"";
+    }
 };
 
 class StartupAcceptedLength : public ::testing::TestWithParam<AcceptedLength> {};
@@ -52,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct RejectedLength {
     std::string argument;
     int status;
+    friend void PrintTo(const RejectedLength& c, std::ostream* out) { *out << "\"" << c.argument << "\""; }
 };
 
 class StartupRejectedLength : public ::testing::TestWithParam<RejectedLength> {};

@@ -8,6 +8,7 @@ namespace {
 struct NameCase {
     std::string name;
     bool accepted;
+    friend void PrintTo(const NameCase& c, std::ostream* out) { *out << "\"" << c.name << "\""; }
 };
 
 class FileNames : public ::testing::TestWithParam<NameCase> {};

@@ -31,6 +31,9 @@ struct InputCase {
     int width;
     std::string keys;
     std::string result;
+    friend void PrintTo(const InputCase& c, std::ostream* out) {
+        *out << "initial \"" << c.initial << "\", keys \"" << c.keys << "\"";
+    }
 };
 
 class ToolkitInputLine : public ::testing::TestWithParam<InputCase> {};
@@ -312,6 +315,9 @@ TEST_F(ToolkitBoxes, OpenWithoutAnimation) {
 struct ExplodeCase {
     int left, top, right, bottom;
     std::vector<std::array<int, 4>> steps;
+    friend void PrintTo(const ExplodeCase& c, std::ostream* out) {
+        *out << "(" << c.left << ", " << c.top << ")-(" << c.right << ", " << c.bottom << ")";
+    }
 };
 
 class ToolkitExplode : public ToolkitBoxes, public ::testing::WithParamInterface<ExplodeCase> {};
