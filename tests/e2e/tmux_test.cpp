@@ -198,6 +198,30 @@ TEST_F(TmuxTest, BadLineLengthLeavesItsMessageReadable) {
     })) << PaneText();
 }
 
+// A signal from outside ends the editor with the terminal put back: the shell
+// that follows echoes what is typed and runs it.
+TEST_F(TmuxTest, TerminationSignalPutsTheTerminalBack) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    std::string shell = Tmux("display-message -p '#{pane_pid}'");
+    shell.erase(shell.find_last_not_of("\n") + 1);
+    int status = -1;
+    Capture("pkill -TERM -P " + shell + " -x morvane", &status);
+    ASSERT_EQ(status, 0) << "no editor process under the pane's shell " << shell;
+    ASSERT_TRUE(PaneShows([](const auto& rows) {
+        for (const std::string& row : rows)
+            if (row.rfind(Prompt, 0) == 0) return true;
+        return false;
+    })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l 'echo restored'"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    EXPECT_TRUE(PaneShows([](const auto& rows) {
+        for (const std::string& row : rows)
+            if (row == "restored") return true;
+        return false;
+    })) << PaneText();
+}
+
 struct ModifiedKey {
     int keyCode;
     const char* tmuxName;
