@@ -17,7 +17,7 @@ namespace morvane {
 
 class PageFaulter {
 public:
-    static constexpr size_t Lead = 2 * 1024 * 1024;
+    static constexpr size_t Lead = 1024 * 1024;
     static constexpr size_t Chunk = 256 * 1024;  // populated per request
 
     PageFaulter(uint8_t* base, size_t size, size_t fresh);  // starts the thread
