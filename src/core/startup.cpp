@@ -1,5 +1,6 @@
 #include "core/startup.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/config.h"
@@ -127,7 +128,7 @@ void StartEditor() {
     ed.AsciiChar = 1;
     ed.Ruler = BuildRuler();
     ed.EmptyRow = std::string(80, '\0');
-    if (!ed.Heap) ed.Heap = std::make_unique<WorkSpace>(WorkSpace::ConfiguredSize());
+    if (!ed.Heap) ed.Heap = std::make_unique<WorkSpace>(std::min(WorkSpace::ConfiguredSize(), LinkReach));
     TakeReserveBlock();
     ClearBlockMarks();
     ed.SecBuf.BlockMarked = false;

@@ -134,7 +134,7 @@ bool SameCell(uint8_t shown, uint8_t expected) {
 std::string ScreenViolation() {
     const EditWindow& w = ed.Win;
     const LineRecord* line = ed.Buf.TopLine;
-    for (int row = w.Top; row <= w.Bottom; ++row, line = line ? line->next : nullptr)
+    for (int row = w.Top; row <= w.Bottom; ++row, line = line ? line->next.get() : nullptr)
         for (int x = w.Left + 1; x <= w.Right; ++x) {
             int column = x - w.Left + ed.Buf.HOffset - 1;
             uint8_t expected = line && column <= line->length ? line->characters[column - 1] : 0;

@@ -188,7 +188,10 @@ void OpenSecondFile(const std::vector<std::string>& lines, int cursorX, int curs
         line->length = static_cast<uint8_t>(text.size());
         std::copy(text.begin(), text.end(), line->characters);
         line->prev = last;
-        (last ? last->next : ed.SecBuf.TopLine) = line;
+        if (last)
+            last->next = line;
+        else
+            ed.SecBuf.TopLine = line;
         last = line;
     }
     Renumber(ed.SecBuf.TopLine, false);
