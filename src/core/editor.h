@@ -151,7 +151,7 @@ struct Editor {
 
     TextFile File;  // the one file object of loading and saving
 
-    std::string FindText, SearchPattern, FindOptions, ReplaceText, ReplaceOptions;
+    std::string FindText, SearchPattern, FindOptions, ReplaceText;
     bool SearchForward = true;
     std::string LastDirectory, LastCommand, DirectoryMask;
     int AsciiChar = 1;
