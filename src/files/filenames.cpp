@@ -14,13 +14,13 @@ bool IsNameChar(char c) {
     return IsDigit(c) || IsDriveLetter(c) || Extra.find(c) != std::string::npos;
 }
 
+}  // namespace
+
 std::string UpperCased(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
     return text;
 }
-
-}  // namespace
 
 bool CheckFileName(const std::string& name) {
     std::string s = UpperCased(name.substr(0, 28));

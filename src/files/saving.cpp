@@ -14,12 +14,7 @@ namespace morvane {
 
 namespace {
 
-std::string ComparisonCopy(const std::string& name) {
-    std::string copy = Padded(name, NameLength);
-    for (char& c : copy)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    return copy;
-}
+std::string ComparisonCopy(const std::string& name) { return UpperCased(Padded(name, NameLength)); }
 
 void Bind(const std::string& name) {
     ed.File.Assign(TrimmedName(name));
