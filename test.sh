@@ -7,6 +7,9 @@ cd "$here"
 jobs=$(nproc)
 scripts/deps.sh test
 
+echo "== Layers"
+scripts/check_layers.sh
+
 echo "== Release build, tests and benchmarks"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release -DMORVANE_BENCH=ON >/dev/null
 cmake --build build/test -j"$jobs"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/dispatch.h"
+#include "app/dispatch.h"
 #include "core/editor.h"
 #include "core/linestore.h"
 #include "platform/platform.h"

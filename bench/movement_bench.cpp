@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/dispatch.h"
+#include "app/dispatch.h"
 #include "core/config.h"
 #include "core/editor.h"
 #include "core/movement.h"
@@ -35,7 +35,7 @@ std::string GeneratedText() {
 Session& Loaded() {
     static std::unique_ptr<Session> session = [] {
         auto s = std::make_unique<Session>(std::vector<std::string>{"BIG.TXT"});
-        ed.Heap = std::make_unique<morvane::WorkSpace>(size_t{512} << 20);
+        morvane::tk.Heap = std::make_unique<morvane::WorkSpace>(size_t{512} << 20);
         s->WriteFile("BIG.TXT", GeneratedText());
         s->Run();
         return s;

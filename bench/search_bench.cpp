@@ -40,7 +40,7 @@ std::string RandomLines(int count) {
 
 std::unique_ptr<Session> LoadedSession(const std::string& text) {
     auto session = std::make_unique<Session>(std::vector<std::string>{"BIG.TXT", "120"});
-    ed.Heap = std::make_unique<morvane::WorkSpace>(WorkSpaceBytes);
+    morvane::tk.Heap = std::make_unique<morvane::WorkSpace>(WorkSpaceBytes);
     session->WriteFile("BIG.TXT", text);
     session->Run();
     return session;
@@ -68,7 +68,7 @@ void Search(benchmark::State& state, const std::string& pattern, bool forward) {
     morvane::LineRecord* target = forward ? ed.Buf.LastLine : morvane::FirstLine(ed.Buf.LastLine);
     for (auto _ : state) {
         PutCursor(start);
-        if (morvane::FindOccurrence(2) != morvane::SearchOutcome::Found ||
+        if (morvane::FindOccurrence(morvane::SearchMode::Again) != morvane::SearchOutcome::Found ||
             ed.Buf.CurLine != target || morvane::CursorColumn() != 15)
             state.SkipWithError("not found where it stands");
     }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/editor.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "platform/terminal.h"
 
 int main(int argc, char** argv) {

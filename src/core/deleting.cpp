@@ -3,6 +3,7 @@
 #include "core/editor.h"
 #include "core/lineedit.h"
 #include "core/linestore.h"
+#include "core/marks.h"
 #include "core/window.h"
 #include "ui/screen.h"
 
@@ -21,10 +22,8 @@ void DeleteLeft() {
     LineRecord* line = buf.CurLine;
     // Past the end nothing is deleted, so no mark has a character to follow.
     if (d <= line->length) {
+        Marks::Removed(line, d, 1, Marks::RemovedEnd::Stays);
         RemoveChars(line, d, 1);
-        BlockMarks& b = ed.Block;
-        if (line == b.StartLine && d < b.StartColumn) --b.StartColumn;
-        if (line == b.EndLine && d < b.EndColumn) --b.EndColumn;
     }
     if (scrolled)
         DrawActiveWindow();
@@ -35,7 +34,7 @@ void DeleteLeft() {
 
 void DeleteCurrentLine() {
     LineRecord* line = ed.Buf.CurLine;
-    MoveMarksOffLine(line);
+    Marks::LinesDeleted(line, line);
     ed.Buf.CurLine = DeleteLine(line);
 }
 

@@ -14,9 +14,10 @@ void ToggleInsert();
 
 // Insert mode: split the line with indentation; overwrite mode: start of the next line.
 void NewLine();
-// Mode 0 breaks the line at the cursor, mode 1 only opens an empty line below it.
-// Both move the cursor down a row with HOffset 1; false when memory is short.
-bool SplitLine(int mode);
+// Breaks the line at the cursor, or only opens an empty line below it. Both
+// move the cursor down a row with HOffset 1; false when memory is short.
+enum class SplitMode { BreakLine, OpenBelow };
+bool SplitLine(SplitMode mode);
 // Pads the current line with blanks to at least CursorColumn() - a characters.
 void PadLine(int a);
 

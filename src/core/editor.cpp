@@ -2,14 +2,23 @@
 
 #include <memory>
 
+#include "core/config.h"
+
 namespace morvane {
 
 Editor ed;
 
+BufferIdentity NewBufferIdentity() {
+    static BufferIdentity last = 0;
+    return ++last;
+}
+
 void ResetEditor(Platform& platform) {
     std::destroy_at(&ed);
     std::construct_at(&ed);
-    ed.platform = &platform;
+    tk = Toolkit{};
+    tk.platform = &platform;
+    tk.VersionText = VersionText;
 }
 
 }  // namespace morvane

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "platform/platform.h"
 #include "platform/textfile.h"
 #include "platform/workspace.h"
+#include "ui/toolkit.h"
 
 namespace morvane {
 
@@ -47,8 +47,9 @@ private:
 // The largest work space whose records every link can reach.
 constexpr size_t LinkReach = size_t{16} << 30;
 
-// One line of text: a heap block of LineRecordSize bytes, its fields in this
-// order and packed to 4 bytes, so that a record costs its fields and no more.
+// One line of text: a heap block of 13 + LineLength bytes (LineBlockSize), its
+// fields in this order and packed to 4 bytes, so that a record costs its
+// fields and no more.
 #pragma pack(push, 4)
 struct LineRecord {
     int32_t number;  // 32-bit: files of more than 32767 lines number correctly
@@ -59,111 +60,83 @@ struct LineRecord {
 };
 #pragma pack(pop)
 
+// Each FileBuffer has an identity of its own, kept through every switch, so
+// that the block marks know which buffer they were set in.
+using BufferIdentity = int;
+BufferIdentity NewBufferIdentity();
+
 struct FileBuffer {
-    LineRecord* TopLine = nullptr;
-    LineRecord* CurLine = nullptr;
-    LineRecord* LastLine = nullptr;
-    int HOffset = 1;
-    int HOffsetEnd = 81;
-    int CursorX = 1;  // kept only while the buffer is the secondary one
+    BufferIdentity Identity = NewBufferIdentity();  // tells this buffer from every other
+    LineRecord* TopLine = nullptr;   // the line on the window's top row; null when no file is loaded
+    LineRecord* CurLine = nullptr;   // the line under the cursor
+    LineRecord* LastLine = nullptr;  // the chain's last line
+    int HOffset = 1;                 // the text column shown in the window's first column
+    int HOffsetEnd = 81;             // HOffset plus the window's width
+    int CursorX = 1;                 // the screen cursor, kept while the buffer is the secondary one
     int CursorY = 1;
-    bool InsertMode = true;
-    std::string ModeText = "Isrt";
-    bool Changed = false;
-    bool BlockMarked = false;
-    std::string FileName;  // blank-padded to NameLength after a load
-    std::string BackupName;
+    bool InsertMode = true;          // typing inserts; otherwise it overwrites
+    std::string ModeText = "Isrt";   // "Isrt" or "OvrW", shown on the MessageLine
+    bool Changed = false;            // the text differs from the file on disk
+    bool BlockMarked = false;        // the block lies in this buffer and is shown
+    std::string FileName;            // blank-padded to NameLength after a load
+    std::string BackupName;          // the file's name with the extension "BCK"
 };
 
 struct EditWindow {
-    int Top = 1;
-    int Bottom = 23;
-    int Left = 0;  // the column just left of the first text column
-    int Right = 80;
+    int Top = 1;      // first screen row
+    int Bottom = 23;  // last screen row
+    int Left = 0;     // the column just left of the first text column
+    int Right = 80;   // last screen column
     int Width() const { return Right - Left; }
 };
 
+// The one block of the editor, whichever buffer holds it.
 struct BlockMarks {
-    LineRecord* StartLine = nullptr;
-    int StartColumn = 0;
-    LineRecord* EndLine = nullptr;
-    int EndColumn = 0;
-    std::string StartFile;
-    std::string EndFile;
+    LineRecord* StartLine = nullptr;  // the block's first line; null when no start is marked
+    int StartColumn = 0;              // its first marked column
+    LineRecord* EndLine = nullptr;    // the block's last line; null when no end is marked
+    int EndColumn = 0;                // its last marked column
+    BufferIdentity StartFile = 0;     // the buffer in which the start was marked
+    BufferIdentity EndFile = 0;       // the buffer in which the end was marked
 };
 
 enum class ScreenModeKind { FullScreen, HorizontalSplit, VerticalSplit };
 
-// The ConfigBlock as working settings.
-struct Settings {
-    int DirColumns, DirRows;
-    bool ExplodingBoxes;
-    int MessagePause;  // milliseconds: twice MessageDelay
-    int LinesPerPage, TabWidth;
-    uint8_t FindWildcard;
-    int CalcColumn, CalcRow, AsciiColumn, AsciiRow;
-    uint8_t TextAttr, BlockAttr, MessageAttr, ByteEditAttr;
-    uint8_t HelpKeyAttr, HelpTextAttr, HelpFrameAttr;
-    uint8_t TitleBannerAttr, TitleTextAttr, TitleFrameAttr;
-    uint8_t AsciiHeadAttr, AsciiTextAttr, AsciiFrameAttr;
-    uint8_t ErrorAttr, ErrorBoxAttr, ErrorFrameAttr;
-    uint8_t CalcTextAttr, CalcKeyAttr, CalcFrameAttr;
-    uint8_t DirCursorAttr, DirTextAttr, DirFrameAttr;
-};
-
-struct ScreenSaveStack {
-    static constexpr int Limit = 3;
-    int depth = 0;
-    void* slots[Limit] = {};
-    size_t sizes[Limit] = {};
-};
+constexpr int EditAreaBottom = 23;  // the last row of the text; MessageLine and KeyBar follow
 
 struct Editor {
-    Platform* platform = nullptr;
-    std::unique_ptr<WorkSpace> Heap;
-    Settings settings{};
-
-    int LineLength = 120;
-    int LineRecordSize = 131;
+    int LineLength = 120;  // characters a line can hold, fixed for the run
 
     FileBuffer Buf;     // the active buffer
     FileBuffer SecBuf;  // the secondary buffer
     EditWindow Win;     // the active window
-    EditWindow OtherWin;
-    BlockMarks Block;
-    ScreenModeKind ScreenMode = ScreenModeKind::FullScreen;
-    int DemarkRow = 12;
-    int DemarkColumn = 40;
-    bool WindowLock = false;
+    EditWindow OtherWin;  // the secondary buffer's window while the screen is split
+    BlockMarks Block;     // the one block
+    ScreenModeKind ScreenMode = ScreenModeKind::FullScreen;  // one window, or two split either way
+    int DemarkRow = 12;     // the row of the horizontal demark line
+    int DemarkColumn = 40;  // the column of the vertical demark line
+    bool WindowLock = false;  // movement commands are repeated in the other file
 
     // The first line whose number still waits for the end of a renumbering;
     // the main loop completes it before the next key.
     LineRecord* NumberingFrom = nullptr;
 
-    bool FirstLoad = true;
-    bool QuitFlag = false;
+    bool FirstLoad = true;   // the next file prompt is the first: its name comes from the command line
+    bool QuitFlag = false;   // the last file has been closed; the main loop ends
 
-    std::string Ruler;
-    std::string EmptyRow;
-    CursorScanLines SavedCursorShape{};
-    ScreenSaveStack SaveStack;
-    void* ReserveBlock = nullptr;
+    std::string Ruler;  // the column ruler of the horizontal demark line, 241 characters
 
     TextFile File;  // the one file object of loading and saving
 
-    std::string FindText, SearchPattern, FindOptions, ReplaceText;
-    bool SearchForward = true;
-    std::string LastDirectory, LastCommand, DirectoryMask;
-    int AsciiChar = 1;
+    std::string FindText, SearchPattern, FindOptions, ReplaceText;  // the remembered search
+    bool SearchForward = true;  // the direction of the last search
+    std::string LastDirectory, LastCommand, DirectoryMask;  // remembered utility answers
+    int AsciiChar = 1;  // the ASCII table's page, kept between openings
 };
 
 extern Editor ed;
 
-// A fresh editor on this platform, as before start-up.
+// A fresh editor and toolkit on this platform, as before start-up.
 void ResetEditor(Platform& platform);
-
-// Shorthands for the platform (the PC and its services) and the settings.
-inline Platform& Pc() { return *ed.platform; }
-inline Settings& Cfg() { return ed.settings; }
 
 }  // namespace morvane

@@ -68,9 +68,10 @@ LineRecord* LineNumbered(long target) {
 
 // The echo of a long entry can run past the resting text's blanks or, wrapping
 // at the screen's edge, scroll the whole screen.
-char RedrawAfterEcho() {
-    if (WhereY() != 24) return 'B';
-    return WhereX() > 1 + 2 * NameLength ? 'C' : 0;
+std::optional<ScreenPart> RedrawAfterEcho() {
+    if (WhereY() != MessageLine) return ScreenPart::Both;
+    if (WhereX() > 1 + 2 * NameLength) return ScreenPart::Status;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -78,13 +79,13 @@ char RedrawAfterEcho() {
 void GotoLine() {
     FileBuffer& buf = ed.Buf;
     long target = buf.CurLine->number;
-    WriteAt(1, 24, Cfg().MessageAttr, Padded("Percent/Line no.:", NameLength));
-    GotoXY(19, 24);
+    WriteAt(1, MessageLine, Cfg().MessageAttr, Padded("Percent/Line no.:", NameLength));
+    GotoXY(19, MessageLine);
     int key = ReadKeyCode();
-    WriteAt(19, 24, Cfg().MessageAttr, std::string(1, static_cast<char>(key < 256 ? key : 0)));
-    GotoXY(20, 24);
+    WriteAt(19, MessageLine, Cfg().MessageAttr, std::string(1, static_cast<char>(key < 256 ? key : 0)));
+    GotoXY(20, MessageLine);
     char letter = KeyLetter(key);
-    char redraw = 0;
+    std::optional<ScreenPart> redraw;
     if (letter == 'L' || letter == 'P') {
         target = TargetFor(letter, Pc().ConsoleReadLine(), target);
         redraw = RedrawAfterEcho();
@@ -94,7 +95,7 @@ void GotoLine() {
     buf.CurLine = buf.TopLine;
     GotoXY(ed.Win.Left + 1, ed.Win.Top);
     if (redraw)
-        RefreshScreen(redraw);
+        RefreshScreen(*redraw);
     else
         WriteFileNameBack();
 }

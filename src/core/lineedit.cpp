@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/linestore.h"
 
 namespace morvane {
 
@@ -53,17 +52,6 @@ int FirstNonBlank(const LineRecord* line) {
 int FindChar(const LineRecord* line, uint8_t ch) {
     const void* found = std::memchr(line->characters, ch, line->length);
     return found ? static_cast<int>(static_cast<const uint8_t*>(found) - line->characters) + 1 : 0;
-}
-
-void MoveMarksOffLine(LineRecord* line) {
-    BlockMarks& b = ed.Block;
-    if (line == b.StartLine && line == b.EndLine) {
-        ClearBlockMarks();
-    } else if (line == b.StartLine) {
-        if (LineRecord* other = line->next ? line->next : line->prev) b.StartLine = other;
-    } else if (line == b.EndLine) {
-        if (LineRecord* other = line->prev ? line->prev : line->next) b.EndLine = other;
-    }
 }
 
 }  // namespace morvane

@@ -1,6 +1,5 @@
-// Text primitives of the editing commands on one line record, and keeping the
-// block marks off a line that is about to be freed. None of them lets a line
-// grow beyond LineLength.
+// Text primitives of the editing commands on one line record. None of them
+// lets a line grow beyond LineLength; the marks follow through core/marks.h.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +20,5 @@ void AppendChars(LineRecord* to, const LineRecord* from, int column, int count);
 int FirstNonBlank(const LineRecord* line);
 // Column of the first ch; 0 when there is none.
 int FindChar(const LineRecord* line, uint8_t ch);
-// Marks standing on line move to a neighbouring line, so that none is left on
-// a freed record; a block that is just this line is cleared.
-void MoveMarksOffLine(LineRecord* line);
 
 }  // namespace morvane

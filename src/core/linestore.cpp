@@ -13,7 +13,7 @@ size_t LineBlockSize() {
 }
 
 LineRecord* NewLineRecord() {
-    auto* line = static_cast<LineRecord*>(ed.Heap->Allocate(LineBlockSize()));
+    auto* line = static_cast<LineRecord*>(tk.Heap->Allocate(LineBlockSize()));
     if (line) {
         line->number = 1;
         line->next = line->prev = nullptr;
@@ -25,16 +25,16 @@ LineRecord* NewLineRecord() {
 void FreeLineRecord(LineRecord* line) {
     // The numbering that waits goes on from the line that follows this one.
     if (line == ed.NumberingFrom) ed.NumberingFrom = line->next;
-    ed.Heap->Free(line, LineBlockSize());
+    tk.Heap->Free(line, LineBlockSize());
 }
 
-bool CanAllocateLine(int kind) {
-    if (void* probe = ed.Heap->Allocate(LineBlockSize())) {
-        ed.Heap->Free(probe, LineBlockSize());
+bool CanAllocateLine(NoRoomNotice notice) {
+    if (void* probe = tk.Heap->Allocate(LineBlockSize())) {
+        tk.Heap->Free(probe, LineBlockSize());
         return true;
     }
-    if (kind == 1) ErrorBox("Memory Full-Function Terminated!");
-    if (kind == 2) ErrorBox("Memory full -- editing partial file!");
+    if (notice == NoRoomNotice::FunctionTerminated) ErrorBox("Memory Full-Function Terminated!");
+    if (notice == NoRoomNotice::PartialFile) ErrorBox("Memory full -- editing partial file!");
     return false;
 }
 

@@ -12,7 +12,9 @@ size_t LineBlockSize();
 LineRecord* NewLineRecord();
 void FreeLineRecord(LineRecord* line);
 
-bool CanAllocateLine(int kind);
+// What CanAllocateLine shows when there is no room for a line.
+enum class NoRoomNotice { None, FunctionTerminated, PartialFile };
+bool CanAllocateLine(NoRoomNotice notice);
 void InsertLineAfter();
 // Numbers the first EagerLines lines at once and leaves the rest of the chain
 // to CompleteNumbering, so that an edit at the top of a long file shows without

@@ -6,6 +6,7 @@
 #include "core/editor.h"
 #include "core/lineedit.h"
 #include "core/linestore.h"
+#include "core/marks.h"
 #include "core/window.h"
 #include "ui/screen.h"
 
@@ -31,14 +32,14 @@ Indentation IndentFor(const LineRecord* old, int k) {
     return {blanks, blanks + 1};
 }
 
-void Split(int mode, const Indentation& indent) {
+void Split(SplitMode mode, const Indentation& indent) {
     FileBuffer& buf = ed.Buf;
     LineRecord* old = buf.CurLine;
     int k = CursorColumn();
     InsertLineAfter();
     LineRecord* line = buf.CurLine;
     Renumber(line, false);
-    if (mode == 0) {
+    if (mode == SplitMode::BreakLine) {
         if (k <= old->length) {
             AppendChars(line, old, k, old->length - k + 1);
             old->length = static_cast<uint8_t>(k - 1);
@@ -86,32 +87,23 @@ void NextLineStart() {
 }
 
 void SplitWithIndent() {
-    if (!CanAllocateLine(1)) return;
+    if (!CanAllocateLine(NoRoomNotice::FunctionTerminated)) return;
     LineRecord* old = ed.Buf.CurLine;
     int k = CursorColumn();
     Indentation indent = IndentFor(old, k);
-    Split(0, indent);
+    Split(SplitMode::BreakLine, indent);
     LineRecord* line = ed.Buf.CurLine;
     PlaceCursorOnColumn(indent.column);
-    BlockMarks& b = ed.Block;
-    int shift = indent.column - k;
-    if (b.StartLine == old && b.StartColumn > k) {
-        b.StartLine = line;
-        b.StartColumn += shift;
-    }
-    if (b.EndLine == old && b.EndColumn >= k) {
-        b.EndLine = line;
-        b.EndColumn += shift;
-    }
+    Marks::Split(old, k, line, indent.column - k);
     DrawActiveWindow();
     ed.Buf.Changed = true;
 }
 
 }  // namespace
 
-bool SplitLine(int mode) {
-    if (!CanAllocateLine(1)) return false;
-    Split(mode, mode == 0 ? IndentFor(ed.Buf.CurLine, CursorColumn()) : Indentation{0, 1});
+bool SplitLine(SplitMode mode) {
+    if (!CanAllocateLine(NoRoomNotice::FunctionTerminated)) return false;
+    Split(mode, mode == SplitMode::BreakLine ? IndentFor(ed.Buf.CurLine, CursorColumn()) : Indentation{0, 1});
     return true;
 }
 

@@ -11,25 +11,11 @@ namespace morvane {
 
 namespace {
 
+// The active buffer keeps the screen cursor; the secondary one remembers its own.
 void ExchangeBuffers() {
-    FileBuffer& a = ed.Buf;
-    FileBuffer& b = ed.SecBuf;
-    std::swap(a.CurLine, b.CurLine);
-    std::swap(a.TopLine, b.TopLine);
-    std::swap(a.LastLine, b.LastLine);
-    std::swap(a.HOffset, b.HOffset);
-    std::swap(a.HOffsetEnd, b.HOffsetEnd);
-    std::swap(a.InsertMode, b.InsertMode);
-    std::swap(a.ModeText, b.ModeText);
-    std::swap(a.Changed, b.Changed);
-    std::swap(a.BlockMarked, b.BlockMarked);
-    std::swap(a.FileName, b.FileName);
-    std::swap(a.BackupName, b.BackupName);
-}
-
-void ExchangeCursor() {
     int x = WhereX(), y = WhereY();
-    GotoXY(ed.SecBuf.CursorX, ed.SecBuf.CursorY);
+    std::swap(ed.Buf, ed.SecBuf);
+    GotoXY(ed.Buf.CursorX, ed.Buf.CursorY);
     ed.SecBuf.CursorX = x;
     ed.SecBuf.CursorY = y;
 }
@@ -48,19 +34,19 @@ void ExchangeWindows() {
 
 void SwitchBuffer() {
     if (!ed.SecBuf.TopLine) {
-        ShowMessage(Cfg().MessageAttr, Padded("Secondary file not loaded!", NameLength), false, true);
-        WriteAt(1, 24, Cfg().MessageAttr, ed.Buf.FileName);
+        ShowMessage(Cfg().MessageAttr, Padded("Secondary file not loaded!", NameLength), AfterMessage::KeepText,
+                    Sound::Alarm);
+        WriteAt(1, MessageLine, Cfg().MessageAttr, ed.Buf.FileName);
         return;
     }
     ExchangeBuffers();
-    ExchangeCursor();
     ExchangeWindows();
     SetModeCursor();
     if (ed.ScreenMode == ScreenModeKind::FullScreen) DrawActiveWindow();
-    WriteAt(59, 24, Cfg().MessageAttr, ed.Buf.ModeText);
+    WriteAt(StatusColumn::ModeText, MessageLine, Cfg().MessageAttr, ed.Buf.ModeText);
     DrawDemarkLine();
     ShowPosition();
-    WriteAt(1, 24, Cfg().MessageAttr, ed.Buf.FileName);
+    WriteAt(1, MessageLine, Cfg().MessageAttr, ed.Buf.FileName);
 }
 
 }  // namespace morvane

@@ -47,12 +47,12 @@ void TabRight() {
 }
 
 void ExpandTabs() {
-    WriteAt(1, 24, Cfg().MessageAttr, "Expanding tabs..." + std::string(28, ' '));
+    WriteAt(1, MessageLine, Cfg().MessageAttr, "Expanding tabs..." + std::string(28, ' '));
     bool overflow = false;
     for (LineRecord* line = FirstLine(ed.Buf.TopLine); line; line = line->next)
         if (!ExpandLineTabs(line)) overflow = true;
     DrawActiveWindow();
-    if (overflow) ShowMessage(Cfg().MessageAttr, "Line size exceeded - some tabs not removed!", true, true);
+    if (overflow) ShowMessage(Cfg().MessageAttr, "Line size exceeded - some tabs not removed!", AfterMessage::RestoreLine, Sound::Alarm);
     WriteFileNameBack();
 }
 

@@ -2,6 +2,7 @@
 #include "core/editing.h"
 #include "core/editor.h"
 #include "core/lineedit.h"
+#include "core/marks.h"
 #include "core/window.h"
 #include "ui/screen.h"
 
@@ -15,9 +16,7 @@ void InsertTyped(uint8_t ch, int col) {
     PadLine(1);
     InsertBlanks(line, col, 1);
     line->characters[col - 1] = ch;
-    BlockMarks& b = ed.Block;
-    if (line == b.StartLine && col < b.StartColumn) ++b.StartColumn;
-    if (line == b.EndLine && col <= b.EndColumn) ++b.EndColumn;
+    Marks::Inserted(line, col, 1);
 }
 
 void OverwriteTyped(uint8_t ch, int col) {
@@ -53,7 +52,7 @@ void ToggleInsert() {
     buf.InsertMode = !buf.InsertMode;
     buf.ModeText = buf.InsertMode ? "Isrt" : "OvrW";
     SetModeCursor();
-    WriteAt(59, 24, Cfg().MessageAttr, buf.ModeText);
+    WriteAt(StatusColumn::ModeText, MessageLine, Cfg().MessageAttr, buf.ModeText);
 }
 
 }  // namespace morvane

@@ -91,7 +91,7 @@ void DrawDemarkLine() {
     uint8_t attr = Cfg().MessageAttr;
     if (ed.ScreenMode == ScreenModeKind::VerticalSplit) {
         int c = ed.DemarkColumn;
-        for (int row = 1; row <= 23; ++row) {
+        for (int row = 1; row <= EditAreaBottom; ++row) {
             bool arrowRow = row % 4 == 0 && row <= 20;
             char glyph = arrowRow ? (WhereX() < c ? '\x1B' : '\x1A') : '\xBA';
             WriteAt(c, row, attr, std::string(1, glyph));
@@ -105,15 +105,15 @@ void DrawDemarkLine() {
 
 void ShowPosition() {
     uint8_t attr = Cfg().MessageAttr;
-    WriteAt(68, 24, attr, NumberField(ed.Buf.TopLine->number));
-    WriteAt(75, 24, attr, NumberField(ed.Buf.CurLine->number));
-    WriteAt(68, 25, attr, NumberField(CursorColumn()));
-    WriteAt(76, 25, attr, NumberField(WhereY()).substr(0, 2));
+    WriteAt(StatusColumn::TopNumber, MessageLine, attr, NumberField(ed.Buf.TopLine->number));
+    WriteAt(StatusColumn::CurNumber, MessageLine, attr, NumberField(ed.Buf.CurLine->number));
+    WriteAt(StatusColumn::TopNumber, KeyBar, attr, NumberField(CursorColumn()));
+    WriteAt(StatusColumn::RowNumber, KeyBar, attr, NumberField(WhereY()).substr(0, 2));
 }
 
-void RefreshScreen(char part) {
+void RefreshScreen(ScreenPart part) {
     uint8_t attr = Cfg().MessageAttr;
-    if (part == 'B' || part == 'T') {
+    if (part == ScreenPart::Both || part == ScreenPart::Text) {
         DrawActiveWindow();
         if (ed.ScreenMode != ScreenModeKind::FullScreen) {
             DrawWindow(ed.OtherWin.Top, ed.OtherWin.Bottom, ed.OtherWin.Left, ed.OtherWin.Right,
@@ -121,15 +121,21 @@ void RefreshScreen(char part) {
             DrawDemarkLine();
         }
     }
-    if (part == 'B' || part == 'C') {
-        ScrollRect(1, 24, 80, 25, 0, attr);
-        WriteAt(1, 25, attr, KeyBarText);
-        WriteAt(1, 24, attr, Padded(ed.Buf.FileName, NameLength));
-        WriteAt(64, 24, attr, "Tos=    Cp=     ");
-        WriteAt(64, 25, attr, "Col=    Row=    ");
-        WriteAt(59, 24, attr, ed.Buf.ModeText + " ");
-        WriteAt(79, 25, attr, ed.WindowLock ? "Lk" : "  ");
+    if (part == ScreenPart::Both || part == ScreenPart::Status) {
+        ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, attr);
+        WriteAt(1, KeyBar, attr, KeyBarText);
+        WriteAt(1, MessageLine, attr, Padded(ed.Buf.FileName, NameLength));
+        WriteAt(StatusColumn::Labels, MessageLine, attr, "Tos=    Cp=     ");
+        WriteAt(StatusColumn::Labels, KeyBar, attr, "Col=    Row=    ");
+        WriteAt(StatusColumn::ModeText, MessageLine, attr, ed.Buf.ModeText + " ");
+        WriteAt(StatusColumn::Lock, KeyBar, attr, ed.WindowLock ? "Lk" : "  ");
     }
+}
+
+void SetModeCursor() { SetCursorKind(ed.Buf.InsertMode ? CursorLine : CursorHalfBlock); }
+
+void WriteFileNameBack() {
+    WriteAt(1, MessageLine, Cfg().MessageAttr, ed.Buf.FileName.substr(0, NameLength) + std::string(28, ' '));
 }
 
 int CursorColumn() { return WhereX() - ed.Win.Left + ed.Buf.HOffset - 1; }

@@ -16,7 +16,26 @@ void DrawActiveWindow();
 void DrawCursorRow();
 void DrawDemarkLine();
 void ShowPosition();
-void RefreshScreen(char part);
+
+// What RefreshScreen redraws: both windows and the status rows, the windows
+// only, or the status rows only.
+enum class ScreenPart { Both, Text, Status };
+void RefreshScreen(ScreenPart part);
+
+// Columns of the status fields on the MessageLine and the KeyBar.
+namespace StatusColumn {
+constexpr int ModeText = 59;     // "Isrt" or "OvrW"
+constexpr int Labels = 64;       // "Tos=    Cp=" and "Col=    Row="
+constexpr int TopNumber = 68;    // TopLine's number; the cursor's column on the KeyBar
+constexpr int CurNumber = 75;    // CurLine's number
+constexpr int RowNumber = 76;    // the cursor's row, on the KeyBar
+constexpr int Lock = 79;         // "Lk" while the windows are locked
+}  // namespace StatusColumn
+
+// The cursor kind that goes with the active buffer's insert mode.
+void SetModeCursor();
+// The MessageLine's resting text: the file name followed by 28 blanks.
+void WriteFileNameBack();
 
 // The text column under the cursor.
 int CursorColumn();

@@ -59,7 +59,7 @@ void CheckIO(IOMode mode) {
     Alarm(2000);
     Pc().ConsoleWrite(IOErrorText(code));
     Pc().Delay(Cfg().MessagePause);
-    StoreCursorShape(false);
+    StoreCursorShape(CursorStore::Restore);
     Pc().Exit(code & 0xFF);
 }
 

@@ -4,19 +4,20 @@
 #include <span>
 
 #include "core/linestore.h"
+#include "core/marks.h"
 #include "core/window.h"
 #include "files/filenames.h"
 #include "files/ioerrors.h"
 #include "files/saving.h"
-#include "tools/directory.h"
-#include "tools/leave.h"
 #include "ui/errorbox.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
-#include "ui/screensave.h"
+#include "ui/popup.h"
 
 namespace morvane {
+
+LoadingUtilities LoadUtilities;
 
 namespace {
 
@@ -26,30 +27,30 @@ std::string Unpadded(const std::string& name) { return name.substr(0, name.find_
 // Asks until a name is accepted; false when the user cancelled with Esc.
 bool AskFileName(const std::string& remembered) {
     for (;;) {
-        ScrollRect(1, 24, 80, 25, 0, Cfg().MessageAttr);
+        ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, Cfg().MessageAttr);
         std::string input;
         if (ed.FirstLoad && !Pc().Arguments().empty()) {
             ed.FirstLoad = false;
             input = Pc().Arguments()[0];
         } else {
-            input = InputLine("Enter Filename: ", "", 1, 24, NameLength, Cfg().MessageAttr);
+            input = InputLine("Enter Filename: ", "", 1, MessageLine, NameLength, Cfg().MessageAttr);
         }
         ed.Buf.FileName = input.substr(0, NameLength);
         if (IsEscText(input)) {
-            if (TrimmedName(remembered).empty()) LeaveEditor();
+            if (TrimmedName(remembered).empty()) LoadUtilities.LeaveEditor();
             ed.Buf.FileName = remembered;
-            RefreshScreen('C');
+            RefreshScreen(ScreenPart::Status);
             return false;
         }
         if (input.empty()) {
-            if (SaveScreen(1, 1, 80, 25)) {
-                ed.Buf.FileName = DirectoryBrowser();
-                RestoreScreen(1, 1, 80, 25);
+            if (SaveScreen(1, 1, ScreenColumns, ScreenRows)) {
+                ed.Buf.FileName = LoadUtilities.DirectoryBrowser();
+                RestoreScreen();
                 if (!ed.Buf.FileName.empty()) return true;
             }
             ed.Buf.FileName = Unpadded(remembered);
         } else if (!CheckFileName(input)) {
-            ShowMessage(Cfg().MessageAttr, "Invalid file name!" + std::string(28, ' '), false, true);
+            ShowMessage(Cfg().MessageAttr, "Invalid file name!" + std::string(28, ' '), AfterMessage::KeepText, Sound::Alarm);
         }
         if (CheckFileName(ed.Buf.FileName)) return true;
     }
@@ -64,8 +65,8 @@ bool StoreText(LineRecord* line, std::span<const uint8_t> text) {
 }
 
 void ShowNewFile() {
-    WriteAt(1, 24, Cfg().MessageAttr, ed.Buf.FileName);
-    WriteAt(28, 25, Cfg().MessageAttr, "New File..." + std::string(9, ' '));
+    WriteAt(1, MessageLine, Cfg().MessageAttr, ed.Buf.FileName);
+    WriteAt(28, KeyBar, Cfg().MessageAttr, "New File..." + std::string(9, ' '));
     Pc().Delay(Cfg().MessagePause);
 }
 
@@ -80,9 +81,9 @@ std::string DeriveBackupName(const std::string& fileName) {
 
 LineRecord* ReadTextFile() {
     uint8_t attr = Cfg().MessageAttr;
-    ScrollRect(1, 24, 80, 25, 0, attr);
-    WriteAt(1, 24, static_cast<uint8_t>(attr | 0x80), ed.Buf.FileName);
-    WriteAt(20, 25, static_cast<uint8_t>(attr | 0x80), "Loading file...             ");
+    ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, attr);
+    WriteAt(1, MessageLine, static_cast<uint8_t>(attr | 0x80), ed.Buf.FileName);
+    WriteAt(20, KeyBar, static_cast<uint8_t>(attr | 0x80), "Loading file...             ");
     LineRecord* first = NewLineRecord();
     LineRecord* last = first;
     bool truncated = false;
@@ -94,7 +95,7 @@ LineRecord* ReadTextFile() {
         bool failed = false;
         bool firstLine = true;
         while (!file.Eof() && !failed) {
-            if (!firstLine && ed.Heap->LargestFree() < LineBlockSize()) break;
+            if (!firstLine && tk.Heap->LargestFree() < LineBlockSize()) break;
             std::span<const uint8_t> text = file.NextLine();
             if (file.TakeResult() != 0) {
                 ErrorBox("Error reading input file -- load terminated!");
@@ -117,12 +118,12 @@ LineRecord* ReadTextFile() {
     }
     ed.Buf.TopLine = ed.Buf.CurLine = first;
     ed.Buf.LastLine = last;
-    CanAllocateLine(2);
+    CanAllocateLine(NoRoomNotice::PartialFile);
     if (truncated)
         ErrorBox("Records Truncated - Max Record Length = " + std::to_string(ed.LineLength));
     if (ed.WindowLock) {
         ed.WindowLock = false;
-        WriteAt(79, 25, attr, "  ");
+        WriteAt(StatusColumn::Lock, KeyBar, attr, "  ");
     }
     return first;
 }
@@ -136,14 +137,14 @@ bool LoadFile() {
         GotoXY(oldX, oldY);
         return false;
     }
+    Marks::Release(ed.Buf);
     if (ed.Buf.TopLine) {
         FreeChain(true, ed.Buf.TopLine, ed.Buf.LastLine);
         ed.Buf.TopLine = ed.Buf.CurLine = ed.Buf.LastLine = nullptr;
     }
-    if (ed.Buf.BlockMarked) ClearBlockMarks();
     ed.FirstLoad = false;
     ed.Buf.FileName = Padded(ed.Buf.FileName, NameLength);
-    ScrollRect(1, 24, 58, 24, 0, Cfg().MessageAttr);
+    ScrollRect(1, MessageLine, StatusColumn::ModeText - 1, MessageLine, 0, Cfg().MessageAttr);
     ed.File.Assign(TrimmedName(ed.Buf.FileName));
     CheckIO(IOMode::Fatal);
     ed.Buf.BackupName = DeriveBackupName(ed.Buf.FileName);
@@ -153,7 +154,7 @@ bool LoadFile() {
     ReadTextFile();
     SetCursorKind(CursorLine);
     GotoXY(ed.Win.Left + 1, ed.Win.Top);
-    RefreshScreen('B');
+    RefreshScreen(ScreenPart::Both);
     return true;
 }
 

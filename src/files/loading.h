@@ -1,9 +1,20 @@
 // Loading a text file into the active buffer.
 #pragma once
 
+#include <string>
+
 #include "core/editor.h"
 
 namespace morvane {
+
+// Loading reaches two utilities above it: the directory browser for an empty
+// name, and leaving the editor for Esc at the very first prompt. The top layer
+// wires them in at start-up.
+struct LoadingUtilities {
+    std::string (*DirectoryBrowser)() = nullptr;  // the picked name, or empty for none
+    void (*LeaveEditor)() = nullptr;              // ends the program
+};
+extern LoadingUtilities LoadUtilities;
 
 bool LoadFile();
 LineRecord* ReadTextFile();

@@ -95,8 +95,8 @@ void DiskErrorRecovery(const SaveTarget& target) {
     ed.File.Close();
     ed.File.TakeResult();
     Pc().DiscardTypeahead();
-    WriteAt(1, 24, Cfg().ErrorAttr, "Do you want to restore file from BCK (Y/N):   ");
-    GotoXY(45, 24);
+    WriteAt(1, MessageLine, Cfg().ErrorAttr, "Do you want to restore file from BCK (Y/N):   ");
+    GotoXY(45, MessageLine);
     std::string answer = Pc().ConsoleReadLine();
     if (!answer.empty() && (answer[0] == 'Y' || answer[0] == 'y')) {
         ed.File.Erase();
@@ -106,17 +106,17 @@ void DiskErrorRecovery(const SaveTarget& target) {
         CheckIO(IOMode::Tolerant);
         Bind(ed.Buf.FileName);
     } else if (target.BackupTaken) {  // only a backup made by this save holds the latest version
-        WriteAt(1, 24, Cfg().MessageAttr, std::string(51, ' '));
-        ShowMessage(Cfg().ErrorAttr, "Latest version of file is " + ed.Buf.BackupName, false, false);
+        WriteAt(1, MessageLine, Cfg().MessageAttr, std::string(51, ' '));
+        ShowMessage(Cfg().ErrorAttr, "Latest version of file is " + ed.Buf.BackupName, AfterMessage::KeepText, Sound::Silent);
     }
-    WriteAt(1, 24, Cfg().MessageAttr, std::string(51, ' '));
+    WriteAt(1, MessageLine, Cfg().MessageAttr, std::string(51, ' '));
 }
 
 void AskSaveChanges() {
-    WriteAt(1, 24, Cfg().MessageAttr, "Save changes (y/n):         ");
-    GotoXY(23, 24);
+    WriteAt(1, MessageLine, Cfg().MessageAttr, "Save changes (y/n):         ");
+    GotoXY(23, MessageLine);
     int key = ReadKeyCode();
-    WriteAt(23, 24, Cfg().MessageAttr, std::string(1, static_cast<char>(key < 256 ? key : 0)));
+    WriteAt(23, MessageLine, Cfg().MessageAttr, std::string(1, static_cast<char>(key < 256 ? key : 0)));
     char letter = KeyLetter(key);
     if (letter == 'Y')
         SaveFile();
@@ -129,8 +129,8 @@ bool ChangesSettled() {
     if (ed.Buf.Changed) AskSaveChanges();
     bool settled = !ed.Buf.Changed;
     if (!settled) {
-        RefreshScreen('B');
-        ShowMessage(Cfg().MessageAttr, "Changes not saved...        ", true, true);
+        RefreshScreen(ScreenPart::Both);
+        ShowMessage(Cfg().MessageAttr, "Changes not saved...        ", AfterMessage::RestoreLine, Sound::Alarm);
     }
     GotoXY(x, y);
     return settled;

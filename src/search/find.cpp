@@ -24,9 +24,9 @@ struct Hit {
 
 void AskSearchText() {
     uint8_t attr = Cfg().MessageAttr;
-    ed.FindText = InputLine("Find: ", ed.FindText, 1, 24, TextWidth, attr);
+    ed.FindText = InputLine("Find: ", ed.FindText, 1, MessageLine, TextWidth, attr);
     ed.FindOptions =
-        FoldUpper(InputLine("Option (C,A,P,G): ", ed.FindOptions, 1, 24, OptionWidth, attr));
+        FoldUpper(InputLine("Option (C,A,P,G): ", ed.FindOptions, 1, MessageLine, OptionWidth, attr));
     ed.SearchPattern = HasOption('C') ? ed.FindText : FoldUpper(ed.FindText);
 }
 
@@ -88,10 +88,10 @@ void PlaceHit(const Hit& hit, int length) {
 
 }  // namespace
 
-SearchOutcome FindOccurrence(int mode) {
+SearchOutcome FindOccurrence(SearchMode mode) {
     int oldX = WhereX(), oldY = WhereY();
     LineRecord* line = ed.Buf.CurLine;
-    if (mode == 1) {
+    if (mode == SearchMode::AskTexts) {
         AskSearchText();
         if (HasOption('G')) line = FirstLine(line);
     }
@@ -103,26 +103,26 @@ SearchOutcome FindOccurrence(int mode) {
         return SearchOutcome::Refused;
     }
     if (ed.ScreenMode == ScreenModeKind::VerticalSplit && length >= ed.Win.Width()) {
-        ShowMessage(attr, "Window too narrow!", false, true);
+        ShowMessage(attr, "Window too narrow!", AfterMessage::KeepText, Sound::Alarm);
         return SearchOutcome::Refused;
     }
-    WriteAt(1, 24, attr, "Searching...                ");
+    WriteAt(1, MessageLine, attr, "Searching...                ");
     Hit hit = Scan(line);
     if (!hit.line) {
         GotoXY(oldX, oldY);
         return SearchOutcome::NotFound;
     }
-    if (!HasOption('A')) WriteAt(14, 24, attr, "Found!");
+    if (!HasOption('A')) WriteAt(14, MessageLine, attr, "Found!");
     PlaceHit(hit, length);
     return SearchOutcome::Found;
 }
 
 void SearchCommand() {
-    int mode = ChooseSearchMode("Option (F,N,P,F1):          ", 'F');
-    SearchOutcome outcome = mode ? FindOccurrence(mode) : SearchOutcome::Refused;
+    SearchMode mode = ChooseSearchMode("Option (F,N,P,F1):          ", 'F');
+    SearchOutcome outcome = mode == SearchMode::Cancelled ? SearchOutcome::Refused : FindOccurrence(mode);
     if (outcome == SearchOutcome::Found) DrawActiveWindow();
     if (outcome == SearchOutcome::NotFound)
-        ShowMessage(Cfg().MessageAttr, "Text Not Found!             ", true, true);
+        ShowMessage(Cfg().MessageAttr, "Text Not Found!             ", AfterMessage::RestoreLine, Sound::Alarm);
     WriteFileNameBack();
 }
 

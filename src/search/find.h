@@ -1,17 +1,18 @@
 // Finding the remembered search text in the active buffer.
 #pragma once
 
+#include "search/options.h"
+
 namespace morvane {
 
 // Refused: no text to search for, or the window is too narrow for it; the
 // refusal has been reported already.
 enum class SearchOutcome { Found, NotFound, Refused };
 
-// mode 1 asks for the text and the options first; mode 2 searches again with
-// the remembered ones. A hit becomes CurLine, is shown on the window's first or
+// A hit becomes CurLine, is shown on the window's first or
 // second row and gets the cursor on its last character; the window itself is
 // left for the caller to redraw.
-SearchOutcome FindOccurrence(int mode);
+SearchOutcome FindOccurrence(SearchMode mode);
 
 // The find command.
 void SearchCommand();

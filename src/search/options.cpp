@@ -13,7 +13,7 @@ namespace {
 constexpr int FindReplaceHelpPage = 2;
 
 int AskKey(const std::string& prompt) {
-    WriteAt(1, 24, Cfg().MessageAttr, prompt);
+    WriteAt(1, MessageLine, Cfg().MessageAttr, prompt);
     return ReadKeyCode();
 }
 
@@ -23,20 +23,20 @@ bool HasOption(char letter) { return ed.FindOptions.find(letter) != std::string:
 
 void DropOption(char letter) { std::erase(ed.FindOptions, letter); }
 
-int ChooseSearchMode(const std::string& prompt, char firstLetter) {
+SearchMode ChooseSearchMode(const std::string& prompt, char firstLetter) {
     int key = AskKey(prompt);
     while (key == Key::F1) {
         ShowHelp(FindReplaceHelpPage);
         key = AskKey(prompt);
     }
     char letter = KeyLetter(key);
-    if (letter != firstLetter && letter != 'N' && letter != 'P') return 0;
+    if (letter != firstLetter && letter != 'N' && letter != 'P') return SearchMode::Cancelled;
     ed.SearchForward = letter != 'P';
-    return letter == firstLetter ? 1 : 2;
+    return letter == firstLetter ? SearchMode::AskTexts : SearchMode::Again;
 }
 
 void ReportNoString() {
-    ShowMessage(Cfg().MessageAttr, "No string specified!        ", false, true);
+    ShowMessage(Cfg().MessageAttr, "No string specified!        ", AfterMessage::KeepText, Sound::Alarm);
 }
 
 }  // namespace morvane

@@ -9,11 +9,14 @@ namespace morvane {
 bool HasOption(char letter);
 void DropOption(char letter);
 
+// How a find or replace goes on: asking for the texts and options first, or
+// searching again with the remembered ones; Cancelled for any other key.
+enum class SearchMode { Cancelled, AskTexts, Again };
+
 // Shows prompt on the MessageLine and reads one key; F1 shows the find and
-// replace help page and asks again. firstLetter and N choose a forward search,
-// P a backward one: the result is 1 for firstLetter (ask for the texts), 2 for
-// N and P (search again), 0 for any other key.
-int ChooseSearchMode(const std::string& prompt, char firstLetter);
+// replace help page and asks again. firstLetter asks for the texts, N searches
+// again forward and P backward.
+SearchMode ChooseSearchMode(const std::string& prompt, char firstLetter);
 
 void ReportNoString();
 

@@ -67,7 +67,7 @@ int LeadingBlanks(const LineRecord* line) {
 // cursor goes to the replacement's last character, on whichever line that is.
 bool ReplaceSplitting(Series& series, LineRecord* line, int start, int length,
                       const std::string& text) {
-    if (!CanAllocateLine(1)) return false;
+    if (!CanAllocateLine(NoRoomNotice::FunctionTerminated)) return false;
     uint8_t joined[MaxLineLength + TextWidth + 1];
     int before = start - 1, after = line->length - before - length;
     std::memcpy(joined, line->characters, static_cast<size_t>(before));
@@ -104,11 +104,11 @@ bool ReplaceSplitting(Series& series, LineRecord* line, int start, int length,
 }
 
 // Replaces the hit under the cursor (its last character) after asking for the
-// text in mode 1 and, with option P, for the user's consent.
-void ReplaceOne(int mode, Series& series) {
-    if (mode == 1)
+// text when it asked for the texts and, with option P, for the user's consent.
+void ReplaceOne(SearchMode mode, Series& series) {
+    if (mode == SearchMode::AskTexts)
         ed.ReplaceText =
-            InputLine("Replace With: ", ed.ReplaceText, 1, 24, TextWidth, Cfg().MessageAttr);
+            InputLine("Replace With: ", ed.ReplaceText, 1, MessageLine, TextWidth, Cfg().MessageAttr);
     const std::string& text = ed.ReplaceText;
     if (text.empty()) {
         ReportNoString();
@@ -116,7 +116,7 @@ void ReplaceOne(int mode, Series& series) {
     }
     series.answer = 'Y';
     if (HasOption('P')) {
-        WriteAt(1, 24, Cfg().MessageAttr, "Replace(Y/N)?               ");
+        WriteAt(1, MessageLine, Cfg().MessageAttr, "Replace(Y/N)?               ");
         series.answer = ReadKeyCode();
     }
     if (KeyLetter(series.answer) != 'Y') return;
@@ -139,10 +139,10 @@ bool GoesOn(int answer) {
 void ReplaceSeries(Series& series) {
     bool found;
     do {
-        found = FindOccurrence(2) == SearchOutcome::Found;
+        found = FindOccurrence(SearchMode::Again) == SearchOutcome::Found;
         if (found) {
             if (HasOption('P')) Redraw(series);
-            ReplaceOne(2, series);
+            ReplaceOne(SearchMode::Again, series);
         }
     } while (found && GoesOn(series.answer));
     RedrawWithStatus(series);
@@ -150,23 +150,23 @@ void ReplaceSeries(Series& series) {
 
 }  // namespace
 
-SearchOutcome ReplaceOccurrences(int mode) {
+SearchOutcome ReplaceOccurrences(SearchMode mode) {
     Series series{'R'};
     SearchOutcome outcome = FindOccurrence(mode);
     if (outcome != SearchOutcome::Found) return outcome;
     RedrawWithStatus(series);
     ReplaceOne(mode, series);
-    if (mode == 1 && HasOption('A')) ReplaceSeries(series);
+    if (mode == SearchMode::AskTexts && HasOption('A')) ReplaceSeries(series);
     CatchUpNumbers(series);
     return outcome;
 }
 
 void ReplaceCommand() {
-    int mode = ChooseSearchMode("Option (R,N,P,F1):          ", 'R');
-    SearchOutcome outcome = mode ? ReplaceOccurrences(mode) : SearchOutcome::Refused;
+    SearchMode mode = ChooseSearchMode("Option (R,N,P,F1):          ", 'R');
+    SearchOutcome outcome = mode == SearchMode::Cancelled ? SearchOutcome::Refused : ReplaceOccurrences(mode);
     if (outcome == SearchOutcome::Found) DrawActiveWindow();
     if (outcome == SearchOutcome::NotFound)
-        ShowMessage(Cfg().MessageAttr, "Text Not Replaced           ", true, true);
+        ShowMessage(Cfg().MessageAttr, "Text Not Replaced           ", AfterMessage::RestoreLine, Sound::Alarm);
     WriteFileNameBack();
 }
 

@@ -5,10 +5,10 @@
 
 namespace morvane {
 
-// mode 1 asks for the search and replacement texts (and with option A goes on
-// through the following occurrences); mode 2 replaces the next occurrence with
-// the remembered texts. The outcome is that of the first search.
-SearchOutcome ReplaceOccurrences(int mode);
+// Asking for the texts, option A goes on through the following occurrences;
+// again, the next occurrence is replaced with the remembered texts. The
+// outcome is that of the first search.
+SearchOutcome ReplaceOccurrences(SearchMode mode);
 
 // The replace command.
 void ReplaceCommand();

@@ -17,7 +17,7 @@ void LeaveEditor() {
     pc.ConsoleClear();
     pc.ConsoleLineEnd();
     WriteAt(1, 1, 0x1F, "Asta La Vista Baby!  ");
-    StoreCursorShape(false);
+    StoreCursorShape(CursorStore::Restore);
     pc.Exit(0);
 }
 

@@ -1,6 +1,6 @@
 #include "ui/boxes.h"
 
-#include "core/editor.h"
+#include "ui/toolkit.h"
 #include "ui/screen.h"
 
 namespace morvane {
@@ -49,9 +49,9 @@ void ExplodeBox(int left, int top, int right, int bottom, uint8_t frameAttribute
     ScrollRect(left, top, right, bottom, 0, fillAttribute);
 }
 
-void OpenBox(int left, int top, int right, int bottom, uint8_t frameAttribute, bool clear,
+void OpenBox(int left, int top, int right, int bottom, uint8_t frameAttribute, BoxFill fill,
              uint8_t fillAttribute) {
-    if (clear) {
+    if (fill == BoxFill::Clear) {
         if (Cfg().ExplodingBoxes)
             ExplodeBox(left, top, right, bottom, frameAttribute, fillAttribute);
         else

@@ -6,7 +6,10 @@
 namespace morvane {
 
 void DrawFrame(int left, int top, int right, int bottom, uint8_t attribute);
-void OpenBox(int left, int top, int right, int bottom, uint8_t frameAttribute, bool clear,
+// Whether a box opens over a cleared area or draws its frame over what is there.
+enum class BoxFill { KeepInside, Clear };
+
+void OpenBox(int left, int top, int right, int bottom, uint8_t frameAttribute, BoxFill fill,
              uint8_t fillAttribute);
 void ExplodeBox(int left, int top, int right, int bottom, uint8_t frameAttribute,
                 uint8_t fillAttribute);

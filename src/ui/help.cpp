@@ -2,12 +2,9 @@
 
 #include <string>
 
-#include "core/config.h"
-#include "core/editor.h"
 #include "ui/boxes.h"
-#include "ui/keyboard.h"
+#include "ui/popup.h"
 #include "ui/screen.h"
-#include "ui/screensave.h"
 
 namespace morvane {
 
@@ -26,11 +23,11 @@ void WriteTexts(const HelpPage& p) {
 // The press-any-key line hangs below page 1 in a small frame of its own.
 void FinishFirstPage() {
     const Settings& s = Cfg();
-    WriteAt(68, 23, s.HelpTextAttr, VersionText());
-    OpenBox(1, 1, 80, 24, s.HelpFrameAttr, false, 0);
+    WriteAt(68, 23, s.HelpTextAttr, tk.VersionText());
+    OpenBox(1, 1, 80, 24, s.HelpFrameAttr, BoxFill::KeepInside, 0);
     ScrollRect(1, 25, 80, 25, 0, 0);
     WriteAt(24, 24, s.HelpKeyAttr, "  " + PressAnyKey + "  ");
-    OpenBox(24, 23, 56, 25, s.HelpFrameAttr, false, 0);
+    OpenBox(24, 23, 56, 25, s.HelpFrameAttr, BoxFill::KeepInside, 0);
 }
 
 void WriteBottomLine(const HelpPage& p) {
@@ -43,18 +40,18 @@ void WriteBottomLine(const HelpPage& p) {
 void ShowHelp(int page) {
     if (page < 1 || page > HelpPageCount) return;
     const HelpPage& p = HelpPageLayout(page);
-    if (!SaveScreen(p.left, p.top, p.right, p.bottom)) return;
-    SetCursorKind(CursorNone);
-    OpenBox(p.left, p.top, p.right, p.bottom, Cfg().HelpFrameAttr, true, Cfg().HelpTextAttr);
-    if (page == 1) WriteAt(1, 5, Cfg().HelpFrameAttr, Separator);
-    WriteTexts(p);
-    if (page == 1)
-        FinishFirstPage();
-    else
-        WriteBottomLine(p);
-    ReadKeyCode();
-    RestoreScreen(p.left, p.top, p.right, p.bottom);
-    SetModeCursor();
+    auto draw = [&] {
+        SetCursorKind(CursorNone);
+        OpenBox(p.left, p.top, p.right, p.bottom, Cfg().HelpFrameAttr, BoxFill::Clear, Cfg().HelpTextAttr);
+        if (page == 1) WriteAt(1, 5, Cfg().HelpFrameAttr, Separator);
+        WriteTexts(p);
+        if (page == 1)
+            FinishFirstPage();
+        else
+            WriteBottomLine(p);
+    };
+    if (!RunPopUp({p.left, p.top, p.right, p.bottom}, draw, [](int) { return PopUpStep::Close; })) return;
+    if (tk.Resting.Cursor) tk.Resting.Cursor();
 }
 
 void HelpCommand() { ShowHelp(1); }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/editor.h"
+#include "ui/toolkit.h"
 #include "ui/screen.h"
 
 namespace morvane {

@@ -1,7 +1,7 @@
 #include "ui/messages.h"
 
-#include "core/editor.h"
 #include "ui/screen.h"
+#include "ui/toolkit.h"
 
 namespace morvane {
 
@@ -10,15 +10,11 @@ void Alarm(int base) {
     Pc().Tone(base / 4, 40);
 }
 
-void ShowMessage(uint8_t attribute, const std::string& text, bool clearAfter, bool beep) {
-    WriteAt(1, 24, attribute, text.substr(0, 80));
-    if (beep) Alarm(2000);
+void ShowMessage(uint8_t attribute, const std::string& text, AfterMessage after, Sound sound) {
+    WriteAt(1, MessageLine, attribute, text.substr(0, ScreenColumns));
+    if (sound == Sound::Alarm) Alarm(2000);
     Pc().Delay(Cfg().MessagePause);
-    if (clearAfter) WriteFileNameBack();
-}
-
-void WriteFileNameBack() {
-    WriteAt(1, 24, Cfg().MessageAttr, ed.Buf.FileName.substr(0, NameLength) + std::string(28, ' '));
+    if (after == AfterMessage::RestoreLine && tk.Resting.MessageLine) tk.Resting.MessageLine();
 }
 
 std::string Padded(const std::string& text, size_t length) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/editor.h"
+#include "ui/toolkit.h"
 
 namespace morvane {
 
@@ -44,13 +44,13 @@ void SetCursorKind(int kind) {
     Pc().SetCursorScanLines(CursorScanLines{base - n, base - 1, false});
 }
 
-void StoreCursorShape(bool save) {
-    if (save) {
+void StoreCursorShape(CursorStore store) {
+    if (store == CursorStore::Save) {
         CursorScanLines now = Pc().GetCursorScanLines();
-        ed.SavedCursorShape = CursorScanLines{now.start & 15, now.end & 15, false};
+        tk.SavedCursorShape = CursorScanLines{now.start & 15, now.end & 15, false};
         return;
     }
-    CursorScanLines restored = ed.SavedCursorShape;
+    CursorScanLines restored = tk.SavedCursorShape;
     restored.hidden = Pc().GetCursorScanLines().hidden;
     Pc().SetCursorScanLines(restored);
 }
@@ -66,7 +66,5 @@ void GotoXY(int column, int row) {
 }
 int WhereX() { return Pc().CursorX(); }
 int WhereY() { return Pc().CursorY(); }
-
-void SetModeCursor() { SetCursorKind(ed.Buf.InsertMode ? CursorLine : CursorHalfBlock); }
 
 }  // namespace morvane

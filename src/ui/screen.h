@@ -12,13 +12,13 @@ enum CursorKind { CursorNone = 100, CursorLine = 101, CursorHalfBlock = 102 };
 void WriteAt(int column, int row, uint8_t attribute, const std::string& text);
 void ScrollRect(int left, int top, int right, int bottom, int lines, uint8_t attribute);
 void SetCursorKind(int kind);
-void StoreCursorShape(bool save);
+// Saving keeps the user's cursor shape; restoring puts it back.
+enum class CursorStore { Save, Restore };
+void StoreCursorShape(CursorStore store);
 std::string HexByte(int value);
 
 void GotoXY(int column, int row);
 int WhereX();
 int WhereY();
-// The cursor kind that goes with the active buffer's insert mode.
-void SetModeCursor();
 
 }  // namespace morvane

@@ -1,7 +1,6 @@
 #include "ui/title.h"
 
-#include "core/config.h"
-#include "core/editor.h"
+#include "ui/toolkit.h"
 #include "ui/boxes.h"
 #include "ui/screen.h"
 
@@ -34,11 +33,11 @@ std::string BlockLetters(const char* row) {
 
 void ShowTitle() {
     const Settings& s = Cfg();
-    OpenBox(1, 1, 80, 23, s.TitleFrameAttr, true, 0);
+    OpenBox(1, 1, 80, 23, s.TitleFrameAttr, BoxFill::Clear, 0);
     uint8_t bannerAttr = static_cast<uint8_t>((s.TitleTextAttr / 16) * 16 + s.TitleBannerAttr % 16);
     int row = BannerTopRow;
     for (const char* line : Banner) WriteAt(BannerColumn, row++, bannerAttr, BlockLetters(line));
-    WriteAt(5, 22, s.TitleTextAttr, VersionText());
+    WriteAt(5, 22, s.TitleTextAttr, tk.VersionText());
 }
 
 }  // namespace morvane

@@ -3,7 +3,7 @@
 #include "core/linestore.h"
 #include "support/session.h"
 #include "ui/screen.h"
-#include "ui/screensave.h"
+#include "ui/popup.h"
 
 namespace morvane {
 namespace {
@@ -206,38 +206,38 @@ std::vector<LineRecord*> BuildChain(int count) {
 }
 
 TEST_F(LineStore, FreeChainFromMiddleWithFromFirst) {
-    ed.Heap = std::make_unique<WorkSpace>(1 << 20);
-    size_t empty = ed.Heap->TotalFree();
+    tk.Heap = std::make_unique<WorkSpace>(1 << 20);
+    size_t empty = tk.Heap->TotalFree();
     std::vector<LineRecord*> chain = BuildChain(5);
-    EXPECT_LT(ed.Heap->TotalFree(), empty);
+    EXPECT_LT(tk.Heap->TotalFree(), empty);
     FreeChain(true, chain[2], chain[4]);
-    EXPECT_EQ(ed.Heap->TotalFree(), empty);
+    EXPECT_EQ(tk.Heap->TotalFree(), empty);
 }
 
 TEST_F(LineStore, FreeChainStopsAtLast) {
-    ed.Heap = std::make_unique<WorkSpace>(1 << 20);
-    size_t empty = ed.Heap->TotalFree();
+    tk.Heap = std::make_unique<WorkSpace>(1 << 20);
+    size_t empty = tk.Heap->TotalFree();
     std::vector<LineRecord*> one = BuildChain(1);
-    size_t perLine = empty - ed.Heap->TotalFree();
+    size_t perLine = empty - tk.Heap->TotalFree();
     FreeChain(false, one[0], one[0]);
     std::vector<LineRecord*> chain = BuildChain(5);
     FreeChain(false, chain[1], chain[3]);
-    EXPECT_EQ(ed.Heap->TotalFree(), empty - 2 * perLine);
+    EXPECT_EQ(tk.Heap->TotalFree(), empty - 2 * perLine);
     EXPECT_EQ(chain[4]->number, 5) << "records outside the run are untouched";
 }
 
 TEST_F(LineStore, CanAllocateLineWithRoom) {
     Load(2);
-    size_t free = ed.Heap->TotalFree();
-    EXPECT_TRUE(CanAllocateLine(1));
-    EXPECT_EQ(ed.Heap->TotalFree(), free) << "the probe is given back";
+    size_t free = tk.Heap->TotalFree();
+    EXPECT_TRUE(CanAllocateLine(NoRoomNotice::FunctionTerminated));
+    EXPECT_EQ(tk.Heap->TotalFree(), free) << "the probe is given back";
     EXPECT_TRUE(s.pc.Tones().empty());
 }
 
 struct NoRoomCase {
-    int kind;
+    NoRoomNotice kind;
     std::string text;  // empty: no box at all
-    friend void PrintTo(const NoRoomCase& c, std::ostream* out) { *out << "kind " << c.kind; }
+    friend void PrintTo(const NoRoomCase& c, std::ostream* out) { *out << "kind " << static_cast<int>(c.kind); }
 };
 
 class LineStoreNoRoom : public LineStore, public ::testing::WithParamInterface<NoRoomCase> {};
@@ -246,18 +246,18 @@ class LineStoreNoRoom : public LineStore, public ::testing::WithParamInterface<N
 void ReserveOnlyHeap() {
     size_t bytes = ReserveBlockSize;
     while (!WorkSpace(bytes).Allocate(ReserveBlockSize)) ++bytes;
-    ed.SaveStack = ScreenSaveStack{};
-    ed.ReserveBlock = nullptr;
-    ed.Heap = std::make_unique<WorkSpace>(bytes);
+    tk.SaveStack = ScreenSaveStack{};
+    tk.ReserveBlock = nullptr;
+    tk.Heap = std::make_unique<WorkSpace>(bytes);
     TakeReserveBlock();
 }
 
 TEST_P(LineStoreNoRoom, ReportsByKind) {
     Load(2);
-    std::unique_ptr<WorkSpace> loaded = std::move(ed.Heap);  // keeps the loaded lines alive
+    std::unique_ptr<WorkSpace> loaded = std::move(tk.Heap);  // keeps the loaded lines alive
     ReserveOnlyHeap();
-    ASSERT_NE(ed.ReserveBlock, nullptr);
-    ASSERT_LT(ed.Heap->LargestFree(), LineBlockSize());
+    ASSERT_NE(tk.ReserveBlock, nullptr);
+    ASSERT_LT(tk.Heap->LargestFree(), LineBlockSize());
     const std::string& text = GetParam().text;
     if (text.empty()) {
         EXPECT_FALSE(CanAllocateLine(GetParam().kind));
@@ -270,22 +270,22 @@ TEST_P(LineStoreNoRoom, ReportsByKind) {
         EXPECT_FALSE(CanAllocateLine(GetParam().kind));
         EXPECT_EQ(s.pc.PendingKeys(), 0u);
     }
-    ed.SaveStack = ScreenSaveStack{};
-    ed.ReserveBlock = nullptr;
-    ed.Heap = std::move(loaded);
+    tk.SaveStack = ScreenSaveStack{};
+    tk.ReserveBlock = nullptr;
+    tk.Heap = std::move(loaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LineStoreNoRoom,
-                         ::testing::Values(NoRoomCase{1, "Memory Full-Function Terminated!"},
-                                           NoRoomCase{2, "Memory full -- editing partial file!"},
-                                           NoRoomCase{3, ""}));
+                         ::testing::Values(NoRoomCase{NoRoomNotice::FunctionTerminated, "Memory Full-Function Terminated!"},
+                                           NoRoomCase{NoRoomNotice::PartialFile, "Memory full -- editing partial file!"},
+                                           NoRoomCase{NoRoomNotice::None, ""}));
 
 TEST_F(LineStore, ClearBlockMarks) {
     Load(3);
     ed.Block.StartLine = ed.Block.EndLine = ed.Buf.TopLine;
     ed.Block.StartColumn = 2;
     ed.Block.EndColumn = 3;
-    ed.Block.StartFile = ed.Buf.FileName;
+    ed.Block.StartFile = ed.Buf.Identity;
     ed.Buf.BlockMarked = true;
     ClearBlockMarks();
     EXPECT_EQ(ed.Block.StartLine, nullptr);
@@ -293,7 +293,7 @@ TEST_F(LineStore, ClearBlockMarks) {
     EXPECT_EQ(ed.Block.StartColumn, 0);
     EXPECT_EQ(ed.Block.EndColumn, 0);
     EXPECT_FALSE(ed.Buf.BlockMarked);
-    EXPECT_EQ(ed.Block.StartFile, ed.Buf.FileName) << "the names stay";
+    EXPECT_EQ(ed.Block.StartFile, ed.Buf.Identity) << "the buffer the start was set in stays";
 }
 
 }  // namespace

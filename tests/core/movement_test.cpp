@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/config.h"
-#include "core/dispatch.h"
+#include "app/dispatch.h"
 #include "core/editor.h"
 #include "core/linestore.h"
 #include "core/window.h"

@@ -95,7 +95,7 @@ TEST_F(NewLineTest, ResetsTheSidewaysScroll) {
 
 TEST_F(NewLineTest, WithoutMemoryNothingChanges) {
     Open({"abc", "def"});
-    while (ed.Heap->LargestFree() > 0) ed.Heap->Allocate(ed.Heap->LargestFree());
+    while (tk.Heap->LargestFree() > 0) tk.Heap->Allocate(tk.Heap->LargestFree());
     Keys("<Right> <Enter> <Esc>");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"abc", "def"}));
     EXPECT_FALSE(ed.Buf.Changed);
@@ -106,7 +106,7 @@ TEST_F(NewLineTest, WithoutMemoryNothingChanges) {
 TEST_F(NewLineTest, SplitLineModeOneOpensAnEmptyLineBelow) {
     Open({"abcd"});
     Keys("<Right> <Right>");
-    ASSERT_TRUE(SplitLine(1));
+    ASSERT_TRUE(SplitLine(SplitMode::OpenBelow));
     EXPECT_EQ(Lines(), (std::vector<std::string>{"abcd", ""}));
     EXPECT_EQ(CurNumber(), 2);
     EXPECT_EQ(Row(), 2);

@@ -6,7 +6,7 @@
 #include "support/screen_log.h"
 #include "support/session.h"
 #include "ui/keyboard.h"
-#include "ui/screensave.h"
+#include "ui/popup.h"
 
 namespace morvane {
 namespace {
@@ -37,11 +37,11 @@ class StartupAcceptedLength : public ::testing::TestWithParam<AcceptedLength> {}
 
 TEST_P(StartupAcceptedLength, FixesLineLengthAndLoads) {
     Session s(GetParam().arguments);
-    s.WriteFile("NOTES.TXT", "text\r\n");
+    std::string full(static_cast<size_t>(GetParam().lineLength), 'x');
+    s.WriteFile("NOTES.TXT", "text\r\n" + full + "\r\n");
     EXPECT_EQ(s.Run(), std::nullopt);
     EXPECT_EQ(ed.LineLength, GetParam().lineLength);
-    EXPECT_EQ(ed.LineRecordSize, GetParam().lineLength + 11);
-    EXPECT_EQ(s.Lines(), std::vector<std::string>{"text"});
+    EXPECT_EQ(s.Lines(), (std::vector<std::string>{"text", full})) << "a record holds LineLength characters";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,13 +135,13 @@ TEST(StartupNoMemory, ShowsErrorBoxThenExitsWithOne) {
     ASSERT_NE(bytes, 0u);
     {
         LoggedSession s;
-        ed.Heap = std::make_unique<WorkSpace>(bytes);
+        tk.Heap = std::make_unique<WorkSpace>(bytes);
         EXPECT_EQ(s.Run(), std::nullopt) << "the error box waits for Esc";
         const std::string text = "Memory Full-Function Terminated!";
         EXPECT_EQ(s.pc.Text(42 - static_cast<int>(text.size()) / 2, 8, text.size()), text);
     }
     Session s;
-    ed.Heap = std::make_unique<WorkSpace>(bytes);
+    tk.Heap = std::make_unique<WorkSpace>(bytes);
     EXPECT_EQ(s.Run("<Enter> <Esc>"), 1);
     const std::string text = "Error: No memory available for files";
     EXPECT_EQ(s.Row(1), text + std::string(80 - text.size(), ' '));
@@ -160,7 +160,7 @@ TEST(StartupLeaving, EscAtFirstPromptSaysFarewell) {
     for (int r = 2; r <= 25; ++r) EXPECT_EQ(s.Row(r), std::string(80, ' ')) << r;
     EXPECT_EQ(s.pc.CursorX(), 1);
     EXPECT_EQ(s.pc.CursorY(), 2);
-    EXPECT_EQ(s.pc.GetCursorScanLines(), ed.SavedCursorShape);
+    EXPECT_EQ(s.pc.GetCursorScanLines(), tk.SavedCursorShape);
 }
 
 TEST(StartupLeaving, ClosingAnimationTakesTwentySteps) {

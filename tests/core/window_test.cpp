@@ -258,7 +258,7 @@ TEST_F(Window, LockIndicatorAndModeText) {
     Load({"one"});
     ed.WindowLock = true;
     ed.Buf.ModeText = "OvrW";
-    RefreshScreen('C');
+    RefreshScreen(ScreenPart::Status);
     EXPECT_EQ(s.pc.Text(79, 25, 2), "Lk");
     EXPECT_EQ(s.pc.Text(59, 24, 5), "OvrW ");
     EXPECT_EQ(s.Row(1), "one" + std::string(77, '\0')) << "C leaves the window alone";

@@ -73,7 +73,7 @@ TEST(IOErrors, FatalClearsScreenNamesErrorAndExits) {
     EXPECT_EQ(s.pc.Tones()[1].hertz, 500);
     EXPECT_EQ(s.pc.Tones()[1].milliseconds, 40);
     EXPECT_EQ(s.pc.Delays().back(), Cfg().MessagePause);
-    EXPECT_EQ(s.pc.GetCursorScanLines(), ed.SavedCursorShape);
+    EXPECT_EQ(s.pc.GetCursorScanLines(), tk.SavedCursorShape);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "support/screen_log.h"
 #include "support/session.h"
 #include "ui/screen.h"
-#include "ui/screensave.h"
+#include "ui/popup.h"
 
 namespace morvane {
 namespace {
@@ -130,7 +130,7 @@ TEST(Loading, SmallHeapLoadsPartOfTheFile) {
     std::string text;
     for (int n = 1; n <= 2000; ++n) text += "line " + std::to_string(n) + "\r\n";
     s.session.WriteFile("NOTES.TXT", text);
-    ed.Heap = std::make_unique<WorkSpace>(ReserveBlockSize + 100 * LineBlockSize());
+    tk.Heap = std::make_unique<WorkSpace>(ReserveBlockSize + 100 * LineBlockSize());
     EXPECT_EQ(s.Run("<Esc>"), std::nullopt);
     std::vector<std::string> lines = s.session.Lines();
     ASSERT_GT(lines.size(), 10u);
@@ -139,7 +139,7 @@ TEST(Loading, SmallHeapLoadsPartOfTheFile) {
     EXPECT_EQ(ed.Buf.LastLine->number, static_cast<int>(lines.size()));
     EXPECT_TRUE(ed.Buf.LastLine->next == nullptr);
     EXPECT_TRUE(BoxShowed(s.pc, "Memory full -- editing partial file!"));
-    EXPECT_NE(ed.ReserveBlock, nullptr) << "the reserve is held again after the box";
+    EXPECT_NE(tk.ReserveBlock, nullptr) << "the reserve is held again after the box";
 }
 
 TEST(Loading, MissingDirectoryIsNewFile) {

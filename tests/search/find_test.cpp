@@ -237,10 +237,10 @@ TEST_F(FindTest, F1ShowsTheFindPageAndAsksAgain) {
 TEST_F(FindTest, TellsWhatItIsDoing) {
     Open({"xabc", "abc", "abc"});
     Keys("<F7> F abc <Enter> <Enter>");
-    EXPECT_EQ(FindOccurrence(2), SearchOutcome::Found);
+    EXPECT_EQ(FindOccurrence(SearchMode::Again), SearchOutcome::Found);
     EXPECT_EQ(Row(24).substr(0, 28), "Searching... Found!         ");
     ed.FindOptions = "A";
-    EXPECT_EQ(FindOccurrence(2), SearchOutcome::Found);
+    EXPECT_EQ(FindOccurrence(SearchMode::Again), SearchOutcome::Found);
     EXPECT_EQ(Row(24).substr(0, 28), "Searching...                ") << "option A keeps quiet";
 }
 

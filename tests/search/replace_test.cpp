@@ -229,7 +229,7 @@ TEST_F(ReplaceTest, MemoryShortWhenSplittingLeavesTheLine) {
     std::string line = Repeat("a", 79) + "q";
     Open({line}, 80);
     for (size_t size = size_t{1} << 24; size >= LineBlockSize(); size /= 2)
-        while (ed.Heap->Allocate(size)) {
+        while (tk.Heap->Allocate(size)) {
         }
     Keys("<F8> R q <Enter> G <Enter> QQ <Enter> <Esc>");
     EXPECT_TRUE(ShowedAt(26, 8, "Memory Full-Function Terminated!"));

@@ -9,7 +9,7 @@
 
 #include "core/config.h"
 #include "core/linestore.h"
-#include "core/startup.h"
+#include "app/startup.h"
 
 namespace morvane::testing {
 

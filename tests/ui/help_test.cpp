@@ -10,7 +10,7 @@
 #include "core/config.h"
 #include "support/session.h"
 #include "ui/screen.h"
-#include "ui/screensave.h"
+#include "ui/popup.h"
 
 namespace morvane {
 namespace {
@@ -235,7 +235,7 @@ TEST_P(HelpPageTest, ShowsItsTextsAtTheirPlacesAndColours) {
     EXPECT_TRUE(s.pc.Cells() == want.cells) << Differences(s.pc.Cells(), want.cells);
     CursorScanLines shape = s.pc.GetCursorScanLines();
     EXPECT_GT(shape.start, shape.end) << "cursor hidden while the page is open";
-    EXPECT_EQ(ed.SaveStack.depth, 1);
+    EXPECT_EQ(tk.SaveStack.depth, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPages, HelpPageTest, ::testing::ValuesIn(Pages()),
@@ -262,7 +262,7 @@ TEST_F(HelpTest, AnyKeyClosesThePageAndLeavesScreenAndCursorAsBefore) {
         EXPECT_EQ(s.pc.CursorX(), x);
         EXPECT_EQ(s.pc.CursorY(), y);
         EXPECT_EQ(s.pc.PendingKeys(), 0u);
-        EXPECT_EQ(ed.SaveStack.depth, 0);
+        EXPECT_EQ(tk.SaveStack.depth, 0);
     }
 }
 
@@ -286,8 +286,8 @@ TEST_F(HelpTest, OpenPageHoldsOneSlotAboveThoseAlreadyTaken) {
     ASSERT_TRUE(SaveScreen(1, 1, 10, 2));
     ASSERT_TRUE(SaveScreen(5, 5, 6, 6));
     OpenPage(4);
-    EXPECT_EQ(ed.SaveStack.depth, 3);
-    EXPECT_EQ(ed.SaveStack.sizes[2], 40u * 15u * 2u);
+    EXPECT_EQ(tk.SaveStack.depth, 3);
+    EXPECT_EQ(tk.SaveStack.slots[2].bytes, 40u * 15u * 2u);
 }
 
 TEST_F(HelpTest, FullSaveStackRefusesThePageAndChangesNothingElse) {
@@ -303,7 +303,7 @@ TEST_F(HelpTest, FullSaveStackRefusesThePageAndChangesNothingElse) {
     EXPECT_TRUE(s.pc.Cells() == before) << Differences(s.pc.Cells(), before);
     EXPECT_EQ(s.pc.GetCursorScanLines(), shape);
     EXPECT_EQ(s.pc.PendingKeys(), 1u) << "no key read for a refused page";
-    EXPECT_EQ(ed.SaveStack.depth, 3);
+    EXPECT_EQ(tk.SaveStack.depth, 3);
 }
 
 TEST_F(HelpTest, F1InTheMainLoopOpensPageOneAndAnyKeyClosesIt) {
@@ -314,7 +314,7 @@ TEST_F(HelpTest, F1InTheMainLoopOpensPageOneAndAnyKeyClosesIt) {
     EXPECT_EQ(s.pc.GetCursorScanLines(), shape);
     s.Run("<F1>");
     EXPECT_EQ(s.pc.Text(26, 3, 31), "  M O R V A N E   E D I T O R  ");
-    EXPECT_EQ(ed.SaveStack.depth, 1);
+    EXPECT_EQ(tk.SaveStack.depth, 1);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "ui/keyboard.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
-#include "ui/screensave.h"
+#include "ui/popup.h"
 
 namespace morvane {
 namespace {
@@ -104,11 +104,12 @@ TEST_F(ToolkitMessages, AlarmIsTwoTones) {
 }
 
 TEST_F(ToolkitMessages, EveryMessagePauses) {
-    for (bool clearAfter : {false, true})
-        for (bool beep : {false, true}) {
+    for (AfterMessage after : {AfterMessage::KeepText, AfterMessage::RestoreLine})
+        for (Sound sound : {Sound::Silent, Sound::Alarm}) {
+            bool clearAfter = after == AfterMessage::RestoreLine, beep = sound == Sound::Alarm;
             long before = s.pc.Clock();
             size_t tones = s.pc.Tones().size();
-            ShowMessage(0x4E, "Text Not Found!", clearAfter, beep);
+            ShowMessage(0x4E, "Text Not Found!", after, sound);
             EXPECT_EQ(s.pc.Clock() - before, 1992 + (beep ? 120 : 0)) << clearAfter << beep;
             EXPECT_EQ(s.pc.Tones().size(), tones + (beep ? 2 : 0));
             if (clearAfter) {
@@ -123,11 +124,11 @@ TEST_F(ToolkitMessages, EveryMessagePauses) {
 
 TEST_F(ToolkitMessages, ClearingCoversNameAnd28Blanks) {
     std::string text(60, 'm');
-    ShowMessage(Cfg().MessageAttr, text, true, false);
+    ShowMessage(Cfg().MessageAttr, text, AfterMessage::RestoreLine, Sound::Silent);
     EXPECT_EQ(s.pc.Text(57, 24, 4), "mmmm");
     EXPECT_EQ(s.pc.Text(1, 24, 56), ed.Buf.FileName + std::string(28, ' '));
     std::string row25 = s.Row(25);
-    ShowMessage(Cfg().MessageAttr, std::string(100, 'z'), false, false);
+    ShowMessage(Cfg().MessageAttr, std::string(100, 'z'), AfterMessage::KeepText, Sound::Silent);
     EXPECT_EQ(s.Row(24), std::string(80, 'z'));
     EXPECT_EQ(s.Row(25), row25) << "cut to 80 characters";
 }
@@ -148,9 +149,9 @@ TEST_F(ToolkitScreenSave, RestoreGivesBackCellsExactly) {
     for (int r = 6; r <= 12; ++r) WriteAt(18, r, 0x00, std::string(49, '\0'));
     FillPattern(s.pc, 0);
     ScrollRect(18, 6, 66, 12, 0, 0x12);
-    RestoreScreen(18, 6, 66, 12);
+    RestoreScreen();
     EXPECT_EQ(s.pc.Cells(), before);
-    EXPECT_EQ(ed.SaveStack.depth, 0);
+    EXPECT_EQ(tk.SaveStack.depth, 0);
 }
 
 TEST_F(ToolkitScreenSave, ThreeDeepFourthRefused) {
@@ -163,67 +164,67 @@ TEST_F(ToolkitScreenSave, ThreeDeepFourthRefused) {
     FillPattern(s.pc, 9);
     size_t tones = s.pc.Tones().size();
     EXPECT_FALSE(SaveScreen(10, 10, 20, 12));
-    EXPECT_EQ(ed.SaveStack.depth, 3);
+    EXPECT_EQ(tk.SaveStack.depth, 3);
     const ScreenCells* told = s.pc.Showing(1, 24, " Max screen save depth reached! ");
     ASSERT_TRUE(told);
     EXPECT_EQ(FrameAttr(*told, 1, 24), Cfg().ErrorAttr);
     EXPECT_EQ(s.pc.Tones().size(), tones + 2);
     for (int level = 2; level >= 0; --level) {
-        RestoreScreen(1, 1, 80, 25);
+        RestoreScreen();
         EXPECT_EQ(s.pc.Cells(), layers[level]) << level;
     }
-    EXPECT_EQ(ed.SaveStack.depth, 0);
+    EXPECT_EQ(tk.SaveStack.depth, 0);
 }
 
 TEST_F(ToolkitScreenSave, ReserveHeldOnlyWhileStackIsEmpty) {
-    ASSERT_NE(ed.ReserveBlock, nullptr);
-    size_t free = ed.Heap->TotalFree();
+    ASSERT_NE(tk.ReserveBlock, nullptr);
+    size_t free = tk.Heap->TotalFree();
     ASSERT_TRUE(SaveScreen(1, 1, 80, 25));
-    EXPECT_EQ(ed.ReserveBlock, nullptr);
-    size_t atDepthOne = ed.Heap->TotalFree();
+    EXPECT_EQ(tk.ReserveBlock, nullptr);
+    size_t atDepthOne = tk.Heap->TotalFree();
     ASSERT_TRUE(SaveScreen(1, 1, 80, 25));
-    EXPECT_EQ(atDepthOne - ed.Heap->TotalFree(), 4000u) << "a full screen is 4000 bytes";
-    RestoreScreen(1, 1, 80, 25);
-    EXPECT_EQ(ed.ReserveBlock, nullptr);
-    RestoreScreen(1, 1, 80, 25);
-    EXPECT_NE(ed.ReserveBlock, nullptr);
-    EXPECT_EQ(ed.Heap->TotalFree(), free);
+    EXPECT_EQ(atDepthOne - tk.Heap->TotalFree(), 4000u) << "a full screen is 4000 bytes";
+    RestoreScreen();
+    EXPECT_EQ(tk.ReserveBlock, nullptr);
+    RestoreScreen();
+    EXPECT_NE(tk.ReserveBlock, nullptr);
+    EXPECT_EQ(tk.Heap->TotalFree(), free);
 }
 
 // Takes blocks until not even a small one fits.
 std::vector<std::pair<void*, size_t>> ExhaustHeap() {
     std::vector<std::pair<void*, size_t>> taken;
     for (size_t size = 1 << 20; size >= 8; size /= 2)
-        while (void* block = ed.Heap->Allocate(size)) taken.emplace_back(block, size);
+        while (void* block = tk.Heap->Allocate(size)) taken.emplace_back(block, size);
     return taken;
 }
 
 TEST_F(ToolkitScreenSave, FirstPopUpOpensOnFullHeap) {
     auto taken = ExhaustHeap();
-    ASSERT_LT(ed.Heap->LargestFree(), 4000u);
+    ASSERT_LT(tk.Heap->LargestFree(), 4000u);
     ASSERT_TRUE(SaveScreen(1, 1, 80, 25)) << "the reserve makes room";
-    RestoreScreen(1, 1, 80, 25);
-    EXPECT_NE(ed.ReserveBlock, nullptr) << "and is held again afterwards";
+    RestoreScreen();
+    EXPECT_NE(tk.ReserveBlock, nullptr) << "and is held again afterwards";
     ASSERT_TRUE(SaveScreen(1, 1, 80, 25)) << "so the next pop-up opens too";
-    RestoreScreen(1, 1, 80, 25);
-    for (auto [block, size] : taken) ed.Heap->Free(block, size);
+    RestoreScreen();
+    for (auto [block, size] : taken) tk.Heap->Free(block, size);
 }
 
 TEST_F(ToolkitScreenSave, NoMemoryRefusesAndLeavesStateAsItWas) {
-    ed.Heap->Free(ed.ReserveBlock, ReserveBlockSize);
-    ed.ReserveBlock = nullptr;
+    tk.Heap->Free(tk.ReserveBlock, ReserveBlockSize);
+    tk.ReserveBlock = nullptr;
     auto taken = ExhaustHeap();
     size_t tones = s.pc.Tones().size();
     EXPECT_FALSE(SaveScreen(18, 6, 66, 12));
-    EXPECT_EQ(ed.SaveStack.depth, 0);
-    EXPECT_EQ(ed.ReserveBlock, nullptr);
+    EXPECT_EQ(tk.SaveStack.depth, 0);
+    EXPECT_EQ(tk.ReserveBlock, nullptr);
     const ScreenCells* told = s.pc.Showing(1, 24, " No Memory for Screens! ");
     ASSERT_TRUE(told);
     EXPECT_EQ(FrameAttr(*told, 1, 24), Cfg().ErrorAttr);
     EXPECT_EQ(s.pc.Tones().size(), tones + 2);
-    for (auto [block, size] : taken) ed.Heap->Free(block, size);
+    for (auto [block, size] : taken) tk.Heap->Free(block, size);
     EXPECT_TRUE(SaveScreen(18, 6, 66, 12)) << "a later save works";
-    RestoreScreen(18, 6, 66, 12);
+    RestoreScreen();
 }
 
 // ------------------------------------------------------------------ error box
@@ -259,7 +260,7 @@ TEST_F(ToolkitErrorBox, Layout) {
 TEST_F(ToolkitErrorBox, TextIsCutAndCentred) {
     ShowAndStop(std::string(44, 'a') + "bcdef0");
     EXPECT_EQ(s.pc.Text(19, 8, 47), " " + std::string(44, 'a') + "  ");
-    ed.SaveStack = ScreenSaveStack{};
+    tk.SaveStack = ScreenSaveStack{};
     ShowAndStop("x");
     EXPECT_EQ(s.pc.Text(41, 8, 3), " x ");
 }
@@ -271,8 +272,8 @@ TEST_F(ToolkitErrorBox, OnlyEscClosesAndScreenComesBack) {
     ErrorBox("Memory Full-Function Terminated!");
     EXPECT_EQ(s.pc.PendingKeys(), 0u);
     EXPECT_EQ(s.pc.Cells(), before);
-    EXPECT_EQ(ed.SaveStack.depth, 0);
-    EXPECT_NE(ed.ReserveBlock, nullptr);
+    EXPECT_EQ(tk.SaveStack.depth, 0);
+    EXPECT_NE(tk.ReserveBlock, nullptr);
 }
 
 TEST_F(ToolkitErrorBox, FullStackShowsNoBox) {
@@ -280,8 +281,8 @@ TEST_F(ToolkitErrorBox, FullStackShowsNoBox) {
     FillPattern(s.pc, 1);
     ErrorBox("Caution: *** Disk Error ***");
     EXPECT_NE(s.pc.Text(31, 6, 21), "[   W A R N I N G   ]");
-    EXPECT_EQ(ed.SaveStack.depth, 3);
-    for (int i = 0; i < 3; ++i) RestoreScreen(1, 1, 80, 25);
+    EXPECT_EQ(tk.SaveStack.depth, 3);
+    for (int i = 0; i < 3; ++i) RestoreScreen();
 }
 
 // ------------------------------------------------------------------ boxes
@@ -302,7 +303,7 @@ TEST_F(ToolkitBoxes, OpenWithoutAnimation) {
     Cfg().ExplodingBoxes = false;
     FillPattern(s.pc, 0);
     size_t delays = s.pc.Delays().size();
-    OpenBox(18, 6, 66, 12, 0x4E, true, 0x4F);
+    OpenBox(18, 6, 66, 12, 0x4E, BoxFill::Clear, 0x4F);
     EXPECT_EQ(s.pc.Delays().size(), delays);
     EXPECT_TRUE(FrameAt(s.pc.Cells(), 18, 6, 66, 12));
     EXPECT_EQ(s.pc.AttrAt(18, 6), 0x4E);
@@ -326,14 +327,14 @@ TEST_P(ToolkitExplode, GrowsFromCentre) {
     const ExplodeCase& c = GetParam();
     Cfg().ExplodingBoxes = false;
     FillPattern(s.pc, 0);
-    OpenBox(c.left, c.top, c.right, c.bottom, 0x4E, true, 0x4F);
+    OpenBox(c.left, c.top, c.right, c.bottom, 0x4E, BoxFill::Clear, 0x4F);
     ScreenCells still = s.pc.Cells();
 
     Cfg().ExplodingBoxes = true;
     FillPattern(s.pc, 0);
     s.pc.frames.clear();
     size_t delays = s.pc.Delays().size();
-    OpenBox(c.left, c.top, c.right, c.bottom, 0x4E, true, 0x4F);
+    OpenBox(c.left, c.top, c.right, c.bottom, 0x4E, BoxFill::Clear, 0x4F);
     std::vector<int> waits(s.pc.Delays().begin() + delays, s.pc.Delays().end());
     EXPECT_EQ(waits, std::vector<int>(c.steps.size(), 15));
     ASSERT_EQ(s.pc.frames.size(), c.steps.size());
@@ -362,7 +363,7 @@ TEST_F(ToolkitBoxes, FrameOverTextKeepsInterior) {
     EXPECT_TRUE(FrameAt(s.pc.Cells(), 10, 5, 30, 9));
     for (int r = 6; r <= 8; ++r)
         for (int c = 11; c <= 29; ++c) EXPECT_EQ(s.pc.At(c, r), before[(r - 1) * 80 + c - 1]);
-    OpenBox(40, 5, 60, 9, 0x70, false, 0);
+    OpenBox(40, 5, 60, 9, 0x70, BoxFill::KeepInside, 0);
     EXPECT_EQ(s.pc.At(50, 7), before[6 * 80 + 49]) << "no clearing without clear";
 }
 
@@ -427,9 +428,9 @@ TEST(ToolkitScreen, HexByteAndCursorKinds) {
 TEST(ToolkitScreen, StoredCursorShapeKeepsHiddenBit) {
     Session s;
     s.pc.SetCursorScanLines(CursorScanLines{0x16, 0x27, false});
-    StoreCursorShape(true);
+    StoreCursorShape(CursorStore::Save);
     s.pc.SetCursorScanLines(CursorScanLines{1, 2, true});
-    StoreCursorShape(false);
+    StoreCursorShape(CursorStore::Restore);
     EXPECT_EQ(s.pc.GetCursorScanLines(), (CursorScanLines{6, 7, true}));
 }
 

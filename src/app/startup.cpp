@@ -1,10 +1,10 @@
-#include "core/startup.h"
+#include "app/startup.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "core/config.h"
-#include "core/dispatch.h"
+#include "app/dispatch.h"
 #include "core/editor.h"
 #include "core/linestore.h"
 #include "core/window.h"
@@ -12,7 +12,8 @@
 #include "tools/leave.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
-#include "ui/screensave.h"
+#include "tools/directory.h"
+#include "ui/popup.h"
 #include "ui/title.h"
 
 namespace morvane {
@@ -53,7 +54,7 @@ int ConfigWord(size_t field) {
 uint8_t ConfigByte(size_t field) { return static_cast<uint8_t>(ConfigWord(field) & 0xFF); }
 
 void CopySettings() {
-    Settings& s = ed.settings;
+    Settings& s = tk.settings;
     s.DirColumns = ConfigWord(ConfigField::DirColumns);
     s.DirRows = ConfigWord(ConfigField::DirRows);
     s.ExplodingBoxes = ConfigWord(ConfigField::ExplodingBoxes) == 1;
@@ -117,9 +118,10 @@ void StartEditor() {
     LineLengthArgument length = ParseLineLength(Pc().Arguments());
     if (!length.accepted) RejectLineLength(length.value);
     ed.LineLength = length.value;
-    ed.LineRecordSize = ed.LineLength + 11;
     CopySettings();
-    StoreCursorShape(true);
+    tk.Resting = RestingState{WriteFileNameBack, SetModeCursor};
+    LoadUtilities = LoadingUtilities{DirectoryBrowser, LeaveEditor};
+    StoreCursorShape(CursorStore::Save);
     ShowTitle();
     ed.Win = EditWindow{};
     ed.OtherWin = EditWindow{};
@@ -127,14 +129,13 @@ void StartEditor() {
     ed.DirectoryMask.clear();
     ed.AsciiChar = 1;
     ed.Ruler = BuildRuler();
-    ed.EmptyRow = std::string(80, '\0');
-    if (!ed.Heap) ed.Heap = std::make_unique<WorkSpace>(std::min(WorkSpace::ConfiguredSize(), LinkReach));
+    if (!tk.Heap) tk.Heap = std::make_unique<WorkSpace>(std::min(WorkSpace::ConfiguredSize(), LinkReach));
     TakeReserveBlock();
     ClearBlockMarks();
     ed.SecBuf.BlockMarked = false;
     ed.WindowLock = false;
     ed.FirstLoad = true;
-    if (!CanAllocateLine(1)) NoMemoryAtStart();
+    if (!CanAllocateLine(NoRoomNotice::FunctionTerminated)) NoMemoryAtStart();
     LoadFile();
 }
 

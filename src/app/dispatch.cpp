@@ -1,6 +1,6 @@
-#include "core/dispatch.h"
+#include "app/dispatch.h"
 
-#include "core/closefile.h"
+#include "app/closefile.h"
 #include "core/editing.h"
 #include "core/editor.h"
 #include "core/movement.h"

@@ -1,7 +1,8 @@
-#include "core/closefile.h"
+#include "app/closefile.h"
 
 #include "core/editor.h"
 #include "core/linestore.h"
+#include "core/marks.h"
 #include "core/split.h"
 #include "core/window.h"
 #include "files/saving.h"
@@ -25,9 +26,9 @@ void ToFullScreen() {
 }
 
 void CloseActiveFile() {
+    Marks::Release(ed.Buf);
     FreeChain(true, ed.Buf.TopLine, ed.Buf.LastLine);
     ed.Buf.TopLine = ed.Buf.CurLine = ed.Buf.LastLine = nullptr;
-    if (ed.Buf.BlockMarked) ClearBlockMarks();
     SwitchBuffer();
     ed.SecBuf = FileBuffer{};
     ToFullScreen();

@@ -1,0 +1,7 @@
+#include "ui/toolkit.h"
+
+namespace morvane {
+
+Toolkit tk;
+
+}  // namespace morvane
