@@ -53,7 +53,7 @@ int CellsChanged(const morvane::ScreenCells& before, const morvane::ScreenCells&
 void BM_RenumberWholeFile(benchmark::State& state) {
     auto session = Loaded(MillionLines, NumberedLine);
     for (auto _ : state) {
-        morvane::Renumber(ed.Buf.TopLine, false);
+        morvane::Renumber(ed.Buf.TopLine, morvane::ChainStart::AtLine);
         morvane::CompleteNumbering();
     }
 }

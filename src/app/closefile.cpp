@@ -27,7 +27,7 @@ void ToFullScreen() {
 
 void CloseActiveFile() {
     Marks::Release(ed.Buf);
-    FreeChain(true, ed.Buf.TopLine, ed.Buf.LastLine);
+    FreeChain(ChainStart::AtFirstLine, ed.Buf.TopLine, ed.Buf.LastLine);
     ed.Buf.TopLine = ed.Buf.CurLine = ed.Buf.LastLine = nullptr;
     SwitchBuffer();
     ed.SecBuf = FileBuffer{};

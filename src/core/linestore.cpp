@@ -51,9 +51,9 @@ void InsertLineAfter() {
     ed.Buf.CurLine = line;
 }
 
-void Renumber(LineRecord* start, bool fromFirst) {
+void Renumber(LineRecord* start, ChainStart from) {
     CompleteNumbering();
-    LineRecord* line = fromFirst ? FirstLine(start) : start;
+    LineRecord* line = from == ChainStart::AtFirstLine ? FirstLine(start) : start;
     int32_t number = line->prev ? line->prev->number + 1 : 1;
     for (int n = 0; line && n < EagerLines; ++n, line = line->next) line->number = number++;
     ed.NumberingFrom = line;
@@ -79,7 +79,7 @@ LineRecord* DeleteLine(LineRecord* line) {
         b.TopLine = following;
         if (b.CurLine == line) b.CurLine = following;
         FreeLineRecord(line);
-        Renumber(following, false);
+        Renumber(following, ChainStart::AtLine);
         result = following;
     } else {
         if (line == b.LastLine && line == b.CurLine) {
@@ -102,15 +102,15 @@ LineRecord* DeleteLine(LineRecord* line) {
         }
         if (b.CurLine == line) b.CurLine = result;
         FreeLineRecord(line);
-        Renumber(previous, false);
+        Renumber(previous, ChainStart::AtLine);
     }
     DrawActiveWindow();
     b.Changed = true;
     return result;
 }
 
-void FreeChain(bool fromFirst, LineRecord* first, LineRecord* last) {
-    LineRecord* line = fromFirst ? FirstLine(first) : first;
+void FreeChain(ChainStart from, LineRecord* first, LineRecord* last) {
+    LineRecord* line = from == ChainStart::AtFirstLine ? FirstLine(first) : first;
     while (line) {
         LineRecord* next = line->next;
         bool wasLast = line == last;

@@ -21,10 +21,13 @@ void InsertLineAfter();
 // waiting for the pass. Until then, numbers further down are off by the change,
 // which keeps the order of any two lines that far apart.
 constexpr int EagerLines = 256;
-void Renumber(LineRecord* start, bool fromFirst);
+// Where a renumbering or a freeing starts: at the line given, or at the first
+// line of its chain.
+enum class ChainStart { AtLine, AtFirstLine };
+void Renumber(LineRecord* start, ChainStart from);
 void CompleteNumbering();
 LineRecord* DeleteLine(LineRecord* line);
-void FreeChain(bool fromFirst, LineRecord* first, LineRecord* last);
+void FreeChain(ChainStart from, LineRecord* first, LineRecord* last);
 LineRecord* FirstLine(LineRecord* line);
 void ClearBlockMarks();
 

@@ -38,7 +38,7 @@ void Split(SplitMode mode, const Indentation& indent) {
     int k = CursorColumn();
     InsertLineAfter();
     LineRecord* line = buf.CurLine;
-    Renumber(line, false);
+    Renumber(line, ChainStart::AtLine);
     if (mode == SplitMode::BreakLine) {
         if (k <= old->length) {
             AppendChars(line, old, k, old->length - k + 1);

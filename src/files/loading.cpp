@@ -139,7 +139,7 @@ bool LoadFile() {
     }
     Marks::Release(ed.Buf);
     if (ed.Buf.TopLine) {
-        FreeChain(true, ed.Buf.TopLine, ed.Buf.LastLine);
+        FreeChain(ChainStart::AtFirstLine, ed.Buf.TopLine, ed.Buf.LastLine);
         ed.Buf.TopLine = ed.Buf.CurLine = ed.Buf.LastLine = nullptr;
     }
     ed.FirstLoad = false;

@@ -21,7 +21,7 @@ void Bind(const std::string& name) {
     CheckIO(IOMode::Fatal);
 }
 
-// Step 5: the old backup goes, the current file takes the backup name.
+// The old backup goes, and the current file takes the backup name.
 bool TakeBackup(const std::string& saveName) {
     Bind(ed.Buf.BackupName);
     ed.File.Erase();

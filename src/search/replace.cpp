@@ -25,7 +25,7 @@ struct Series {
 };
 
 void CatchUpNumbers(Series& series) {
-    if (series.renumberFrom) Renumber(series.renumberFrom, false);
+    if (series.renumberFrom) Renumber(series.renumberFrom, ChainStart::AtLine);
     series.renumberFrom = nullptr;
 }
 

@@ -147,7 +147,7 @@ TEST_F(LineStore, InsertingAfterLastLine) {
     EXPECT_EQ(Prev(added), old);
     EXPECT_EQ(Next(added), nullptr);
     EXPECT_EQ(added->length, 0);
-    Renumber(added, false);
+    Renumber(added, ChainStart::AtLine);
     EXPECT_EQ(added->number, 4);
     ExpectSoundChain();
 }
@@ -157,7 +157,7 @@ TEST_F(LineStore, SeriesOfInsertionsAndDeletionsKeepsNumbering) {
     for (int round = 0; round < 30; ++round) {
         ed.Buf.CurLine = LineNumber(1 + round % static_cast<int>(s.Lines().size()));
         InsertLineAfter();
-        Renumber(ed.Buf.CurLine, false);
+        Renumber(ed.Buf.CurLine, ChainStart::AtLine);
         ExpectSoundChain();
         if (round % 3 == 0) {
             LineRecord* gone = LineNumber(1 + (round * 7) % static_cast<int>(s.Lines().size()));
@@ -174,11 +174,11 @@ TEST_F(LineStore, RenumberFromFirstOrFromStart) {
     Load(6);
     LineRecord* middle = LineNumber(4);
     for (LineRecord* l = FirstLine(middle); l; l = l->next) l->number = 99;
-    Renumber(middle, false);
+    Renumber(middle, ChainStart::AtLine);
     EXPECT_EQ(middle->number, 100);
     EXPECT_EQ(ed.Buf.LastLine->number, 102);
     EXPECT_EQ(FirstLine(middle)->number, 99);
-    Renumber(middle, true);
+    Renumber(middle, ChainStart::AtFirstLine);
     ExpectSoundChain();
 }
 
@@ -201,7 +201,7 @@ std::vector<LineRecord*> BuildChain(int count) {
         }
         lines.push_back(line);
     }
-    Renumber(lines.front(), false);
+    Renumber(lines.front(), ChainStart::AtLine);
     return lines;
 }
 
@@ -210,7 +210,7 @@ TEST_F(LineStore, FreeChainFromMiddleWithFromFirst) {
     size_t empty = tk.Heap->TotalFree();
     std::vector<LineRecord*> chain = BuildChain(5);
     EXPECT_LT(tk.Heap->TotalFree(), empty);
-    FreeChain(true, chain[2], chain[4]);
+    FreeChain(ChainStart::AtFirstLine, chain[2], chain[4]);
     EXPECT_EQ(tk.Heap->TotalFree(), empty);
 }
 
@@ -219,9 +219,9 @@ TEST_F(LineStore, FreeChainStopsAtLast) {
     size_t empty = tk.Heap->TotalFree();
     std::vector<LineRecord*> one = BuildChain(1);
     size_t perLine = empty - tk.Heap->TotalFree();
-    FreeChain(false, one[0], one[0]);
+    FreeChain(ChainStart::AtLine, one[0], one[0]);
     std::vector<LineRecord*> chain = BuildChain(5);
-    FreeChain(false, chain[1], chain[3]);
+    FreeChain(ChainStart::AtLine, chain[1], chain[3]);
     EXPECT_EQ(tk.Heap->TotalFree(), empty - 2 * perLine);
     EXPECT_EQ(chain[4]->number, 5) << "records outside the run are untouched";
 }

@@ -54,7 +54,7 @@ TEST(Numbering, WaitsOnlyBeyondTheEagerLines) {
     LineRecord* first = FirstLine(ed.Buf.TopLine);
     ed.Buf.CurLine = first;
     InsertLineAfter();
-    Renumber(ed.Buf.CurLine, false);
+    Renumber(ed.Buf.CurLine, ChainStart::AtLine);
     LineRecord* line = ed.Buf.CurLine;
     for (int n = 2; n < 2 + EagerLines; ++n, line = line->next) ASSERT_EQ(line->number, n);
     EXPECT_EQ(ed.NumberingFrom, line);
@@ -69,7 +69,7 @@ TEST(Numbering, FreeingTheWaitingLineLeavesTheRestToFollow) {
     s.Run();
     ed.Buf.CurLine = FirstLine(ed.Buf.TopLine);
     InsertLineAfter();
-    Renumber(ed.Buf.CurLine, false);
+    Renumber(ed.Buf.CurLine, ChainStart::AtLine);
     LineRecord* waiting = ed.NumberingFrom;
     ASSERT_NE(waiting, nullptr);
     ed.Buf.CurLine = waiting;

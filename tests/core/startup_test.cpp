@@ -194,7 +194,7 @@ void OpenSecondFile(const std::vector<std::string>& lines, int cursorX, int curs
             ed.SecBuf.TopLine = line;
         last = line;
     }
-    Renumber(ed.SecBuf.TopLine, false);
+    Renumber(ed.SecBuf.TopLine, ChainStart::AtLine);
     FileBuffer& b = ed.SecBuf;
     b.CurLine = b.TopLine;
     b.LastLine = last;
