@@ -178,7 +178,10 @@ void Renderer::MoveTo(std::string& out, Position to) {
     if (at_ == to) return;
     out += "\x1b[";
     if (to.row > 1 || to.column > 1) out += std::to_string(to.row);
-    if (to.column > 1) out += ";" + std::to_string(to.column);
+    if (to.column > 1) {
+        out += ';';
+        out += std::to_string(to.column);
+    }
     out += "H";
     at_ = to;
 }
