@@ -156,6 +156,28 @@ void BM_InsertMidRow(benchmark::State& state) {
 }
 BENCHMARK(BM_InsertMidRow)->Unit(benchmark::kMicrosecond);
 
+std::string DownTimes(int n) {
+    std::string keys;
+    for (int i = 0; i < n; ++i) keys += "<Down> ";
+    return keys;
+}
+
+// The cursor on the window's last row: Down moves every text row up by one.
+void BM_DownAtBottom(benchmark::State& state) {
+    Screen screen;
+    const std::string toLastRow = DownTimes(ed.Win.Bottom - ed.Win.Top);
+    screen.Keys(toLastRow);
+    TimeKeystroke(state, screen, "<Down>", "<C-PgUp> " + toLastRow, 200);
+}
+BENCHMARK(BM_DownAtBottom)->Unit(benchmark::kMicrosecond);
+
+// A page on: every text row is new.
+void BM_PageDown(benchmark::State& state) {
+    Screen screen;
+    TimeKeystroke(state, screen, "<PgDn>", "<PgUp>", 0);
+}
+BENCHMARK(BM_PageDown)->Unit(benchmark::kMicrosecond);
+
 // The frame computation alone when every text row changes: two pages of the
 // file, shown in turn.
 void BM_FullScreenChange(benchmark::State& state) {
