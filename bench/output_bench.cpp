@@ -25,10 +25,10 @@ morvane::RenderSettings Xterm256Utf8() {
     morvane::ColourSettings colours;
     colours.colours = 256;
     return {morvane::ChooseColourMode(colours), true,
-            morvane::ChooseCursorControl("xterm-256color", false, true)};
+            morvane::ChooseCursorControl("xterm-256color", false, true), morvane::ScrollControl::Region};
 }
 
-// Prose of short words, different on every line.
+// Numbered lines of prose in short words: the words alone repeat every seven lines.
 std::string OrdinaryText() {
     static const std::vector<std::string> words = {
         "the", "letter", "was", "sent", "on", "Monday,", "and", "nobody", "has", "read",
@@ -37,7 +37,7 @@ std::string OrdinaryText() {
     std::string text;
     size_t word = 0;
     for (int line = 0; line < FileLines; ++line) {
-        std::string row;
+        std::string row = std::to_string(line + 1) + ". ";
         while (row.size() < LineChars) {
             row += words[word % words.size()] + " ";
             word += 7;

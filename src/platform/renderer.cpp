@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/glyphs.h"
+#include "platform/rowscroll.h"
 
 namespace morvane {
 namespace {
@@ -23,6 +24,7 @@ const char* const ShowCursor = "\x1b[?25h";
 const char* const HideCursor = "\x1b[?25l";
 const char* const InsertCell = "\x1b[@";
 const char* const DeleteCell = "\x1b[P";
+const char* const WholeScreenRegion = "\x1b[r";
 
 bool IsBlankCode(uint8_t code) { return code == 0 || code == 32 || code == 255; }
 
@@ -105,13 +107,18 @@ std::string Renderer::ChangedCells(const ScreenCells& cells) {
         out = settings_.utf8 ? "\x1b[0m\x1b[H\x1b[2J" : "\x1b[0m\x1b(B\x1b[H\x1b[2J";
         at_ = Position{1, 1};
     }
+    std::array<bool, ScreenRows> whole{};
+    if (valid_ && settings_.scroll == ScrollControl::Region) {
+        if (std::optional<RowScroll> scroll = FindRowScroll(cells, last_)) ScrollRows(out, *scroll, whole);
+    }
     auto changed = [&](int row, int column) {
         size_t i = static_cast<size_t>(row * ScreenColumns + column);
-        return !valid_ || cells[i] != last_[i];
+        return !valid_ || whole[static_cast<size_t>(row)] || cells[i] != last_[i];
     };
     for (int row = 0; row < ScreenRows; ++row) {
-        if (valid_ && SameRow(cells, last_, row)) continue;
-        if (valid_ && ShiftRow(out, cells, row)) continue;
+        bool known = valid_ && !whole[static_cast<size_t>(row)];
+        if (known && SameRow(cells, last_, row)) continue;
+        if (known && ShiftRow(out, cells, row)) continue;
         for (int column = 0; column < ScreenColumns; ++column) {
             if (!changed(row, column)) continue;
             int last = column;
@@ -128,6 +135,34 @@ std::string Renderer::ChangedCells(const ScreenCells& cells) {
     last_ = cells;
     valid_ = true;
     return out;
+}
+
+// Lines deleted at the top of the region pull the rest up, lines inserted there
+// push it down; without a region the screen's bottom is the region's. The
+// opened rows are blank in whatever colour the terminal chose (the current
+// background where it erases with it, the default one elsewhere, as in tmux):
+// they are drawn whole. Setting or resetting the region homes the cursor.
+void Renderer::ScrollRows(std::string& out, const RowScroll& scroll, std::array<bool, ScreenRows>& whole) {
+    bool region = scroll.bottom + 1 < ScreenRows;
+    if (region) {
+        out += "\x1b[" + std::to_string(scroll.top + 1);
+        out += ';';
+        out += std::to_string(scroll.bottom + 1);
+        out += 'r';
+        at_ = Position{1, 1};
+    }
+    MoveTo(out, Position{1, scroll.top + 1});
+    int count = std::abs(scroll.count);
+    out += "\x1b[";
+    if (count > 1) out += std::to_string(count);
+    out += scroll.count > 0 ? 'M' : 'L';
+    if (region) {
+        out += WholeScreenRegion;
+        at_ = Position{1, 1};
+    }
+    ApplyRowScroll(last_, scroll);
+    for (int row = FirstOpenedRow(scroll); row <= LastOpenedRow(scroll); ++row)
+        whole[static_cast<size_t>(row)] = true;
 }
 
 // Deleting the leaving cell pulls the rest of the row left, inserting a blank
