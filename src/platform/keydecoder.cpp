@@ -108,7 +108,7 @@ size_t KeyDecoder::EscapeStep(std::string_view rest, bool idle) {
         case EscapeToken::Kind::Key: ready_.push_back(token.key); break;
         case EscapeToken::Kind::Named: {
             int mods = token.modsGiven ? token.mods : token.mods | LiveModifiers();
-            ready_.push_back(ExtendedKey(token.named, mods));
+            ready_.push_back(KeyStroke{0, ScanCode(token.named, mods)});
             break;
         }
         case EscapeToken::Kind::PasteStart:
