@@ -25,6 +25,7 @@ const char* const HideCursor = "\x1b[?25l";
 const char* const InsertCell = "\x1b[@";
 const char* const DeleteCell = "\x1b[P";
 const char* const WholeScreenRegion = "\x1b[r";
+const char* const ResetRendition = "\x1b[0m";
 
 bool IsBlankCode(uint8_t code) { return code == 0 || code == 32 || code == 255; }
 
@@ -138,28 +139,27 @@ std::string Renderer::ChangedCells(const ScreenCells& cells) {
 }
 
 // Lines deleted at the top of the region pull the rest up, lines inserted there
-// push it down; without a region the screen's bottom is the region's. The
-// opened rows are blank in whatever colour the terminal chose (the current
-// background where it erases with it, the default one elsewhere, as in tmux):
-// they are drawn whole. Setting or resetting the region homes the cursor.
+// push them down. The region is set even when it ends on the screen's last row:
+// a taller terminal would move its rows below ours too. The opened lines take
+// the background in use where the terminal erases with it, across its whole
+// width: the default one, as beyond the cells after a full frame. They are
+// drawn whole all the same, as tmux erases in its own default. Setting or
+// resetting the region homes the cursor.
 void Renderer::ScrollRows(std::string& out, const RowScroll& scroll, std::array<bool, ScreenRows>& whole) {
-    bool region = scroll.bottom + 1 < ScreenRows;
-    if (region) {
-        out += "\x1b[" + std::to_string(scroll.top + 1);
-        out += ';';
-        out += std::to_string(scroll.bottom + 1);
-        out += 'r';
-        at_ = Position{1, 1};
-    }
+    out += ResetRendition;
+    sgrSent_ = nullptr;
+    out += "\x1b[" + std::to_string(scroll.top + 1);
+    out += ';';
+    out += std::to_string(scroll.bottom + 1);
+    out += 'r';
+    at_ = Position{1, 1};
     MoveTo(out, Position{1, scroll.top + 1});
     int count = std::abs(scroll.count);
     out += "\x1b[";
     if (count > 1) out += std::to_string(count);
     out += scroll.count > 0 ? 'M' : 'L';
-    if (region) {
-        out += WholeScreenRegion;
-        at_ = Position{1, 1};
-    }
+    out += WholeScreenRegion;
+    at_ = Position{1, 1};
     ApplyRowScroll(last_, scroll);
     for (int row = FirstOpenedRow(scroll); row <= LastOpenedRow(scroll); ++row)
         whole[static_cast<size_t>(row)] = true;

@@ -10,9 +10,9 @@
 namespace morvane {
 namespace {
 
-// The region, a cursor move, the delete or insert and the region's reset come
-// to some 20 bytes; a drawn cell is about one.
-constexpr int ScrollCost = 24;
+// A rendition reset, the region, a cursor move, the delete or insert, the
+// region's reset and a rendition again come to some 40 bytes; a drawn cell is about one.
+constexpr int ScrollCost = 40;
 
 const Cell* RowStart(const ScreenCells& cells, int row) {
     return &cells[static_cast<size_t>(row * ScreenColumns)];

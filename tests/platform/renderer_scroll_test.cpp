@@ -44,10 +44,12 @@ Frame RightWindow() {
     return frame;
 }
 
+// Opened rows take the terminal's default background, not the last rendition's.
 std::string Region(int top, int bottom) {
-    return "\x1b[" + std::to_string(top) + ";" + std::to_string(bottom) + "r";
+    return "\x1b[0m\x1b[" + std::to_string(top) + ";" + std::to_string(bottom) + "r";
 }
 const std::string FullRegion = "\x1b[r";
+const std::string Grey = "\x1b[0;37;40m";
 
 struct ScrollCase {
     const char* name;
@@ -96,23 +98,23 @@ INSTANTIATE_TEST_SUITE_P(
     Frames, RendererScrollTest,
     ::testing::Values(
         ScrollCase{"WindowUpOneRow", Window(1, 23, 1) + Status, Window(1, 23, 2) + Status,
-                   ScrollControl::Region, Region(1, 23) + "\x1b[M" + FullRegion + "\x1b[23H" + Line(24)},
+                   ScrollControl::Region, Region(1, 23) + "\x1b[M" + FullRegion + "\x1b[23H" + Grey + Line(24)},
         ScrollCase{"WindowDownOneRow", Window(1, 23, 2) + Status, Window(1, 23, 1) + Status,
-                   ScrollControl::Region, Region(1, 23) + "\x1b[L" + FullRegion + Line(1)},
+                   ScrollControl::Region, Region(1, 23) + "\x1b[L" + FullRegion + Grey + Line(1)},
         ScrollCase{"WindowUpThreeRows", Window(1, 23, 1) + Status, Window(1, 23, 4) + Status,
                    ScrollControl::Region,
-                   Region(1, 23) + "\x1b[3M" + FullRegion + "\x1b[21H" + Line(24) + "\x1b[22H" +
+                   Region(1, 23) + "\x1b[3M" + FullRegion + "\x1b[21H" + Grey + Line(24) + "\x1b[22H" +
                        Line(25) + "\x1b[23H" + Line(26)},
         ScrollCase{"StatusChangesAsWell", Window(1, 23, 1) + Status,
                    Window(1, 23, 2) + Status + Frame{{5, 25, "2"}}, ScrollControl::Region,
-                   Region(1, 23) + "\x1b[M" + FullRegion + "\x1b[23H" + Line(24) + "\x1b[25;5H2"},
+                   Region(1, 23) + "\x1b[M" + FullRegion + "\x1b[23H" + Grey + Line(24) + "\x1b[25;5H2"},
         ScrollCase{"OpenedRowIsDrawnWhole", LastRowEndsInTail, ScrolledOverTail, ScrollControl::Region,
-                   Region(1, 23) + "\x1b[M" + FullRegion + "\x1b[23H" + Line(24, 40) + Tail},
+                   Region(1, 23) + "\x1b[M" + FullRegion + "\x1b[23H" + Grey + Line(24, 40) + Tail},
         ScrollCase{"LowerWindowOfHorizontalSplit", Window(1, 11, 1) + Demark + Window(13, 23, 50) + Status,
                    Window(1, 11, 1) + Demark + Window(13, 23, 51) + Status, ScrollControl::Region,
-                   Region(13, 23) + "\x1b[13H\x1b[M" + FullRegion + "\x1b[23H" + Line(61)},
-        ScrollCase{"DownToTheScreensLastRow", Window(5, 25, 1), Window(5, 25, 2), ScrollControl::Region,
-                   "\x1b[5H\x1b[M\x1b[25H" + Line(22)},
+                   Region(13, 23) + "\x1b[13H\x1b[M" + FullRegion + "\x1b[23H" + Grey + Line(61)},
+        ScrollCase{"UpToTheScreensLastRow", Window(5, 25, 1), Window(5, 25, 2), ScrollControl::Region,
+                   Region(5, 25) + "\x1b[5H\x1b[M" + FullRegion + "\x1b[25H" + Grey + Line(22)},
         ScrollCase{"LeftWindowOfVerticalSplitSendsRows", Window(1, 2, 1, 1, 40) + RightWindow(),
                    Window(1, 2, 2, 1, 40) + RightWindow(), ScrollControl::Region,
                    "\x1b[H" + Line(2, 40) + "\x1b[2H" + Line(3, 40)},
