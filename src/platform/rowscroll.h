@@ -13,7 +13,6 @@ namespace morvane {
 struct RowScroll {
     int top, bottom;
     int count;
-    bool operator==(const RowScroll&) const = default;
 };
 
 // The scroll that saves the most bytes over drawing the rows, if any saves some.

@@ -61,7 +61,4 @@ constexpr uint8_t CtrlLeft = ScanCode(KeyId::Left, Mod::Ctrl), CtrlRight = ScanC
 constexpr uint8_t ShiftTab = 15, Nul = 3;
 }  // namespace Scan
 
-// The KeyCode of a key without a character.
-constexpr int ExtendedKeyCode(uint8_t scan) { return 256 + scan; }
-
 }  // namespace morvane
