@@ -148,7 +148,8 @@ std::string Renderer::ChangedCells(const ScreenCells& cells) {
 void Renderer::ScrollRows(std::string& out, const RowScroll& scroll, std::array<bool, ScreenRows>& whole) {
     out += ResetRendition;
     sgrSent_ = nullptr;
-    out += "\x1b[" + std::to_string(scroll.top + 1);
+    out += "\x1b[";
+    out += std::to_string(scroll.top + 1);
     out += ';';
     out += std::to_string(scroll.bottom + 1);
     out += 'r';
