@@ -2,10 +2,14 @@
 // to valid keystrokes, and to the same ones as when they come in one read.
 #include <cstddef>
 #include <cstdint>
+#include <array>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "platform/keydecoder.h"
+#include "platform/keynames.h"
+#include "platform/scancodes.h"
 
 using morvane::KeyDecoder;
 using morvane::KeyStroke;
@@ -24,9 +28,22 @@ struct Choices {
     }
 };
 
+// The scan codes a PC keyboard can give: the table's, Alt with a character, Shift+Tab and NUL.
+std::array<bool, 256> KnownScanCodes() {
+    std::array<bool, 256> known{};
+    for (const morvane::ScanCodes& c : morvane::ScanTable)
+        known[c.plain] = known[c.shift] = known[c.ctrl] = known[c.alt] = true;
+    for (int ch = 1; ch < 128; ++ch) known[morvane::AltScanCode(static_cast<char>(ch))] = true;
+    known[0] = false;
+    known[morvane::Scan::ShiftTab] = known[morvane::Scan::Nul] = true;
+    return known;
+}
+
 void Collect(KeyDecoder& decoder, bool idle, std::vector<KeyStroke>& keys) {
+    static const std::array<bool, 256> known = KnownScanCodes();
     while (auto key = decoder.Next(idle)) {
-        if (key->ch == 0 && key->scan == 0) std::abort();
+        if (key->ch == 0 && !known[key->scan]) std::abort();
+        if (key->ch != 0 && key->scan != 0) std::abort();
         keys.push_back(*key);
     }
 }

@@ -25,10 +25,10 @@ morvane::RenderSettings Xterm256Utf8() {
     morvane::ColourSettings colours;
     colours.colours = 256;
     return {morvane::ChooseColourMode(colours), true,
-            morvane::ChooseCursorControl("xterm-256color", false, true)};
+            morvane::ChooseCursorControl("xterm-256color", false, true), morvane::ScrollControl::Region};
 }
 
-// Prose of short words, different on every line.
+// Numbered lines of prose in short words: the words alone repeat every seven lines.
 std::string OrdinaryText() {
     static const std::vector<std::string> words = {
         "the", "letter", "was", "sent", "on", "Monday,", "and", "nobody", "has", "read",
@@ -37,7 +37,7 @@ std::string OrdinaryText() {
     std::string text;
     size_t word = 0;
     for (int line = 0; line < FileLines; ++line) {
-        std::string row;
+        std::string row = std::to_string(line + 1) + ". ";
         while (row.size() < LineChars) {
             row += words[word % words.size()] + " ";
             word += 7;
@@ -155,6 +155,28 @@ void BM_InsertMidRow(benchmark::State& state) {
     TimeKeystroke(state, screen, "x", "<BS>", 64);
 }
 BENCHMARK(BM_InsertMidRow)->Unit(benchmark::kMicrosecond);
+
+std::string DownTimes(int n) {
+    std::string keys;
+    for (int i = 0; i < n; ++i) keys += "<Down> ";
+    return keys;
+}
+
+// The cursor on the window's last row: Down moves every text row up by one.
+void BM_DownAtBottom(benchmark::State& state) {
+    Screen screen;
+    const std::string toLastRow = DownTimes(ed.Win.Bottom - ed.Win.Top);
+    screen.Keys(toLastRow);
+    TimeKeystroke(state, screen, "<Down>", "<C-PgUp> " + toLastRow, 200);
+}
+BENCHMARK(BM_DownAtBottom)->Unit(benchmark::kMicrosecond);
+
+// A page on: every text row is new.
+void BM_PageDown(benchmark::State& state) {
+    Screen screen;
+    TimeKeystroke(state, screen, "<PgDn>", "<PgUp>", 0);
+}
+BENCHMARK(BM_PageDown)->Unit(benchmark::kMicrosecond);
 
 // The frame computation alone when every text row changes: two pages of the
 // file, shown in turn.

@@ -31,15 +31,27 @@ bool LocaleIsUtf8() {
 struct TerminfoEntry {
     int colours = 8;
     bool styleControl = false;
+    ScrollControl scroll = ScrollControl::None;
 };
+
+bool HasString(const char* name) {
+    char* value = tigetstr(const_cast<char*>(name));
+    return value != nullptr && value != reinterpret_cast<char*>(-1);
+}
+
+// The region, and lines deleted and inserted in it by count.
+ScrollControl ScrollControlOfTerminal() {
+    return HasString("csr") && HasString("dl") && HasString("il") ? ScrollControl::Region
+                                                                  : ScrollControl::None;
+}
 
 TerminfoEntry ReadTerminfo() {
     TerminfoEntry entry;
     int error = 0;
     if (setupterm(nullptr, -1, &error) != 0) return entry;
     entry.colours = tigetnum(const_cast<char*>("colors"));
-    char* style = tigetstr(const_cast<char*>("Ss"));
-    entry.styleControl = style != nullptr && style != reinterpret_cast<char*>(-1);
+    entry.styleControl = HasString("Ss");
+    entry.scroll = ScrollControlOfTerminal();
     del_curterm(cur_term);
     return entry;
 }
@@ -61,6 +73,7 @@ TerminalCapabilities ReadCapabilities() {
     TerminfoEntry entry = ReadTerminfo();
     TerminalCapabilities caps;
     caps.colours = entry.colours;
+    caps.scroll = entry.scroll;
     caps.linuxConsole = IsLinuxConsole(term);
     caps.cursor = ChooseCursorControl(term, !EnvironmentValue("TMUX").empty(), entry.styleControl);
     caps.utf8 = LocaleIsUtf8();

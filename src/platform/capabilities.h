@@ -11,9 +11,14 @@ namespace morvane {
 // or by the Linux console's own cursor-size control.
 enum class CursorControl { None, Decscusr, LinuxConsole };
 
+// How rows that move up or down reach the terminal: drawn again, or moved by
+// a scrolling region with delete and insert line.
+enum class ScrollControl { None, Region };
+
 struct TerminalCapabilities {
     int colours = 8;  // negative: the terminal has no colours
     CursorControl cursor = CursorControl::None;
+    ScrollControl scroll = ScrollControl::None;
     bool linuxConsole = false;
     bool utf8 = true;
 };
@@ -24,7 +29,7 @@ CursorControl ChooseCursorControl(const std::string& term, bool insideTmux, bool
 bool IsLinuxConsole(const std::string& term);
 
 // For the terminal named by TERM, through libtinfo; an unknown terminal is
-// taken as a basic 8-colour one.
+// taken as a basic 8-colour one that cannot scroll a region.
 TerminalCapabilities ReadCapabilities();
 
 }  // namespace morvane

@@ -13,20 +13,6 @@ using Kind = EscapeToken::Kind;
 constexpr char Esc = 0x1B;
 constexpr int MaxParams = 4;
 
-struct ScanCodes {
-    uint8_t plain, shift, ctrl, alt;
-};
-
-// PC enhanced keyboard scan codes, indexed by KeyId.
-const ScanCodes Codes[] = {
-    {59, 84, 94, 104},   {60, 85, 95, 105},   {61, 86, 96, 106},   {62, 87, 97, 107},
-    {63, 88, 98, 108},   {64, 89, 99, 109},   {65, 90, 100, 110},  {66, 91, 101, 111},
-    {67, 92, 102, 112},  {68, 93, 103, 113},  {133, 135, 137, 139}, {134, 136, 138, 140},
-    {71, 71, 119, 151},  {72, 72, 141, 152},  {73, 73, 132, 153},  {75, 75, 115, 155},
-    {76, 76, 143, 76},   {77, 77, 116, 157},  {79, 79, 117, 159},  {80, 80, 145, 160},
-    {81, 81, 118, 161},  {82, 82, 146, 162},  {83, 83, 147, 163},
-};
-
 // Final bytes of the cursor keys in CSI and SS3 form; rxvt's a..d follow A..D.
 constexpr std::string_view CursorFinals = "ABCDEFGH";
 constexpr KeyId CursorKeys[] = {KeyId::Up,  KeyId::Down,   KeyId::Right, KeyId::Left,
@@ -52,10 +38,6 @@ const TildeKey TildeKeys[] = {
 };
 
 constexpr int PasteStartNumber = 200, PasteEndNumber = 201, SyncOutputMode = 2026;
-
-KeyId FunctionKeyId(int number) {
-    return static_cast<KeyId>(static_cast<int>(KeyId::F1) + number - 1);
-}
 
 bool IsParam(char c) { return c >= 0x30 && c <= 0x3F; }
 bool IsIntermediate(char c) { return c >= 0x20 && c <= 0x2F; }
@@ -303,13 +285,6 @@ EscapeToken Parse(std::string_view s, bool atEnd) {
 }
 
 }  // namespace
-
-KeyStroke ExtendedKey(KeyId key, int mods) {
-    const ScanCodes& c = Codes[static_cast<int>(key)];
-    if (mods & Mod::Alt) return KeyStroke{0, c.alt};
-    if (mods & Mod::Ctrl) return KeyStroke{0, c.ctrl};
-    return KeyStroke{0, (mods & Mod::Shift) ? c.shift : c.plain};
-}
 
 EscapeToken ParseEscape(std::string_view bytes, bool atEnd) {
     EscapeToken t = Parse(bytes, atEnd);

@@ -7,22 +7,9 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/scancodes.h"
 
 namespace morvane {
-
-// Modifier bits, as the Linux console's shift-state query reports them.
-namespace Mod {
-constexpr int Shift = 1, Ctrl = 4, Alt = 8;
-}
-
-// Keys without a character, in the order of the scan code table.
-enum class KeyId : uint8_t {
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    Home, Up, PgUp, Left, Center, Right, End, Down, PgDn, Ins, Del,
-};
-
-// The PC scan code of a key held with these modifiers (Alt before Ctrl before Shift).
-KeyStroke ExtendedKey(KeyId key, int mods);
 
 // Longest sequence accepted; a longer one is junk and is skipped to its end.
 constexpr size_t MaxSequence = 32;

@@ -108,7 +108,7 @@ size_t KeyDecoder::EscapeStep(std::string_view rest, bool idle) {
         case EscapeToken::Kind::Key: ready_.push_back(token.key); break;
         case EscapeToken::Kind::Named: {
             int mods = token.modsGiven ? token.mods : token.mods | LiveModifiers();
-            ready_.push_back(ExtendedKey(token.named, mods));
+            ready_.push_back(KeyStroke{0, ScanCode(token.named, mods)});
             break;
         }
         case EscapeToken::Kind::PasteStart:
@@ -164,7 +164,6 @@ size_t KeyDecoder::TextStep(std::string_view rest, bool idle, bool pasted) {
 KeyStroke KeyDecoder::ByteKey(uint8_t byte) {
     if (byte == 0) return KeyStroke{0, Scan::Nul};
     if (byte == erase_ || byte == 8) return KeyStroke{8, 0};
-    if (byte == '\n') return KeyStroke{13, 0};
     // The console sends Shift+Tab as a plain Tab.
     if (byte == '\t' && (LiveModifiers() & Mod::Shift)) return KeyStroke{0, Scan::ShiftTab};
     return KeyStroke{byte, 0};

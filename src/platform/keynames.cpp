@@ -35,13 +35,13 @@ const char AltLetterRows[][11] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
 constexpr uint8_t AltLetterRowStart[] = {16, 30, 44};
 
 std::optional<KeyStroke> FunctionKey(const std::string& name) {
-    uint8_t base = Scan::F1;
+    int mods = 0;
     std::string rest = name;
     if (rest.size() > 2 && rest[1] == '-') {
         switch (rest[0]) {
-            case 'S': base = Scan::ShiftF1; break;
-            case 'C': base = Scan::CtrlF1; break;
-            case 'A': base = Scan::AltF1; break;
+            case 'S': mods = Mod::Shift; break;
+            case 'C': mods = Mod::Ctrl; break;
+            case 'A': mods = Mod::Alt; break;
             default: return std::nullopt;
         }
         rest = rest.substr(2);
@@ -51,7 +51,7 @@ std::optional<KeyStroke> FunctionKey(const std::string& name) {
         if (!std::isdigit(static_cast<unsigned char>(rest[i]))) return std::nullopt;
     int n = std::stoi(rest.substr(1));
     if (n < 1 || n > 10) return std::nullopt;
-    return Ext(static_cast<uint8_t>(base + n - 1));
+    return Ext(ScanCode(FunctionKeyId(n), mods));
 }
 
 }  // namespace

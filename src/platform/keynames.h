@@ -7,17 +7,9 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/scancodes.h"
 
 namespace morvane {
-
-namespace Scan {
-constexpr uint8_t F1 = 59, ShiftF1 = 84, CtrlF1 = 94, AltF1 = 104;
-constexpr uint8_t Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80,
-                  PgDn = 81, Ins = 82, Del = 83;
-constexpr uint8_t CtrlLeft = 115, CtrlRight = 116, CtrlEnd = 117, CtrlPgDn = 118, CtrlHome = 119,
-                  CtrlPgUp = 132;
-constexpr uint8_t ShiftTab = 15, Nul = 3;
-}  // namespace Scan
 
 // Scan code of Alt with a letter or digit, 0 when the character has none.
 uint8_t AltScanCode(char letterOrDigit);

@@ -1,6 +1,7 @@
 #include "platform/palette.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace morvane {
 namespace {
@@ -9,9 +10,19 @@ constexpr std::array<uint32_t, 16> VgaPalette = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
-std::string Rgb(int base, uint32_t rgb) {
-    return ";" + std::to_string(base) + ";2;" + std::to_string(rgb >> 16) + ";" +
-           std::to_string((rgb >> 8) & 0xFF) + ";" + std::to_string(rgb & 0xFF);
+// Each number with the ';' before it. Appending, rather than adding strings to
+// a literal, keeps g++ 12 from a false overlapping-copy warning.
+std::string Parameters(std::initializer_list<uint32_t> numbers) {
+    std::string text;
+    for (uint32_t number : numbers) {
+        text += ';';
+        text += std::to_string(number);
+    }
+    return text;
+}
+
+std::string Rgb(uint32_t base, uint32_t rgb) {
+    return Parameters({base, 2, rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF});
 }
 
 std::string ColourParameters(int foreground, int background, ColourMode mode) {
@@ -19,14 +30,14 @@ std::string ColourParameters(int foreground, int background, ColourMode mode) {
         case ColourMode::TrueColour:
             return Rgb(38, VgaPalette[foreground]) + Rgb(48, VgaPalette[background]);
         case ColourMode::Sixteen: {
-            int fg = TerminalColour(foreground);
-            int fgCode = fg < 8 ? 30 + fg : 90 + fg - 8;
-            return ";" + std::to_string(fgCode) + ";" + std::to_string(40 + TerminalColour(background));
+            auto fg = static_cast<uint32_t>(TerminalColour(foreground));
+            uint32_t fgCode = fg < 8 ? 30 + fg : 90 + fg - 8;
+            return Parameters({fgCode, 40 + static_cast<uint32_t>(TerminalColour(background))});
         }
         default: {
-            int fg = TerminalColour(foreground);
-            return std::string(fg >= 8 ? ";1" : "") + ";" + std::to_string(30 + (fg & 7)) + ";" +
-                   std::to_string(40 + TerminalColour(background));
+            auto fg = static_cast<uint32_t>(TerminalColour(foreground));
+            std::string bold = fg >= 8 ? ";1" : "";
+            return bold + Parameters({30 + (fg & 7), 40 + static_cast<uint32_t>(TerminalColour(background))});
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/glyphs.h"
+#include "platform/rowscroll.h"
 
 namespace morvane {
 namespace {
@@ -23,6 +24,8 @@ const char* const ShowCursor = "\x1b[?25h";
 const char* const HideCursor = "\x1b[?25l";
 const char* const InsertCell = "\x1b[@";
 const char* const DeleteCell = "\x1b[P";
+const char* const WholeScreenRegion = "\x1b[r";
+const char* const ResetRendition = "\x1b[0m";
 
 bool IsBlankCode(uint8_t code) { return code == 0 || code == 32 || code == 255; }
 
@@ -105,13 +108,18 @@ std::string Renderer::ChangedCells(const ScreenCells& cells) {
         out = settings_.utf8 ? "\x1b[0m\x1b[H\x1b[2J" : "\x1b[0m\x1b(B\x1b[H\x1b[2J";
         at_ = Position{1, 1};
     }
+    std::array<bool, ScreenRows> whole{};
+    if (valid_ && settings_.scroll == ScrollControl::Region) {
+        if (std::optional<RowScroll> scroll = FindRowScroll(cells, last_)) ScrollRows(out, *scroll, whole);
+    }
     auto changed = [&](int row, int column) {
         size_t i = static_cast<size_t>(row * ScreenColumns + column);
-        return !valid_ || cells[i] != last_[i];
+        return !valid_ || whole[static_cast<size_t>(row)] || cells[i] != last_[i];
     };
     for (int row = 0; row < ScreenRows; ++row) {
-        if (valid_ && SameRow(cells, last_, row)) continue;
-        if (valid_ && ShiftRow(out, cells, row)) continue;
+        bool known = valid_ && !whole[static_cast<size_t>(row)];
+        if (known && SameRow(cells, last_, row)) continue;
+        if (known && ShiftRow(out, cells, row)) continue;
         for (int column = 0; column < ScreenColumns; ++column) {
             if (!changed(row, column)) continue;
             int last = column;
@@ -128,6 +136,34 @@ std::string Renderer::ChangedCells(const ScreenCells& cells) {
     last_ = cells;
     valid_ = true;
     return out;
+}
+
+// Lines deleted at the top of the region pull the rest up, lines inserted there
+// push them down. The region is set even when it ends on the screen's last row:
+// a taller terminal would move its rows below ours too. The opened lines take
+// the background in use where the terminal erases with it, across its whole
+// width: the default one, as beyond the cells after a full frame. They are
+// drawn whole all the same, as tmux erases in its own default. Setting or
+// resetting the region homes the cursor.
+void Renderer::ScrollRows(std::string& out, const RowScroll& scroll, std::array<bool, ScreenRows>& whole) {
+    out += ResetRendition;
+    sgrSent_ = nullptr;
+    out += "\x1b[";
+    out += std::to_string(scroll.top + 1);
+    out += ';';
+    out += std::to_string(scroll.bottom + 1);
+    out += 'r';
+    at_ = Position{1, 1};
+    MoveTo(out, Position{1, scroll.top + 1});
+    int count = std::abs(scroll.count);
+    out += "\x1b[";
+    if (count > 1) out += std::to_string(count);
+    out += scroll.count > 0 ? 'M' : 'L';
+    out += WholeScreenRegion;
+    at_ = Position{1, 1};
+    ApplyRowScroll(last_, scroll);
+    for (int row = FirstOpenedRow(scroll); row <= LastOpenedRow(scroll); ++row)
+        whole[static_cast<size_t>(row)] = true;
 }
 
 // Deleting the leaving cell pulls the rest of the row left, inserting a blank
@@ -178,7 +214,10 @@ void Renderer::MoveTo(std::string& out, Position to) {
     if (at_ == to) return;
     out += "\x1b[";
     if (to.row > 1 || to.column > 1) out += std::to_string(to.row);
-    if (to.column > 1) out += ";" + std::to_string(to.column);
+    if (to.column > 1) {
+        out += ';';
+        out += std::to_string(to.column);
+    }
     out += "H";
     at_ = to;
 }

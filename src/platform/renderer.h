@@ -9,6 +9,7 @@
 #include "platform/capabilities.h"
 #include "platform/palette.h"
 #include "platform/platform.h"
+#include "platform/rowscroll.h"
 
 namespace morvane {
 
@@ -22,6 +23,7 @@ struct RenderSettings {
     ColourMode colours = ColourMode::Sixteen;
     bool utf8 = true;
     CursorControl cursor = CursorControl::Decscusr;
+    ScrollControl scroll = ScrollControl::None;
 };
 
 class Renderer {
@@ -42,6 +44,7 @@ private:
         bool operator==(const Position&) const = default;
     };
     std::string ChangedCells(const ScreenCells& cells);
+    void ScrollRows(std::string& out, const RowScroll& scroll, std::array<bool, ScreenRows>& whole);
     bool ShiftRow(std::string& out, const ScreenCells& cells, int row);
     void DrawRun(std::string& out, const ScreenCells& cells, int row, int first, int last);
     void DrawGlyph(std::string& out, Cell cell);

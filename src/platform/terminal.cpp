@@ -45,7 +45,7 @@ TerminalPlatform::TerminalPlatform(std::vector<std::string> arguments)
       caps_(ReadCapabilities()),
       colours_(ColourModeFor(caps_)),
       modes_(caps_.cursor),
-      renderer_(RenderSettings{colours_, caps_.utf8, caps_.cursor}),
+      renderer_(RenderSettings{colours_, caps_.utf8, caps_.cursor, caps_.scroll}),
       escapeDelay_(EscapeDelay()) {
     cells_.fill(Cell{32, startupAttr_});
     decoder_.SetEraseCharacter(modes_.EraseCharacter());

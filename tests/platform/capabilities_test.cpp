@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 namespace morvane {
 namespace {
 
@@ -27,6 +31,39 @@ TEST(CapabilitiesTest, CursorControlByTerminalFamily) {
     };
     for (const CursorCase& c : cases)
         EXPECT_EQ(ChooseCursorControl(c.term, c.insideTmux, c.styleControl), c.control) << c.term;
+}
+
+// TERM set for the test's length, then put back.
+class TermVariable {
+public:
+    explicit TermVariable(const char* term) {
+        if (const char* old = std::getenv("TERM")) saved_ = old;
+        setenv("TERM", term, 1);
+    }
+    ~TermVariable() {
+        if (saved_) setenv("TERM", saved_->c_str(), 1);
+        else unsetenv("TERM");
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+struct ScrollCase {
+    const char* term;
+    ScrollControl scroll;
+};
+
+TEST(CapabilitiesTest, RegionScrollingOnlyWhereTerminfoHasItsThreeControls) {
+    const ScrollCase cases[] = {
+        {"xterm-256color", ScrollControl::Region}, {"tmux-256color", ScrollControl::Region},
+        {"linux", ScrollControl::Region},          {"vt100", ScrollControl::None},
+        {"no-such-terminal", ScrollControl::None},
+    };
+    for (const ScrollCase& c : cases) {
+        TermVariable term(c.term);
+        EXPECT_EQ(ReadCapabilities().scroll, c.scroll) << c.term;
+    }
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST(KeyDecoderConsole, LiveModifiersCompleteUnmodifiedKeys) {
 
 TEST(KeyDecoderBytes, ControlAndCharacterKeys) {
     EXPECT_EQ(Decode(std::string("\0", 1)), Keys{K("C-Space")});
-    EXPECT_EQ(Decode("\r\n"), (Keys{Ch(13), Ch(13)}));
+    EXPECT_EQ(Decode("\r\n"), (Keys{Ch(13), Ch(10)})) << "Ctrl+J is its own key, not Enter";
     EXPECT_EQ(Decode("\x03\x11\x13\x1a\x1c"), (Keys{Ch(3), Ch(17), Ch(19), Ch(26), Ch(28)}));
     EXPECT_EQ(Decode("a Z~"), (Keys{Ch('a'), Ch(' '), Ch('Z'), Ch('~')}));
 }

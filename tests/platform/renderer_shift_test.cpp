@@ -3,59 +3,11 @@
 #include <ostream>
 #include <string>
 
+#include "platform/modelterminal.h"
 #include "platform/renderer.h"
 
 namespace morvane {
 namespace {
-
-// The characters a terminal shows after the renderer's cursor moves, text,
-// clears and cell insertions and deletions; renditions are not followed.
-class ModelTerminal {
-public:
-    void Feed(const std::string& bytes) {
-        for (size_t i = 0; i < bytes.size(); ++i) {
-            if (bytes[i] != '\x1b') Put(bytes[i]);
-            else if (bytes[i + 1] == '(') i += 2;
-            else i = Control(bytes, i + 2);
-        }
-    }
-    std::string Row(int row) const { return rows_[static_cast<size_t>(row - 1)]; }
-
-private:
-    void Put(char ch) {
-        if (wrapPending_) {
-            row_ = std::min(row_ + 1, ScreenRows - 1);
-            column_ = 0;
-        }
-        rows_[static_cast<size_t>(row_)][static_cast<size_t>(column_)] = ch;
-        wrapPending_ = column_ == ScreenColumns - 1;
-        if (!wrapPending_) ++column_;
-    }
-    // Acts on the CSI sequence whose parameters start at i; the index of its last byte.
-    size_t Control(const std::string& bytes, size_t i) {
-        size_t end = bytes.find_first_of("@HJPhlmq", i);
-        std::string params = bytes.substr(i, end - i);
-        std::string& line = rows_[static_cast<size_t>(row_)];
-        size_t at = static_cast<size_t>(column_);
-        switch (bytes[end]) {
-            case 'H': {
-                size_t semicolon = params.find(';');
-                row_ = params.empty() ? 0 : std::stoi(params) - 1;
-                column_ = semicolon == std::string::npos ? 0 : std::stoi(params.substr(semicolon + 1)) - 1;
-                break;
-            }
-            case 'J': rows_.fill(std::string(ScreenColumns, ' ')); break;
-            case '@': line = (line.substr(0, at) + " " + line.substr(at)).substr(0, ScreenColumns); break;
-            case 'P': line = line.substr(0, at) + line.substr(at + 1) + " "; break;
-        }
-        if (bytes[end] != 'm') wrapPending_ = false;
-        return end;
-    }
-
-    std::array<std::string, ScreenRows> rows_{};
-    int column_ = 0, row_ = 0;
-    bool wrapPending_ = false;
-};
 
 std::string Letters(size_t count) {
     std::string text;
