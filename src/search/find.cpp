@@ -44,7 +44,7 @@ Hit ScanBackward(const LineMatcher& matcher, LineRecord* line, int to) {
     return {};
 }
 
-Hit Scan(LineRecord* line) {
+Hit SearchFrom(LineRecord* line) {
     LineMatcher matcher(ed.SearchPattern, !HasOption('C'), Cfg().FindWildcard);
     int cursor = CursorColumn();
     if (!ed.SearchForward) return ScanBackward(matcher, line, cursor - 1);
@@ -107,7 +107,7 @@ SearchOutcome FindOccurrence(SearchMode mode) {
         return SearchOutcome::Refused;
     }
     WriteAt(1, MessageLine, attr, "Searching...                ");
-    Hit hit = Scan(line);
+    Hit hit = SearchFrom(line);
     if (!hit.line) {
         GotoXY(oldX, oldY);
         return SearchOutcome::NotFound;

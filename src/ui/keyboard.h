@@ -4,18 +4,30 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/scancodes.h"
+
 namespace morvane {
 
-// KeyCodes of the keys the editor names; character keys are their codes.
+// KeyCodes of the keys the editor names; character keys are their codes, and
+// a key without a character is 256 plus its scan code.
 namespace Key {
 constexpr int Backspace = 8, Tab = 9, Enter = 13, Esc = 27;
-constexpr int ShiftTab = 271, F1 = 315, F2 = 316, F3 = 317, F4 = 318, F5 = 319, F6 = 320,
-              F7 = 321, F8 = 322, F9 = 323, F10 = 324, Home = 327, Up = 328, PgUp = 329,
-              Left = 331, Right = 333, End = 335, Down = 336, PgDn = 337, Ins = 338, Del = 339,
-              CtrlF1 = 350, CtrlF2 = 351, CtrlF3 = 352, CtrlF4 = 353, CtrlF5 = 354,
-              CtrlF6 = 355, CtrlF7 = 356, CtrlF8 = 357, CtrlF9 = 358, CtrlF10 = 359,
-              CtrlLeft = 371, CtrlRight = 372, CtrlEnd = 373, CtrlPgDn = 374, CtrlHome = 375,
-              CtrlPgUp = 388;
+constexpr int Extended(KeyId key, int mods = 0) { return 256 + ScanCode(key, mods); }
+constexpr int Function(int number, int mods = 0) { return Extended(FunctionKeyId(number), mods); }
+constexpr int ShiftTab = 256 + Scan::ShiftTab;
+constexpr int F1 = Function(1), F2 = Function(2), F3 = Function(3), F4 = Function(4), F5 = Function(5),
+              F6 = Function(6), F7 = Function(7), F8 = Function(8), F9 = Function(9), F10 = Function(10);
+constexpr int Home = Extended(KeyId::Home), Up = Extended(KeyId::Up), PgUp = Extended(KeyId::PgUp),
+              Left = Extended(KeyId::Left), Right = Extended(KeyId::Right), End = Extended(KeyId::End),
+              Down = Extended(KeyId::Down), PgDn = Extended(KeyId::PgDn), Ins = Extended(KeyId::Ins),
+              Del = Extended(KeyId::Del);
+constexpr int CtrlF1 = Function(1, Mod::Ctrl), CtrlF2 = Function(2, Mod::Ctrl), CtrlF3 = Function(3, Mod::Ctrl),
+              CtrlF4 = Function(4, Mod::Ctrl), CtrlF5 = Function(5, Mod::Ctrl), CtrlF6 = Function(6, Mod::Ctrl),
+              CtrlF7 = Function(7, Mod::Ctrl), CtrlF8 = Function(8, Mod::Ctrl), CtrlF9 = Function(9, Mod::Ctrl),
+              CtrlF10 = Function(10, Mod::Ctrl);
+constexpr int CtrlLeft = Extended(KeyId::Left, Mod::Ctrl), CtrlRight = Extended(KeyId::Right, Mod::Ctrl),
+              CtrlEnd = Extended(KeyId::End, Mod::Ctrl), CtrlPgDn = Extended(KeyId::PgDn, Mod::Ctrl),
+              CtrlHome = Extended(KeyId::Home, Mod::Ctrl), CtrlPgUp = Extended(KeyId::PgUp, Mod::Ctrl);
 }  // namespace Key
 
 // The text InputLine returns for Esc.
