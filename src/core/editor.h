@@ -59,6 +59,10 @@ struct LineRecord {
 };
 #pragma pack(pop)
 
+// Where the disk holds the last complete version of a buffer's text: the one
+// that was loaded or the last save that completed.
+enum class KeptVersion { Nowhere, UnderFileName, UnderBackupName };
+
 struct FileBuffer {
     LineRecord* TopLine = nullptr;
     LineRecord* CurLine = nullptr;
@@ -73,6 +77,8 @@ struct FileBuffer {
     bool BlockMarked = false;
     std::string FileName;  // blank-padded to NameLength after a load
     std::string BackupName;
+    KeptVersion Kept = KeptVersion::Nowhere;  // what no save may erase
+    bool LoadedInPart = false;  // the load stopped early: no save of this text is a complete version
 };
 
 struct EditWindow {

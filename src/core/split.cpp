@@ -22,6 +22,8 @@ void ExchangeBuffers() {
     std::swap(a.InsertMode, b.InsertMode);
     std::swap(a.ModeText, b.ModeText);
     std::swap(a.Changed, b.Changed);
+    std::swap(a.Kept, b.Kept);
+    std::swap(a.LoadedInPart, b.LoadedInPart);
     std::swap(a.BlockMarked, b.BlockMarked);
     std::swap(a.FileName, b.FileName);
     std::swap(a.BackupName, b.BackupName);

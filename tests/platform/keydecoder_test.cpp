@@ -176,7 +176,7 @@ TEST(KeyDecoderBytes, EraseCharacterIsBackspace) {
 
 TEST(KeyDecoderBytes, Utf8TextBecomesCodePage437) {
     EXPECT_EQ(Decode("\xc3\xa9\xe2\x96\x91\xe2\x98\xba"), (Keys{Ch(0x82), Ch(0xB0), Ch(1)}));
-    EXPECT_EQ(Decode("\xe2\x82\xac" "a"), Keys{Ch('a')}) << "unmappable euro sign dropped";
+    EXPECT_EQ(Decode("\xe2\x82\xac" "a"), (Keys{Ch('?'), Ch('a')})) << "unmappable euro sign shown as ?";
     EXPECT_EQ(Decode("\xc3" "a"), (Keys{Ch(0xC3), Ch('a')})) << "broken UTF-8 stays bytes";
     EXPECT_EQ(Decode("\xc0\xaf\xed\xa0\x80"),
               (Keys{Ch(0xC0), Ch(0xAF), Ch(0xED), Ch(0xA0), Ch(0x80)})) << "overlong, surrogate";
