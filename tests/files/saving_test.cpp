@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "support/limits.h"
 #include "support/screen_log.h"
 #include "support/session.h"
 #include "ui/screen.h"
@@ -17,6 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::LineText;
+using testing::FullDisk;
+using testing::Limit;
 using testing::LoggedSession;
 
 void SetText(LineRecord* line, const std::string& text) {
@@ -30,34 +33,6 @@ std::vector<std::string> DirectoryEntries(const std::string& directory) {
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// Lowers a resource limit for the life of the object.
-class Limit {
-public:
-    using Resource = decltype(RLIMIT_FSIZE);
-    Limit(Resource resource, rlim_t value) : resource_(resource) {
-        getrlimit(resource_, &saved_);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = value;
-        setrlimit(resource_, &lowered);
-    }
-    ~Limit() { setrlimit(resource_, &saved_); }
-
-private:
-    Resource resource_;
-    rlimit saved_;
-};
-
-// The file-size limit as a full disk: a write past it fails instead of raising SIGXFSZ.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : previous_(std::signal(SIGXFSZ, SIG_IGN)), limit_(RLIMIT_FSIZE, bytes) {}
-    ~FullDisk() { std::signal(SIGXFSZ, previous_); }
-
-private:
-    void (*previous_)(int);
-    Limit limit_;
-};
 
 class Saving : public ::testing::Test {
 protected:

@@ -288,5 +288,30 @@ TEST_F(KeyDecoderPaste, SplitFeedsKeepLinesAndEndMarker) {
     }
 }
 
+// A paste start whose end never comes: the Esc key, or the platform after a
+// silence, ends it, and the keys after that act as keys again.
+TEST_F(KeyDecoderPaste, LoneEscEndsAPasteWithoutEnd) {
+    KeyDecoder decoder;
+    FeedText(decoder, "\e[200~ab");
+    EXPECT_EQ(Drain(decoder, false), Typed("ab"));
+    FeedText(decoder, "\e");
+    EXPECT_EQ(Drain(decoder, false), Keys{}) << "an ESC may still begin the end marker";
+    EXPECT_TRUE(decoder.Pasting());
+    EXPECT_EQ(Drain(decoder, true), Keys{}) << "the Esc that ends the paste is spent on it";
+    EXPECT_FALSE(decoder.Pasting());
+    FeedText(decoder, "\x03\e[A");
+    EXPECT_EQ(Drain(decoder, true), (Keys{Ch(3), K("Up")}));
+}
+
+TEST_F(KeyDecoderPaste, EndedFromOutsideAfterSilence) {
+    KeyDecoder decoder;
+    FeedText(decoder, "\e[200~a");
+    EXPECT_EQ(Drain(decoder, false), Typed("a"));
+    EXPECT_TRUE(decoder.Pasting());
+    decoder.EndPaste();
+    FeedText(decoder, "\x03\e[A");
+    EXPECT_EQ(Drain(decoder, true), (Keys{Ch(3), K("Up")})) << "no longer dropped as pasted";
+}
+
 }  // namespace
 }  // namespace morvane
