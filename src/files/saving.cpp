@@ -48,7 +48,7 @@ SaveTarget TargetOf(const std::string& answer) {
     SaveTarget target;
     std::string own = TrimmedName(ed.Buf.FileName);
     bool sameFile = SameHostFile(answer, own);
-    target.SaveName = Padded(sameFile ? own : DiskSpelling(answer), NameLength);
+    target.SaveName = Padded(DiskSpelling(sameFile ? own : answer), NameLength);
     target.OwnName = sameFile || ComparisonCopy(target.SaveName) == ComparisonCopy(ed.Buf.FileName);
     target.OwnBackupName = target.OwnName && ComparisonCopy(own) == ComparisonCopy(ed.Buf.BackupName);
     Bind(target.SaveName);

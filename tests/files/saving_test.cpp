@@ -282,5 +282,33 @@ TEST_F(SavingDiskFull, QuitIsRefusedAfterFailedSave) {
     EXPECT_FALSE(ed.QuitFlag);
 }
 
+volatile sig_atomic_t terminations = 0;
+void CountTermination(int) { terminations = terminations + 1; }
+void TerminateNow(int) { std::raise(SIGTERM); }
+
+// A SIGTERM that comes while the save writes, here at the very write that
+// fails: the previous version is put back without a question, then the
+// signal takes effect.
+TEST_F(SavingDiskFull, EndingSignalPutsBackWithoutAsking) {
+    TextFile first;  // the file layer ignores SIGXFSZ from its first creation on
+    first.Assign("FIRST.TXT");
+    first.Rewrite();
+    first.Close();
+    terminations = 0;
+    auto previousTerm = std::signal(SIGTERM, CountTermination);
+    {
+        FullDisk disk(Capacity);
+        auto previousSize = std::signal(SIGXFSZ, TerminateNow);
+        EXPECT_EQ(s.Run("<F3> <Enter>"), std::nullopt);
+        std::signal(SIGXFSZ, previousSize);
+    }
+    std::signal(SIGTERM, previousTerm);
+    EXPECT_EQ(terminations, 1) << "once the file was put back";
+    EXPECT_FALSE(s.pc.Showing(1, 24, "Do you want to restore file from BCK (Y/N):"));
+    EXPECT_EQ(File("NOTES.TXT"), previous);
+    EXPECT_FALSE(Exists("NOTES.BCK"));
+    EXPECT_TRUE(ed.Buf.Changed);
+}
+
 }  // namespace
 }  // namespace morvane
