@@ -119,13 +119,16 @@ bool WriteLines() {
 
 // Signals that would end the editor wait until the disk holds a version again.
 bool SaveTo(SaveTarget& target) {
-    if (int code = Refusal(target)) return Refused(code);
-    EndingSignalsHeld held;
-    if (target.OwnName) {
-        if (int code = TakeBackup(target)) return Refused(code);
+    int code = Refusal(target);
+    if (code == 0) {
+        EndingSignalsHeld held;
+        code = target.OwnName ? TakeBackup(target) : 0;
+        if (code == 0) {
+            Bind(target.SaveName);
+            return WriteTextFile(target);
+        }
     }
-    Bind(target.SaveName);
-    return WriteTextFile(target);
+    return Refused(code);
 }
 
 }  // namespace

@@ -97,8 +97,46 @@ int CreateBeside(const std::string& path, std::string& temporary) {
 }
 
 // A rename that fails instead of destroying an existing target.
+bool CopyBytes(int in, int out) {
+    std::unique_ptr<uint8_t[]> chunk(new uint8_t[ChunkSize]);
+    for (;;) {
+        ssize_t count = read(in, chunk.get(), ChunkSize);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return count == 0;
+        for (ssize_t done = 0; done < count;) {
+            ssize_t written = write(out, chunk.get() + done, static_cast<size_t>(count - done));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return false;
+            done += written;
+        }
+    }
+}
+
+// Across file systems (a link whose target lies elsewhere) a move is a copy,
+// made durable, and then the erase of the original.
+bool CopyAcross(const char* from, const char* to) {
+    int in = open(from, O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (in < 0) return false;
+    struct stat info;
+    int out = fstat(in, &info) == 0 ? open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 07777) : -1;
+    bool copied = out >= 0 && CopyBytes(in, out) && fsync(out) == 0;
+    int cause = errno;
+    close(in);
+    if (out < 0) {
+        errno = cause;
+        return false;
+    }
+    copied = close(out) == 0 && copied;
+    if (copied && unlink(from) == 0) return true;
+    cause = errno;
+    unlink(to);
+    errno = cause;
+    return false;
+}
+
 bool MoveWithoutReplacing(const char* from, const char* to) {
     if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
+    if (errno == EXDEV) return CopyAcross(from, to);
     if (errno != EINVAL && errno != ENOSYS) return false;
     if (link(from, to) != 0) return false;
     if (unlink(from) == 0) return true;

@@ -6,7 +6,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
+#include "platform/tempdir.h"
 #include "support/limits.h"
 #include "support/session.h"
 
@@ -108,6 +110,27 @@ TEST_F(SavingThroughLink, FailedSavePutsTheTargetBack) {
     ExpectLinkKept();
     EXPECT_EQ(s.ReadFile("REAL/target.txt"), "old\r\n");
     EXPECT_FALSE(fs::exists(Path("NOTES.BCK")));
+}
+
+// A target on another file system: its previous version is copied beside the
+// link, then the target is written anew.
+TEST_F(SavingKeeps, LinkToAnotherFileSystem) {
+    std::string pattern = "/dev/shm/morvane-link-XXXXXX";
+    if (!mkdtemp(pattern.data())) GTEST_SKIP() << "no /dev/shm here";
+    std::string target = pattern + "/target.txt";
+    std::ofstream(target, std::ios::binary) << "old\r\n";
+    if (StatOf(target).st_dev == StatOf(s.Directory()).st_dev) {
+        fs::remove_all(pattern);
+        GTEST_SKIP() << "/dev/shm is on the same file system";
+    }
+    fs::create_symlink(target, Path("NOTES.TXT"));
+    Start();
+    EXPECT_EQ(s.Run("<F3> <Enter>"), std::nullopt);
+    EXPECT_FALSE(ed.Buf.Changed);
+    EXPECT_TRUE(S_ISLNK(StatOf(Path("NOTES.TXT")).st_mode));
+    EXPECT_EQ(testing::TempDir::Get(target), "new\r\n");
+    EXPECT_EQ(s.ReadFile("NOTES.BCK"), "old\r\n");
+    fs::remove_all(pattern);
 }
 
 }  // namespace
