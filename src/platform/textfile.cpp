@@ -96,7 +96,6 @@ int CreateBeside(const std::string& path, std::string& temporary) {
     return mkostemp(temporary.data(), O_CLOEXEC);
 }
 
-// A rename that fails instead of destroying an existing target.
 bool CopyBytes(int in, int out) {
     std::unique_ptr<uint8_t[]> chunk(new uint8_t[ChunkSize]);
     for (;;) {
@@ -134,6 +133,7 @@ bool CopyAcross(const char* from, const char* to) {
     return false;
 }
 
+// A rename that fails instead of destroying an existing target.
 bool MoveWithoutReplacing(const char* from, const char* to) {
     if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
     if (errno == EXDEV) return CopyAcross(from, to);

@@ -345,6 +345,8 @@ std::string SavePointName(SavePoint point) {
     return names[static_cast<int>(point)];
 }
 
+std::ostream& operator<<(std::ostream& out, SavePoint point) { return out << SavePointName(point); }
+
 class TmuxSaveSignalTest : public TmuxSafetyTest, public ::testing::WithParamInterface<SavePoint> {
 protected:
     void SetUp() override {
