@@ -337,6 +337,18 @@ TEST_F(TmuxSafetyTest, FatalSignalPutsTheTerminalBackAndSigpipeIsIgnored) {
     EXPECT_TRUE(ShellWorks()) << PaneText();
 }
 
+// A paste start with no end once turned every later key into text: after two
+// silent seconds F4 is a key again and asks about the pasted change.
+TEST_F(TmuxSafetyTest, PasteWithoutEndEndsAfterSilence) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("-H 1b 5b 32 30 30 7e 70 61 73 74 65 64"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[0].rfind("pasted", 0) == 0; })) << PaneText();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    ASSERT_NO_FATAL_FAILURE(SendKey("F4"));
+    EXPECT_TRUE(Showing("Save changes (y/n):")) << PaneText();
+}
+
 // When, during a save of a large file, the SIGTERM comes.
 enum class SavePoint { BackupNamed, FirstBytesWritten, HalfWritten, AllWritten };
 
