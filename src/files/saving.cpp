@@ -145,7 +145,8 @@ void SaveFile() {
 
 bool WriteTextFile(const SaveTarget& target) {
     TextFile& file = ed.File;
-    file.Rewrite(target.Previous, target.OwnBackupName ? RewriteKind::ReplaceAtClose : RewriteKind::Truncate);
+    bool replaceWhenDone = target.OwnBackupName && target.Previous.exists;
+    file.Rewrite(target.Previous, replaceWhenDone ? RewriteKind::ReplaceAtClose : RewriteKind::Truncate);
     if (int code = file.TakeResult(); code != 0) {
         CreationFailed(target, code);
         return ed.Buf.Changed;

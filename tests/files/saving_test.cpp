@@ -8,10 +8,12 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/linestore.h"
 #include "support/limits.h"
 #include "support/screen_log.h"
 #include "support/session.h"
 #include "ui/screen.h"
+#include "ui/screensave.h"
 
 namespace morvane {
 namespace {
@@ -280,6 +282,57 @@ TEST_F(SavingDiskFull, QuitIsRefusedAfterFailedSave) {
     EXPECT_TRUE(s.pc.Showing(1, 24, "Changes not saved...        "));
     EXPECT_EQ(File("NOTES.TXT"), previous);
     EXPECT_FALSE(ed.QuitFlag);
+}
+
+// The second failed save once erased the backup the first had named.
+TEST_F(SavingDiskFull, SecondFailedSaveLeavesTheNamedBackup) {
+    EXPECT_EQ(SaveOnFullDisk("<F3> <Enter> <Esc> <Wait> N <Enter>"), std::nullopt);
+    EXPECT_EQ(SaveOnFullDisk("<F3> <Enter> <Esc> <Wait> N <Enter>"), std::nullopt);
+    EXPECT_EQ(File("NOTES.BCK"), previous);
+    EXPECT_EQ(s.Run("<F3> <Enter>"), std::nullopt);
+    EXPECT_FALSE(ed.Buf.Changed);
+    EXPECT_EQ(File("NOTES.BCK"), previous) << "the complete version, not the half-written file";
+    EXPECT_EQ(File("NOTES.TXT").substr(0, 8), "edited\r\n");
+}
+
+// A file loaded in part: the second save once erased the only complete copy.
+TEST_F(Saving, FileLoadedInPartKeepsItsCompleteCopy) {
+    std::string whole;
+    for (int n = 1; n <= 2000; ++n) whole += "line " + std::to_string(n) + "\r\n";
+    s.session.WriteFile("NOTES.TXT", whole);
+    ed.Heap = std::make_unique<WorkSpace>(ReserveBlockSize + 100 * LineBlockSize());
+    ASSERT_EQ(s.Run("<Esc>"), std::nullopt);
+    ASSERT_TRUE(ed.Buf.LoadedInPart);
+    for (const char* edit : {"first", "second", "third"}) {
+        Edit(edit);
+        EXPECT_EQ(s.Run("<F3> <Enter>"), std::nullopt);
+        EXPECT_EQ(File("NOTES.BCK"), whole) << edit;
+        EXPECT_EQ(File("NOTES.TXT").substr(0, 5), std::string(edit).substr(0, 5));
+    }
+}
+
+// Named as its own backup and loaded in part: no save may replace the only complete copy.
+TEST(SavingOwnBackupName, LoadedInPartIsNotReplaced) {
+    std::string whole;
+    for (int n = 1; n <= 2000; ++n) whole += "line " + std::to_string(n) + "\r\n";
+    LoggedSession own({"NOTES.BCK"});
+    own.session.WriteFile("NOTES.BCK", whole);
+    ed.Heap = std::make_unique<WorkSpace>(ReserveBlockSize + 100 * LineBlockSize());
+    ASSERT_EQ(own.Run("<Esc>"), std::nullopt);
+    ed.Buf.Changed = true;
+    EXPECT_EQ(own.Run("<F3> <Enter> <Esc>"), std::nullopt);
+    EXPECT_TRUE(own.pc.Showing(42 - 9, 8, "File access denied"));
+    EXPECT_TRUE(ed.Buf.Changed);
+    EXPECT_EQ(own.session.ReadFile("NOTES.BCK"), whole);
+}
+
+// A new file named as its own backup has nothing to protect: it is created as any new file.
+TEST(SavingOwnBackupName, NewFileIsCreatedAsAnyOther) {
+    LoggedSession own({"NOTES.BCK"});
+    ASSERT_EQ(own.Run(), std::nullopt);
+    EXPECT_EQ(own.Run("<F3> <Enter>"), std::nullopt);
+    EXPECT_EQ(own.session.ReadFile("NOTES.BCK"), "\r\n");
+    EXPECT_EQ(DirectoryEntries(own.session.Directory()), std::vector<std::string>{"NOTES.BCK"});
 }
 
 volatile sig_atomic_t terminations = 0;
