@@ -322,20 +322,40 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](const fs::path& p) { return fs::is_directory(p) && fs::is_empty(p); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// SIGUSR1 once ended the editor with the shell left raw on the alternate screen;
-// SIGPIPE ended it at all.
-TEST_F(TmuxSafetyTest, FatalSignalPutsTheTerminalBackAndSigpipeIsIgnored) {
+// SIGPIPE once ended the editor.
+TEST_F(TmuxSafetyTest, SigpipeIsIgnored) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(EditorShown()) << PaneText();
     pid_t editor = EditorPid();
     ASSERT_NE(editor, 0);
     ASSERT_EQ(kill(editor, SIGPIPE), 0);
     ASSERT_NO_FATAL_FAILURE(SendKey("Down"));
-    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[24].find("Row=2") != std::string::npos; }))
-        << "still editing after SIGPIPE\n" << PaneText();
-    ASSERT_EQ(kill(editor, SIGUSR1), 0);
+    EXPECT_TRUE(PaneShows([](const auto& rows) { return rows[24].find("Row=2") != std::string::npos; }))
+        << "still editing\n" << PaneText();
+}
+
+std::string SignalName(int signal) {
+    const char* name = sigabbrev_np(signal);
+    return name ? name : "RT" + std::to_string(signal);
+}
+
+class TmuxFatalSignalTest : public TmuxSafetyTest, public ::testing::WithParamInterface<int> {};
+
+// SIGUSR1 and the others once ended the editor with the shell left raw on the
+// alternate screen.
+TEST_P(TmuxFatalSignalTest, PutsTheTerminalBack) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    pid_t editor = EditorPid();
+    ASSERT_NE(editor, 0);
+    ASSERT_EQ(kill(editor, GetParam()), 0);
     EXPECT_TRUE(ShellWorks()) << PaneText();
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, TmuxFatalSignalTest,
+                         ::testing::Values(SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGSYS, SIGTRAP,
+                                           SIGXCPU, SIGXFSZ, SIGPWR, SIGSTKFLT, SIGIO, SIGRTMIN, SIGRTMAX),
+                         [](const auto& info) { return SignalName(info.param); });
 
 // A paste start with no end once turned every later key into text: after two
 // silent seconds F4 is a key again and asks about the pasted change.
