@@ -65,6 +65,10 @@ struct LineRecord {
 using BufferIdentity = int;
 BufferIdentity NewBufferIdentity();
 
+// Where the disk holds the last complete version of a buffer's text: the one
+// that was loaded or the last save that completed.
+enum class KeptVersion { Nowhere, UnderFileName, UnderBackupName };
+
 struct FileBuffer {
     BufferIdentity Identity = NewBufferIdentity();  // tells this buffer from every other
     LineRecord* TopLine = nullptr;   // the line on the window's top row; null when no file is loaded
@@ -80,6 +84,8 @@ struct FileBuffer {
     bool BlockMarked = false;        // the block lies in this buffer and is shown
     std::string FileName;            // blank-padded to NameLength after a load
     std::string BackupName;          // the file's name with the extension "BCK"
+    KeptVersion Kept = KeptVersion::Nowhere;  // where the disk holds the version no save may erase
+    bool LoadedInPart = false;       // the load stopped early: no save of this text is a complete version
 };
 
 struct EditWindow {

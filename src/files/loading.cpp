@@ -33,7 +33,8 @@ bool AskFileName(const std::string& remembered) {
             ed.FirstLoad = false;
             input = Pc().Arguments()[0];
         } else {
-            input = InputLine("Enter Filename: ", "", 1, MessageLine, NameLength, Cfg().MessageAttr);
+            input = InputLine("Enter Filename: ", "", 1, MessageLine, NameLength, Cfg().MessageAttr,
+                              FieldCharacters::AnyGlyph);
         }
         ed.Buf.FileName = input.substr(0, NameLength);
         if (IsEscText(input)) {
@@ -89,17 +90,23 @@ LineRecord* ReadTextFile() {
     bool truncated = false;
     TextFile& file = ed.File;
     file.Reset();
-    if (file.TakeResult() != 0) {
+    bool opened = file.TakeResult() == 0;
+    ed.Buf.Kept = opened ? KeptVersion::UnderFileName : KeptVersion::Nowhere;
+    ed.Buf.LoadedInPart = false;
+    if (!opened) {
         ShowNewFile();
     } else {
         bool failed = false;
         bool firstLine = true;
         while (!file.Eof() && !failed) {
-            if (!firstLine && tk.Heap->LargestFree() < LineBlockSize()) break;
+            if (!firstLine && tk.Heap->LargestFree() < LineBlockSize()) {
+                ed.Buf.LoadedInPart = true;
+                break;
+            }
             std::span<const uint8_t> text = file.NextLine();
             if (file.TakeResult() != 0) {
                 ErrorBox("Error reading input file -- load terminated!");
-                failed = true;
+                ed.Buf.LoadedInPart = failed = true;
                 break;
             }
             LineRecord* line = first;

@@ -1,10 +1,14 @@
 #include "files/saving.h"
 
+#include <optional>
+
 #include "core/editor.h"
 #include "core/linestore.h"
 #include "core/window.h"
 #include "files/filenames.h"
 #include "files/ioerrors.h"
+#include "platform/dospath.h"
+#include "platform/signalhold.h"
 #include "ui/errorbox.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
@@ -14,6 +18,9 @@ namespace morvane {
 
 namespace {
 
+constexpr int FileNotFound = 2;
+constexpr int AccessDenied = 5;
+
 std::string ComparisonCopy(const std::string& name) { return UpperCased(Padded(name, NameLength)); }
 
 void Bind(const std::string& name) {
@@ -21,23 +28,84 @@ void Bind(const std::string& name) {
     CheckIO(IOMode::Fatal);
 }
 
-// The old backup goes, and the current file takes the backup name.
-bool TakeBackup(const std::string& saveName) {
-    Bind(ed.Buf.BackupName);
-    ed.File.Erase();
-    CheckIO(IOMode::Tolerant);
-    Bind(saveName);
-    ed.File.Rename(TrimmedName(ed.Buf.BackupName));
-    return ed.File.TakeResult() == 0;
+// The name at "Save file: ", judged as at loading (the file's own name passes
+// as it stands); nothing after Esc. A refused name is offered again.
+std::optional<std::string> AskSaveName() {
+    std::string own = TrimmedName(ed.Buf.FileName);
+    std::string offered = own;
+    for (;;) {
+        std::string answer = InputLine("Save file: ", offered, 1, MessageLine, NameLength, Cfg().MessageAttr,
+                                       FieldCharacters::AnyGlyph)
+                                 .substr(0, NameLength);
+        if (IsEscText(answer)) return std::nullopt;
+        if (answer == own || CheckFileName(answer)) return answer;
+        ShowMessage(Cfg().MessageAttr, "Invalid file name!" + std::string(28, ' '), AfterMessage::KeepText, Sound::Alarm);
+        offered = answer;
+    }
 }
 
-// The output file could not be created: nothing is lost, the user may save elsewhere.
-void CreationFailed(const SaveTarget& target, int code) {
-    ErrorBox(IOErrorText(code));
-    if (!target.BackupTaken) return;
-    Bind(ed.Buf.BackupName);
-    ed.File.Rename(TrimmedName(ed.Buf.FileName));
+SaveTarget TargetOf(const std::string& answer) {
+    SaveTarget target;
+    std::string own = TrimmedName(ed.Buf.FileName);
+    bool sameFile = SameHostFile(answer, own);
+    target.SaveName = Padded(DiskSpelling(sameFile ? own : answer), NameLength);
+    target.OwnName = sameFile || ComparisonCopy(target.SaveName) == ComparisonCopy(ed.Buf.FileName);
+    target.OwnBackupName = target.OwnName && ComparisonCopy(own) == ComparisonCopy(ed.Buf.BackupName);
+    Bind(target.SaveName);
+    target.Previous = ed.File.Facts();
+    return target;
+}
+
+// Why the save may not write at all: only regular files are replaced, and the
+// only complete version is never written over.
+int Refusal(const SaveTarget& target) {
+    if (target.Previous.exists && !target.Previous.regular) return AccessDenied;
+    bool overBackup = !target.OwnName && ed.Buf.Kept == KeptVersion::UnderBackupName &&
+                      SameHostFile(TrimmedName(target.SaveName), TrimmedName(ed.Buf.BackupName));
+    bool partOverWhole = target.OwnBackupName && ed.Buf.LoadedInPart;
+    return overBackup || partOverWhole ? AccessDenied : 0;
+}
+
+// The old backup goes, the current file takes the backup name. After a failed
+// or partial save the backup holds the version to keep: it stays, and the file
+// under the name is simply written over. 0, or the code that forbids writing.
+int TakeBackup(SaveTarget& target) {
+    if (target.OwnBackupName || ed.Buf.Kept == KeptVersion::UnderBackupName) return 0;
+    Bind(DiskSpelling(TrimmedName(ed.Buf.BackupName)));
+    ed.File.Erase();
     CheckIO(IOMode::Tolerant);
+    Bind(target.SaveName);
+    ed.File.Rename(DiskSpelling(TrimmedName(ed.Buf.BackupName)));
+    int code = ed.File.TakeResult();
+    target.BackupTaken = code == 0;
+    if (ed.Buf.Kept == KeptVersion::UnderFileName)
+        ed.Buf.Kept = target.BackupTaken ? KeptVersion::UnderBackupName : KeptVersion::Nowhere;
+    return code == FileNotFound ? 0 : code;
+}
+
+// The backup takes the file's name again, spelled as the file was.
+void PutBackupBack(const SaveTarget& target) {
+    Bind(ed.Buf.BackupName);
+    ed.File.Rename(TrimmedName(target.OwnName ? target.SaveName : ed.Buf.FileName));
+    if (ed.File.TakeResult() == 0 && ed.Buf.Kept == KeptVersion::UnderBackupName)
+        ed.Buf.Kept = KeptVersion::UnderFileName;
+}
+
+// The version to keep carries the backup name (for NOTES.BCK, its own).
+bool KeptUnderBackupName(const SaveTarget& target) {
+    return ed.Buf.Kept == KeptVersion::UnderBackupName ||
+           (target.OwnBackupName && ed.Buf.Kept == KeptVersion::UnderFileName);
+}
+
+// The save cannot even begin, or create its file: nothing is lost, the user may save elsewhere.
+bool Refused(int code) {
+    ErrorBox(IOErrorText(code));
+    return ed.Buf.Changed;
+}
+
+void CreationFailed(const SaveTarget& target, int code) {
+    Refused(code);
+    if (target.BackupTaken) PutBackupBack(target);
 }
 
 bool WriteLines() {
@@ -49,19 +117,27 @@ bool WriteLines() {
     return true;
 }
 
+// Signals that would end the editor wait until the disk holds a version again.
+bool SaveTo(SaveTarget& target) {
+    int code = Refusal(target);
+    if (code == 0) {
+        EndingSignalsHeld held;
+        code = target.OwnName ? TakeBackup(target) : 0;
+        if (code == 0) {
+            Bind(target.SaveName);
+            return WriteTextFile(target);
+        }
+    }
+    return Refused(code);
+}
+
 }  // namespace
 
 void SaveFile() {
     int x = WhereX(), y = WhereY();
-    std::string answer = InputLine("Save file: ", TrimmedName(ed.Buf.FileName), 1, 24, NameLength,
-                                   Cfg().MessageAttr);
-    if (!IsEscText(answer)) {
-        SaveTarget target;
-        target.SaveName = Padded(answer, NameLength);
-        target.OwnName = ComparisonCopy(target.SaveName) == ComparisonCopy(ed.Buf.FileName);
-        if (target.OwnName) target.BackupTaken = TakeBackup(target.SaveName);
-        Bind(target.SaveName);
-        ed.Buf.Changed = WriteTextFile(target);
+    if (std::optional<std::string> answer = AskSaveName()) {
+        SaveTarget target = TargetOf(*answer);
+        ed.Buf.Changed = SaveTo(target);
     }
     WriteFileNameBack();
     GotoXY(x, y);
@@ -69,7 +145,8 @@ void SaveFile() {
 
 bool WriteTextFile(const SaveTarget& target) {
     TextFile& file = ed.File;
-    file.Rewrite();
+    bool replaceWhenDone = target.OwnBackupName && target.Previous.exists;
+    file.Rewrite(target.Previous, replaceWhenDone ? RewriteKind::ReplaceAtClose : RewriteKind::Truncate);
     if (int code = file.TakeResult(); code != 0) {
         CreationFailed(target, code);
         return ed.Buf.Changed;
@@ -87,25 +164,32 @@ bool WriteTextFile(const SaveTarget& target) {
         DiskErrorRecovery(target);
         return ed.Buf.Changed;
     }
+    if (target.OwnName && !ed.Buf.LoadedInPart) ed.Buf.Kept = KeptVersion::UnderFileName;
     return false;
 }
 
+// A signal that came during the save answers yes at once: the editor is to
+// end, and the half-written file may not stand under the name.
 void DiskErrorRecovery(const SaveTarget& target) {
-    ErrorBox("Caution: *** Disk Error ***");
+    bool ending = EndingSignalsHeld::Waiting();
+    if (!ending) ErrorBox("Caution: *** Disk Error ***");
     ed.File.Close();
     ed.File.TakeResult();
-    Pc().DiscardTypeahead();
-    WriteAt(1, MessageLine, Cfg().ErrorAttr, "Do you want to restore file from BCK (Y/N):   ");
-    GotoXY(45, MessageLine);
-    std::string answer = Pc().ConsoleReadLine();
+    std::string answer = "Y";
+    if (!ending) {
+        Pc().DiscardTypeahead();
+        WriteAt(1, MessageLine, Cfg().ErrorAttr, "Do you want to restore file from BCK (Y/N):   ");
+        GotoXY(45, MessageLine);
+        answer = Pc().ConsoleReadLine();
+    }
     if (!answer.empty() && (answer[0] == 'Y' || answer[0] == 'y')) {
-        ed.File.Erase();
-        CheckIO(IOMode::Tolerant);
-        Bind(ed.Buf.BackupName);
-        ed.File.Rename(TrimmedName(ed.Buf.FileName));
-        CheckIO(IOMode::Tolerant);
+        if (!target.OwnBackupName) {  // there the file was never touched
+            ed.File.Erase();
+            CheckIO(IOMode::Tolerant);
+            PutBackupBack(target);
+        }
         Bind(ed.Buf.FileName);
-    } else if (target.BackupTaken) {  // only a backup made by this save holds the latest version
+    } else if (KeptUnderBackupName(target)) {
         WriteAt(1, MessageLine, Cfg().MessageAttr, std::string(51, ' '));
         ShowMessage(Cfg().ErrorAttr, "Latest version of file is " + ed.Buf.BackupName, AfterMessage::KeepText, Sound::Silent);
     }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
@@ -76,6 +77,21 @@ std::string MatchComponent(const std::string& directory, const std::string& name
 
 HostPath Unresolved() { return HostPath{"", PathNotFound}; }
 
+constexpr int MaxLinkHops = 40;  // as the kernel allows
+
+std::string LinkText(const std::string& path) {
+    std::string text(4096, '\0');
+    ssize_t length = readlink(path.c_str(), text.data(), text.size());
+    text.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    return text;
+}
+
+// The drive and a leading "\" of a DOS name: what stays when its components are spelled anew.
+size_t PrefixLength(const std::string& dosName) {
+    size_t length = dosName.size() >= 2 && dosName[1] == ':' ? 2 : 0;
+    return length < dosName.size() && dosName[length] == '\\' ? length + 1 : length;
+}
+
 }  // namespace
 
 HostPath ResolveDosPath(const std::string& dosName) {
@@ -94,6 +110,45 @@ HostPath ResolveDosPath(const std::string& dosName) {
         if (!last && !IsDirectory(path)) return Unresolved();
     }
     return HostPath{path.empty() ? "." : path, 0};
+}
+
+std::string FinalTarget(const std::string& path) {
+    std::string current = path;
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        struct stat info;
+        if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        std::string target = LinkText(current);
+        if (target.empty()) return current;
+        size_t slash = current.rfind('/');
+        if (target[0] != '/' && slash != std::string::npos) target = current.substr(0, slash + 1) + target;
+        current = target;
+    }
+    return current;
+}
+
+std::string DiskSpelling(const std::string& dosName) {
+    HostPath host = ResolveDosPath(dosName);
+    if (host.code != 0) return dosName;
+    size_t prefix = PrefixLength(dosName);
+    std::vector<std::string> typed = SplitComponents(dosName.substr(prefix));
+    std::vector<std::string> found;
+    for (size_t start = 0; start <= host.path.size();) {
+        size_t stop = std::min(host.path.find('/', start), host.path.size());
+        if (stop > start) found.push_back(host.path.substr(start, stop - start));
+        start = stop + 1;
+    }
+    if (found.size() < typed.size()) return dosName;
+    std::string spelled = dosName.substr(0, prefix);
+    for (size_t i = 0; i < typed.size(); ++i)
+        spelled += (i ? "\\" : "") + found[found.size() - typed.size() + i];
+    return spelled;
+}
+
+bool SameHostFile(const std::string& dosName, const std::string& otherDosName) {
+    HostPath one = ResolveDosPath(dosName), other = ResolveDosPath(otherDosName);
+    struct stat a, b;
+    return one.code == 0 && other.code == 0 && stat(one.path.c_str(), &a) == 0 &&
+           stat(other.path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 std::string CurrentDosDirectory() {

@@ -15,6 +15,14 @@ struct HostPath {
 // An empty name, and a name holding "/" or a NUL in a component (no host
 // entry can carry them), cannot be resolved either: code 3.
 HostPath ResolveDosPath(const std::string& dosName);
+// Where a chain of symbolic links from path ends (its last target may be
+// missing); path itself when it is no link.
+std::string FinalTarget(const std::string& path);
+// The name with each component that exists spelled as it is on disk; the rest
+// as typed.
+std::string DiskSpelling(const std::string& dosName);
+// Both names stand for one existing file (through links, letter case and paths).
+bool SameHostFile(const std::string& dosName, const std::string& otherDosName);
 // The current directory as DOS shows it: "C:\" followed by its path with "\".
 std::string CurrentDosDirectory();
 

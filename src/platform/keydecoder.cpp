@@ -8,7 +8,7 @@ namespace morvane {
 
 namespace {
 
-constexpr uint8_t Esc = 0x1B, Del = 0x7F;
+constexpr uint8_t Esc = 0x1B, Del = 0x7F, NoGlyph = '?';
 constexpr std::string_view PasteEndMarker = "\x1b[201~";
 
 struct Utf8 {
@@ -67,6 +67,11 @@ std::optional<KeyStroke> KeyDecoder::Next(bool idle) {
 
 bool KeyDecoder::Waiting() const { return !pending_.empty(); }
 
+void KeyDecoder::EndPaste() {
+    pasting_ = false;
+    afterCr_ = false;
+}
+
 void KeyDecoder::Decode(bool idle) {
     size_t pos = 0;
     while (pos < pending_.size()) {
@@ -123,14 +128,15 @@ size_t KeyDecoder::EscapeStep(std::string_view rest, bool idle) {
 }
 
 // Pasted text is typed, never obeyed: control bytes and escapes are dropped,
-// every line end (CR, LF or CR LF) is one Enter.
+// every line end (CR, LF or CR LF) is one Enter. The Esc key, an ESC with
+// nothing after it, cannot be part of a paste: it ends one whose end was lost.
 size_t KeyDecoder::PasteStep(std::string_view rest, bool idle) {
     auto byte = static_cast<uint8_t>(rest[0]);
     if (byte == Esc) {
-        if (rest.starts_with(PasteEndMarker)) {
-            pasting_ = false;
-            afterCr_ = false;
-            return PasteEndMarker.size();
+        bool ended = rest.starts_with(PasteEndMarker);
+        if (ended || (idle && rest.size() == 1)) {
+            EndPaste();
+            return ended ? PasteEndMarker.size() : 1;
         }
         return !idle && PasteEndMarker.starts_with(rest) ? 0 : 1;
     }
@@ -156,8 +162,9 @@ size_t KeyDecoder::TextStep(std::string_view rest, bool idle, bool pasted) {
         ready_.push_back(KeyStroke{static_cast<uint8_t>(rest[0]), 0});
         return 1;
     }
-    std::optional<uint8_t> code = UnicodeToCp437(text.codePoint);
-    if (code && (!pasted || *code >= 0x20)) ready_.push_back(KeyStroke{*code, 0});
+    // A glyph the PC has no code for arrives as "?", never as nothing.
+    uint8_t code = UnicodeToCp437(text.codePoint).value_or(NoGlyph);
+    if (!pasted || code >= 0x20) ready_.push_back(KeyStroke{code, 0});
     return text.length;
 }
 

@@ -28,6 +28,9 @@ public:
     std::optional<KeyStroke> Next(bool idle = false);
     // Bytes held that may still grow into a key: the caller waits the escape delay.
     bool Waiting() const;
+    // Inside a paste whose end has not come: the caller ends it after a silence.
+    bool Pasting() const { return pasting_; }
+    void EndPaste();
     // The terminal's answer to the synchronized-output mode query, once it came.
     std::optional<bool> SynchronizedOutputReply() const { return syncReply_; }
 

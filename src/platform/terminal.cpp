@@ -15,6 +15,7 @@ namespace {
 
 const char* const SizeNotice = "MORVANE needs an 80 x 25 terminal";
 const char* const SyncQuery = "\x1b[?2026$p";
+constexpr int PasteSilence = 2000;  // milliseconds without input that end a paste
 
 std::string EnvironmentValue(const char* name) {
     const char* value = std::getenv(name);
@@ -71,10 +72,12 @@ KeyStroke TerminalPlatform::ReadKey() {
             continue;
         }
         if (auto key = NextKey(false)) return *key;
-        Wait wait = WaitFor(true, decoder_.Waiting() ? escapeDelay_ : -1);
+        int patience = decoder_.Waiting() ? escapeDelay_ : decoder_.Pasting() ? PasteSilence : -1;
+        Wait wait = WaitFor(true, patience);
         if (wait == Wait::Input) {
             ReadInput();
         } else if (wait == Wait::Timeout) {
+            if (!decoder_.Waiting()) decoder_.EndPaste();  // its end marker was lost
             if (auto key = NextKey(true)) return *key;
         }
     }

@@ -18,7 +18,11 @@ namespace {
 // not scroll the screen).
 const char* const EnterSequence = "\x1b[?1049h\x1b[?2004h\x1b[?7l";
 
-constexpr int TerminatingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// The signals whose default action ends the program, crashes and real-time
+// signals apart; SIGPIPE is ignored instead.
+constexpr int TerminatingSignals[] = {SIGTERM, SIGHUP,  SIGINT,    SIGQUIT,  SIGUSR1, SIGUSR2,
+                                      SIGALRM, SIGVTALRM, SIGPROF, SIGIO,    SIGPWR,  SIGSTKFLT,
+                                      SIGXCPU, SIGXFSZ, SIGTRAP,   SIGSYS};
 constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 // Everything a signal handler needs, prepared beforehand: the handlers may
@@ -140,7 +144,10 @@ void ProvideSignalStack() {
 void InstallHandlers() {
     ProvideSignalStack();
     for (int signal : TerminatingSignals) InstallEnd(signal, true);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) InstallEnd(signal, true);
     for (int signal : CrashSignals) InstallEnd(signal, false);
+    // A printer or a command pipe that goes away is a failed write, not the end.
+    Install(SIGPIPE, SIG_IGN);
     Install(SIGWINCH, OnResize);
     Install(SIGCONT, OnContinue);
     Install(SIGTSTP, OnStop);

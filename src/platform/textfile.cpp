@@ -69,9 +69,74 @@ void IgnoreFileSizeSignal() {
     [[maybe_unused]] static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
 }
 
+bool IsRegular(const std::string& path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Another kind of entry under the name: a directory, FIFO, socket or device.
+bool IsOtherKind(const std::string& path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+// A new file takes the old one's mode, and its owner and group as far as the
+// user may give them; a refusal leaves the creator's.
+void PassOn(int fd, const FileFacts& previous) {
+    if (!previous.exists) return;
+    [[maybe_unused]] bool owned = fchown(fd, previous.owner, previous.group) == 0 ||
+                                  fchown(fd, static_cast<uid_t>(-1), previous.group) == 0;
+    fchmod(fd, previous.mode);
+}
+
+// A temporary file beside path, for a text that replaces it when complete.
+int CreateBeside(const std::string& path, std::string& temporary) {
+    size_t slash = path.rfind('/');
+    temporary = (slash == std::string::npos ? "" : path.substr(0, slash + 1)) + ".morvane-XXXXXX";
+    return mkostemp(temporary.data(), O_CLOEXEC);
+}
+
+bool CopyBytes(int in, int out) {
+    std::unique_ptr<uint8_t[]> chunk(new uint8_t[ChunkSize]);
+    for (;;) {
+        ssize_t count = read(in, chunk.get(), ChunkSize);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return count == 0;
+        for (ssize_t done = 0; done < count;) {
+            ssize_t written = write(out, chunk.get() + done, static_cast<size_t>(count - done));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return false;
+            done += written;
+        }
+    }
+}
+
+// Across file systems (a link whose target lies elsewhere) a move is a copy,
+// made durable, and then the erase of the original.
+bool CopyAcross(const char* from, const char* to) {
+    int in = open(from, O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (in < 0) return false;
+    struct stat info;
+    int out = fstat(in, &info) == 0 ? open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 07777) : -1;
+    bool copied = out >= 0 && CopyBytes(in, out) && fsync(out) == 0;
+    int cause = errno;
+    close(in);
+    if (out < 0) {
+        errno = cause;
+        return false;
+    }
+    copied = close(out) == 0 && copied;
+    if (copied && unlink(from) == 0) return true;
+    cause = errno;
+    unlink(to);
+    errno = cause;
+    return false;
+}
+
 // A rename that fails instead of destroying an existing target.
 bool MoveWithoutReplacing(const char* from, const char* to) {
     if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
+    if (errno == EXDEV) return CopyAcross(from, to);
     if (errno != EINVAL && errno != ENOSYS) return false;
     if (link(from, to) != 0) return false;
     if (unlink(from) == 0) return true;
@@ -87,6 +152,9 @@ struct TextFile::Impl {
     std::string name;
     int fd = -1;
     Mode mode = Mode::Closed;
+    std::string replaced;   // ReplaceAtClose: the file the output is to replace
+    std::string temporary;  // and where it is written meanwhile
+    bool writeFailed = false;
     std::unique_ptr<uint8_t[]> buffer{new uint8_t[ChunkSize]};
     uint8_t side[MaxLineRead];  // a line that crosses a refill of the buffer
     size_t pos = 0;  // next byte to read
@@ -110,34 +178,57 @@ struct TextFile::Impl {
         return false;
     }
 
-    // The host path of the bound name, or "" with the failure pending.
+    // The host path the bound name stands for, through symbolic links, or ""
+    // with the failure pending.
     std::string HostName(const std::string& dosName) {
         HostPath host = ResolveDosPath(dosName);
-        if (host.code != 0) Fail(host.code);
-        return host.path;
+        if (host.code != 0) {
+            Fail(host.code);
+            return host.path;
+        }
+        return FinalTarget(host.path);
     }
 
-    void Open(Mode wanted) {
+    // Never blocks: a FIFO or a terminal is opened and turned away at once.
+    int OpenRegular(const std::string& path, int flags, int fallback) {
+        int handle = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        if (handle < 0) {
+            FailWithErrno(fallback);
+            return -1;
+        }
+        struct stat info;
+        if (fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
+            close(handle);
+            Fail(AccessDenied);
+            return -1;
+        }
+        return handle;
+    }
+
+    void Open(Mode wanted, const FileFacts& previous, RewriteKind kind) {
         if (mode != Mode::Closed) Close();
         std::string path = HostName(name);
         if (path.empty()) return;
-        int flags = wanted == Mode::Input ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
-        int handle = open(path.c_str(), flags | O_CLOEXEC, 0666);
-        if (handle < 0) {
-            FailWithErrno(wanted == Mode::Input ? ReadError : WriteError);
-            return;
-        }
-        struct stat info;
-        if (fstat(handle, &info) == 0 && S_ISDIR(info.st_mode)) {
-            close(handle);
+        int handle = -1;
+        if (wanted == Mode::Input) {
+            handle = OpenRegular(path, O_RDONLY, ReadError);
+        } else if (IsOtherKind(path)) {
             Fail(AccessDenied);
-            return;
+        } else if (kind == RewriteKind::ReplaceAtClose) {
+            handle = CreateBeside(path, temporary);
+            if (handle < 0) FailWithErrno(WriteError);
+            replaced = handle < 0 ? "" : path;
+        } else {
+            handle = OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC, WriteError);
         }
+        if (handle < 0) return;
+        if (wanted == Mode::Output) PassOn(handle, previous);
         fd = handle;
         mode = wanted;
         pos = end = 0;
         drained = false;
         readFailure = 0;
+        writeFailed = false;
     }
 
     bool Fill() {
@@ -211,6 +302,7 @@ struct TextFile::Impl {
             ssize_t written = write(fd, data, count);
             if (written < 0 && errno == EINTR) continue;
             if (written <= 0) {
+                writeFailed = true;
                 if (written < 0)
                     FailWithErrno(WriteError);
                 else
@@ -240,15 +332,39 @@ struct TextFile::Impl {
     }
 
     void Flush() {
-        if (Spill() && fsync(fd) != 0 && errno != EINVAL) FailWithErrno(WriteError);
+        if (Spill() && fsync(fd) != 0 && errno != EINVAL) {
+            writeFailed = true;
+            FailWithErrno(WriteError);
+        }
     }
 
     void Close() {
         if (mode == Mode::Output) Spill();
-        if (close(fd) != 0 && errno != EINTR && mode == Mode::Output) FailWithErrno(WriteError);
+        if (close(fd) != 0 && errno != EINTR && mode == Mode::Output) {
+            writeFailed = true;
+            FailWithErrno(WriteError);
+        }
+        if (!replaced.empty()) PutInPlace();
         fd = -1;
         mode = Mode::Closed;
         pos = end = 0;
+    }
+
+    // A complete text takes the place of the file it replaces; any other is dropped.
+    void PutInPlace() {
+        if (writeFailed || rename(temporary.c_str(), replaced.c_str()) != 0) {
+            if (!writeFailed) FailWithErrno(WriteError);
+            unlink(temporary.c_str());
+        }
+        replaced.clear();
+    }
+
+    // A look only: a name that cannot be resolved leaves no failure pending.
+    FileFacts Facts() {
+        HostPath host = ResolveDosPath(name);
+        struct stat info;
+        if (host.code != 0 || lstat(FinalTarget(host.path).c_str(), &info) != 0) return {};
+        return FileFacts{true, S_ISREG(info.st_mode), info.st_mode & 07777u, info.st_uid, info.st_gid};
     }
 };
 
@@ -264,12 +380,14 @@ void TextFile::Assign(const std::string& dosName) {
     impl_->name = dosName;
 }
 
-void TextFile::Reset() { impl_->Open(Mode::Input); }
+void TextFile::Reset() { impl_->Open(Mode::Input, {}, RewriteKind::Truncate); }
 
-void TextFile::Rewrite() {
+void TextFile::Rewrite(const FileFacts& previous, RewriteKind kind) {
     IgnoreFileSizeSignal();
-    impl_->Open(Mode::Output);
+    impl_->Open(Mode::Output, previous, kind);
 }
+
+FileFacts TextFile::Facts() { return impl_->Facts(); }
 
 std::span<const uint8_t> TextFile::NextLine() {
     if (!impl_->Require(Mode::Input)) return {};
@@ -300,7 +418,11 @@ void TextFile::Close() {
 
 void TextFile::Erase() {
     std::string path = impl_->HostName(impl_->name);
-    if (!path.empty() && unlink(path.c_str()) != 0) impl_->FailWithErrno(AccessDenied);
+    if (path.empty()) return;
+    if (IsOtherKind(path))
+        impl_->Fail(AccessDenied);
+    else if (unlink(path.c_str()) != 0)
+        impl_->FailWithErrno(AccessDenied);
 }
 
 void TextFile::Rename(const std::string& newDosName) {
@@ -308,6 +430,13 @@ void TextFile::Rename(const std::string& newDosName) {
     if (from.empty()) return;
     std::string to = impl_->HostName(newDosName);
     if (to.empty()) return;
+    if (!IsRegular(from)) {
+        if (IsOtherKind(from))
+            impl_->Fail(AccessDenied);
+        else
+            impl_->FailWithErrno(AccessDenied);
+        return;
+    }
     if (MoveWithoutReplacing(from.c_str(), to.c_str()))
         impl_->name = newDosName;
     else

@@ -3,6 +3,9 @@
 // with TakeResult: 2 file not found, 3 path not found, 4 too many open files,
 // 5 access denied, 100 read error, 101 write error (a full disk too),
 // 103 file not open, 150 read-only file system.
+// Only regular files are read or replaced: any other kind of entry (a
+// directory, FIFO, socket or device) gives 5. A symbolic link stands for its
+// target in every operation; the link itself is never moved or replaced.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +14,20 @@
 #include <string>
 
 namespace morvane {
+
+// What the bound name stands for on disk, seen through symbolic links.
+struct FileFacts {
+    bool exists = false;
+    bool regular = false;  // a plain file, the only kind read or replaced
+    uint32_t mode = 0;     // permission bits
+    uint32_t owner = 0;
+    uint32_t group = 0;
+};
+
+enum class RewriteKind {
+    Truncate,        // the bound file itself is created or truncated
+    ReplaceAtClose,  // written beside it; takes its place at Close only when all was written
+};
 
 class TextFile {
 public:
@@ -24,7 +41,10 @@ public:
 
     void Assign(const std::string& dosName);  // bind the object to a name (closes an open file)
     void Reset();                              // open for reading
-    void Rewrite();                            // create or truncate for writing
+    // Create or truncate for writing; a file that existed before (previous)
+    // passes its mode, and its owner and group where they may be set, on.
+    void Rewrite(const FileFacts& previous = {}, RewriteKind kind = RewriteKind::Truncate);
+    FileFacts Facts();                         // of the bound name
     // Read one line: at most MaxLineRead characters, the rest up to the line end
     // skipped; CR, CR LF end a line, Ctrl-Z ends the file. The text stays in the
     // file's buffer, valid until the next NextLine, Eof or Close.

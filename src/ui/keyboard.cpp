@@ -18,8 +18,16 @@ char KeyLetter(int keyCode) {
     return 0;
 }
 
+namespace {
+
+bool Typeable(int key, FieldCharacters accepted) {
+    return (key >= 32 && key <= 126) || (accepted == FieldCharacters::AnyGlyph && key >= 128 && key <= 255);
+}
+
+}  // namespace
+
 std::string InputLine(const std::string& promptText, const std::string& initial, int column,
-                      int row, int width, uint8_t attribute) {
+                      int row, int width, uint8_t attribute, FieldCharacters accepted) {
     std::string prompt = promptText.substr(0, 80);
     std::string text = initial.substr(0, 80);
     int oldX = WhereX(), oldY = WhereY();
@@ -38,7 +46,7 @@ std::string InputLine(const std::string& promptText, const std::string& initial,
         } else if (key == Key::Esc) {
             text = EscText;
             break;
-        } else if (key >= 32 && key <= 126) {
+        } else if (Typeable(key, accepted)) {
             if (fresh) {
                 WriteAt(field, row, attribute, std::string(text.size(), ' '));
                 text.clear();

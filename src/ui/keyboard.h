@@ -38,7 +38,12 @@ int ReadKeyCode();
 // The letter a key stands for, upper-cased; 0 for extended keys and non-letters.
 char KeyLetter(int keyCode);
 
+// What a field takes besides the printable characters 32..126.
+enum class FieldCharacters {
+    Printable,  // nothing else
+    AnyGlyph,   // every character 128..255 too: a file name is judged with what was typed
+};
 std::string InputLine(const std::string& prompt, const std::string& initial, int column, int row,
-                      int width, uint8_t attribute);
+                      int width, uint8_t attribute, FieldCharacters accepted = FieldCharacters::Printable);
 
 }  // namespace morvane

@@ -2,10 +2,12 @@
 // morvane in a tmux pane of 80 x 25 and reads the pane back.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -246,6 +248,187 @@ INSTANTIATE_TEST_SUITE_P(Keys, TmuxKeyTest,
                          ::testing::Values(ModifiedKey{350, "C-F1"}, ModifiedKey{388, "C-PPage"},
                                            ModifiedKey{271, "BTab"}),
                          [](const auto& info) { return std::to_string(info.param.keyCode); });
+
+// The editor on names and at moments that once lost files or the terminal.
+class TmuxSafetyTest : public TmuxTest {
+protected:
+    pid_t EditorPid() {
+        std::string shell = Tmux("display-message -p '#{pane_pid}'");
+        shell.erase(shell.find_last_not_of("\n") + 1);
+        std::string pid = Capture("pgrep -P " + shell + " -x morvane");
+        return pid.empty() ? 0 : static_cast<pid_t>(std::stol(pid));
+    }
+    bool Showing(const std::string& text) {
+        return PaneShows([&](const auto& rows) {
+            for (const std::string& row : rows)
+                if (row.find(text) != std::string::npos) return true;
+            return false;
+        });
+    }
+    // The shell after the editor echoes what is typed and runs it.
+    bool ShellWorks() {
+        if (!PaneShows([](const auto& rows) {
+                for (const std::string& row : rows)
+                    if (row.rfind(Prompt, 0) == 0) return true;
+                return false;
+            }))
+            return false;
+        SendKey("-l 'echo restored'");
+        SendKey("Enter");
+        return PaneShows([](const auto& rows) {
+            for (const std::string& row : rows)
+                if (row == "restored") return true;
+            return false;
+        });
+    }
+    uintmax_t Size(const std::string& name) {
+        std::error_code missing;
+        uintmax_t size = fs::file_size(directory_ / name, missing);
+        return missing ? 0 : size;
+    }
+};
+
+struct SpecialName {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    std::function<bool(const fs::path&)> unchanged;
+    friend std::ostream& operator<<(std::ostream& out, const SpecialName& special) { return out << special.name; }
+};
+
+class TmuxSpecialFileTest : public TmuxSafetyTest, public ::testing::WithParamInterface<SpecialName> {};
+
+// A FIFO once blocked the editor for ever, a directory was renamed by the save.
+TEST_P(TmuxSpecialFileTest, OpensAsNewFileAndIsNotReplaced) {
+    fs::path entry = directory_ / "SPECIAL";
+    GetParam().make(entry);
+    ASSERT_NO_FATAL_FAILURE(Start("SPECIAL"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[24].find(KeyBarText) != std::string::npos; }))
+        << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("x F3"));
+    ASSERT_TRUE(Showing("Save file: SPECIAL")) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    EXPECT_TRUE(Showing("File access denied")) << PaneText();
+    EXPECT_TRUE(GetParam().unchanged(entry));
+    EXPECT_FALSE(fs::exists(directory_ / "SPECIAL.BCK"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Escape"));
+    EXPECT_TRUE(PaneShows([](const auto& rows) { return rows[0] == "x"; })) << "the text stays\n" << PaneText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, TmuxSpecialFileTest,
+    ::testing::Values(SpecialName{"Fifo", [](const fs::path& p) { mkfifo(p.c_str(), 0644); },
+                                  [](const fs::path& p) { return fs::is_fifo(p); }},
+                      SpecialName{"Directory", [](const fs::path& p) { fs::create_directory(p); },
+                                  [](const fs::path& p) { return fs::is_directory(p) && fs::is_empty(p); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// SIGPIPE once ended the editor.
+TEST_F(TmuxSafetyTest, SigpipeIsIgnored) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    pid_t editor = EditorPid();
+    ASSERT_NE(editor, 0);
+    ASSERT_EQ(kill(editor, SIGPIPE), 0);
+    ASSERT_NO_FATAL_FAILURE(SendKey("Down"));
+    EXPECT_TRUE(PaneShows([](const auto& rows) { return rows[24].find("Row=2") != std::string::npos; }))
+        << "still editing\n" << PaneText();
+}
+
+std::string SignalName(int signal) {
+    const char* name = sigabbrev_np(signal);
+    return name ? name : "RT" + std::to_string(signal);
+}
+
+class TmuxFatalSignalTest : public TmuxSafetyTest, public ::testing::WithParamInterface<int> {};
+
+// SIGUSR1 and the others once ended the editor with the shell left raw on the
+// alternate screen.
+TEST_P(TmuxFatalSignalTest, PutsTheTerminalBack) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    pid_t editor = EditorPid();
+    ASSERT_NE(editor, 0);
+    ASSERT_EQ(kill(editor, GetParam()), 0);
+    EXPECT_TRUE(ShellWorks()) << PaneText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TmuxFatalSignalTest,
+                         ::testing::Values(SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGSYS, SIGTRAP,
+                                           SIGXCPU, SIGXFSZ, SIGPWR, SIGSTKFLT, SIGIO, SIGRTMIN, SIGRTMAX),
+                         [](const auto& info) { return SignalName(info.param); });
+
+// A paste start with no end once turned every later key into text: after two
+// silent seconds F4 is a key again and asks about the pasted change.
+TEST_F(TmuxSafetyTest, PasteWithoutEndEndsAfterSilence) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("-H 1b 5b 32 30 30 7e 70 61 73 74 65 64"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[0].rfind("pasted", 0) == 0; })) << PaneText();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    ASSERT_NO_FATAL_FAILURE(SendKey("F4"));
+    EXPECT_TRUE(Showing("Save changes (y/n):")) << PaneText();
+}
+
+// When, during a save of a large file, the SIGTERM comes.
+enum class SavePoint { BackupNamed, FirstBytesWritten, HalfWritten, AllWritten };
+
+std::string SavePointName(SavePoint point) {
+    const char* const names[] = {"BackupNamed", "FirstBytesWritten", "HalfWritten", "AllWritten"};
+    return names[static_cast<int>(point)];
+}
+
+std::ostream& operator<<(std::ostream& out, SavePoint point) { return out << SavePointName(point); }
+
+class TmuxSaveSignalTest : public TmuxSafetyTest, public ::testing::WithParamInterface<SavePoint> {
+protected:
+    void SetUp() override {
+        TmuxSafetyTest::SetUp();
+        if (IsSkipped()) return;
+        std::ofstream big(directory_ / "BIG.TXT", std::ios::binary);
+        std::string line = "a line of the large file" + std::string(56, '.') + "\r\n";
+        for (int n = 0; n < 1300000; ++n) big << line;
+        big.close();
+        loaded = Size("BIG.TXT");
+    }
+    bool Reached(SavePoint point) {
+        uintmax_t written = fs::exists(directory_ / "BIG.BCK") ? Size("BIG.TXT") : 0;
+        switch (point) {
+            case SavePoint::BackupNamed: return fs::exists(directory_ / "BIG.BCK");
+            case SavePoint::FirstBytesWritten: return written > 0;
+            case SavePoint::HalfWritten: return written > loaded / 2;
+            case SavePoint::AllWritten: return written == loaded + 1;
+        }
+        return false;
+    }
+    uintmax_t loaded = 0;
+};
+
+// A half-written file once stood under the name after the signal.
+TEST_P(TmuxSaveSignalTest, SaveCompletesThenTheTerminalIsPutBack) {
+    ASSERT_NO_FATAL_FAILURE(Start("BIG.TXT"));
+    ASSERT_TRUE(Showing("a line of the large file")) << PaneText();
+    pid_t editor = EditorPid();
+    ASSERT_NE(editor, 0);
+    ASSERT_NO_FATAL_FAILURE(SendKey("x F3"));
+    ASSERT_TRUE(Showing("Save file: BIG.TXT")) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!Reached(GetParam()) && std::chrono::steady_clock::now() < deadline) {
+    }
+    ASSERT_EQ(kill(editor, SIGTERM), 0);
+    EXPECT_TRUE(ShellWorks()) << PaneText();
+    EXPECT_EQ(Size("BIG.TXT"), loaded + 1) << "the save completed";
+    std::ifstream saved(directory_ / "BIG.TXT", std::ios::binary);
+    std::string start(26, '\0');
+    saved.read(start.data(), 26);
+    EXPECT_EQ(start, "xa line of the large file.");
+    EXPECT_EQ(Size("BIG.BCK"), loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, TmuxSaveSignalTest,
+                         ::testing::Values(SavePoint::BackupNamed, SavePoint::FirstBytesWritten,
+                                           SavePoint::HalfWritten, SavePoint::AllWritten),
+                         [](const auto& info) { return SavePointName(info.param); });
 
 }  // namespace
 }  // namespace morvane

@@ -8,15 +8,20 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/linestore.h"
+#include "support/limits.h"
 #include "support/screen_log.h"
 #include "support/session.h"
 #include "ui/screen.h"
+#include "ui/popup.h"
 
 namespace morvane {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::LineText;
+using testing::FullDisk;
+using testing::Limit;
 using testing::LoggedSession;
 
 void SetText(LineRecord* line, const std::string& text) {
@@ -30,34 +35,6 @@ std::vector<std::string> DirectoryEntries(const std::string& directory) {
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// Lowers a resource limit for the life of the object.
-class Limit {
-public:
-    using Resource = decltype(RLIMIT_FSIZE);
-    Limit(Resource resource, rlim_t value) : resource_(resource) {
-        getrlimit(resource_, &saved_);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = value;
-        setrlimit(resource_, &lowered);
-    }
-    ~Limit() { setrlimit(resource_, &saved_); }
-
-private:
-    Resource resource_;
-    rlimit saved_;
-};
-
-// The file-size limit as a full disk: a write past it fails instead of raising SIGXFSZ.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : previous_(std::signal(SIGXFSZ, SIG_IGN)), limit_(RLIMIT_FSIZE, bytes) {}
-    ~FullDisk() { std::signal(SIGXFSZ, previous_); }
-
-private:
-    void (*previous_)(int);
-    Limit limit_;
-};
 
 class Saving : public ::testing::Test {
 protected:
@@ -305,6 +282,85 @@ TEST_F(SavingDiskFull, QuitIsRefusedAfterFailedSave) {
     EXPECT_TRUE(s.pc.Showing(1, 24, "Changes not saved...        "));
     EXPECT_EQ(File("NOTES.TXT"), previous);
     EXPECT_FALSE(ed.QuitFlag);
+}
+
+// The second failed save once erased the backup the first had named.
+TEST_F(SavingDiskFull, SecondFailedSaveLeavesTheNamedBackup) {
+    EXPECT_EQ(SaveOnFullDisk("<F3> <Enter> <Esc> <Wait> N <Enter>"), std::nullopt);
+    EXPECT_EQ(SaveOnFullDisk("<F3> <Enter> <Esc> <Wait> N <Enter>"), std::nullopt);
+    EXPECT_EQ(File("NOTES.BCK"), previous);
+    EXPECT_EQ(s.Run("<F3> <Enter>"), std::nullopt);
+    EXPECT_FALSE(ed.Buf.Changed);
+    EXPECT_EQ(File("NOTES.BCK"), previous) << "the complete version, not the half-written file";
+    EXPECT_EQ(File("NOTES.TXT").substr(0, 8), "edited\r\n");
+}
+
+// A file loaded in part: the second save once erased the only complete copy.
+TEST_F(Saving, FileLoadedInPartKeepsItsCompleteCopy) {
+    std::string whole;
+    for (int n = 1; n <= 2000; ++n) whole += "line " + std::to_string(n) + "\r\n";
+    s.session.WriteFile("NOTES.TXT", whole);
+    tk.Heap = std::make_unique<WorkSpace>(ReserveBlockSize + 100 * LineBlockSize());
+    ASSERT_EQ(s.Run("<Esc>"), std::nullopt);
+    ASSERT_TRUE(ed.Buf.LoadedInPart);
+    for (const char* edit : {"first", "second", "third"}) {
+        Edit(edit);
+        EXPECT_EQ(s.Run("<F3> <Enter>"), std::nullopt);
+        EXPECT_EQ(File("NOTES.BCK"), whole) << edit;
+        EXPECT_EQ(File("NOTES.TXT").substr(0, 5), std::string(edit).substr(0, 5));
+    }
+}
+
+// Named as its own backup and loaded in part: no save may replace the only complete copy.
+TEST(SavingOwnBackupName, LoadedInPartIsNotReplaced) {
+    std::string whole;
+    for (int n = 1; n <= 2000; ++n) whole += "line " + std::to_string(n) + "\r\n";
+    LoggedSession own({"NOTES.BCK"});
+    own.session.WriteFile("NOTES.BCK", whole);
+    tk.Heap = std::make_unique<WorkSpace>(ReserveBlockSize + 100 * LineBlockSize());
+    ASSERT_EQ(own.Run("<Esc>"), std::nullopt);
+    ed.Buf.Changed = true;
+    EXPECT_EQ(own.Run("<F3> <Enter> <Esc>"), std::nullopt);
+    EXPECT_TRUE(own.pc.Showing(42 - 9, 8, "File access denied"));
+    EXPECT_TRUE(ed.Buf.Changed);
+    EXPECT_EQ(own.session.ReadFile("NOTES.BCK"), whole);
+}
+
+// A new file named as its own backup has nothing to protect: it is created as any new file.
+TEST(SavingOwnBackupName, NewFileIsCreatedAsAnyOther) {
+    LoggedSession own({"NOTES.BCK"});
+    ASSERT_EQ(own.Run(), std::nullopt);
+    EXPECT_EQ(own.Run("<F3> <Enter>"), std::nullopt);
+    EXPECT_EQ(own.session.ReadFile("NOTES.BCK"), "\r\n");
+    EXPECT_EQ(DirectoryEntries(own.session.Directory()), std::vector<std::string>{"NOTES.BCK"});
+}
+
+volatile sig_atomic_t terminations = 0;
+void CountTermination(int) { terminations = terminations + 1; }
+void TerminateNow(int) { std::raise(SIGTERM); }
+
+// A SIGTERM that comes while the save writes, here at the very write that
+// fails: the previous version is put back without a question, then the
+// signal takes effect.
+TEST_F(SavingDiskFull, EndingSignalPutsBackWithoutAsking) {
+    TextFile first;  // the file layer ignores SIGXFSZ from its first creation on
+    first.Assign("FIRST.TXT");
+    first.Rewrite();
+    first.Close();
+    terminations = 0;
+    auto previousTerm = std::signal(SIGTERM, CountTermination);
+    {
+        FullDisk disk(Capacity);
+        auto previousSize = std::signal(SIGXFSZ, TerminateNow);
+        EXPECT_EQ(s.Run("<F3> <Enter>"), std::nullopt);
+        std::signal(SIGXFSZ, previousSize);
+    }
+    std::signal(SIGTERM, previousTerm);
+    EXPECT_EQ(terminations, 1) << "once the file was put back";
+    EXPECT_FALSE(s.pc.Showing(1, 24, "Do you want to restore file from BCK (Y/N):"));
+    EXPECT_EQ(File("NOTES.TXT"), previous);
+    EXPECT_FALSE(Exists("NOTES.BCK"));
+    EXPECT_TRUE(ed.Buf.Changed);
 }
 
 }  // namespace

@@ -83,6 +83,37 @@ TEST_F(DosPathTest, CurrentDirectoryIsShownWithBackslashes) {
     EXPECT_EQ(CurrentDosDirectory(), "C:\\");
 }
 
+TEST_F(DosPathTest, DiskSpellingTakesTheCaseOfWhatExists) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"work\\notes.txt", "Work\\Notes.TXT"},
+        {".\\PLAIN.TXT", ".\\plain.txt"},
+        {"WORK\\NEW.TXT", "Work\\NEW.TXT"},
+        {"missing\\x.txt", "missing\\x.txt"},
+    };
+    for (auto [typed, spelled] : cases) EXPECT_EQ(DiskSpelling(typed), spelled) << typed;
+    std::string absolute = "C:\\TMP\\" + dir.Path().filename().string() + "\\PLAIN.TXT";
+    EXPECT_EQ(DiskSpelling(absolute), "C:\\tmp\\" + dir.Path().filename().string() + "\\plain.txt");
+}
+
+TEST_F(DosPathTest, FinalTargetFollowsLinksEvenToAMissingEnd) {
+    fs::create_symlink("Work/Notes.TXT", "one");
+    fs::create_symlink("one", "two");
+    fs::create_symlink("nowhere.txt", "Work/dangling");
+    fs::create_symlink("loop", "loop");
+    EXPECT_EQ(FinalTarget("two"), "Work/Notes.TXT");
+    EXPECT_EQ(FinalTarget("Work/dangling"), "Work/nowhere.txt") << "relative to the link's directory";
+    EXPECT_EQ(FinalTarget("plain.txt"), "plain.txt");
+    EXPECT_EQ(FinalTarget("loop"), "loop") << "a loop ends where the hops run out";
+}
+
+TEST_F(DosPathTest, SameHostFileThroughPathsCaseAndLinks) {
+    fs::create_symlink("plain.txt", "alias");
+    EXPECT_TRUE(SameHostFile("PLAIN.TXT", ".\\work\\..\\plain.txt"));
+    EXPECT_TRUE(SameHostFile("alias", "plain.txt"));
+    EXPECT_FALSE(SameHostFile("plain.txt", "work\\notes.txt"));
+    EXPECT_FALSE(SameHostFile("missing.txt", "missing.txt")) << "only an existing file";
+}
+
 TEST(DosResultCodeTest, MapsHostErrors) {
     const std::pair<int, int> cases[] = {
         {ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4},    {ENFILE, 4},   {EACCES, 5},   {EPERM, 5},

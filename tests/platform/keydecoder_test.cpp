@@ -176,7 +176,7 @@ TEST(KeyDecoderBytes, EraseCharacterIsBackspace) {
 
 TEST(KeyDecoderBytes, Utf8TextBecomesCodePage437) {
     EXPECT_EQ(Decode("\xc3\xa9\xe2\x96\x91\xe2\x98\xba"), (Keys{Ch(0x82), Ch(0xB0), Ch(1)}));
-    EXPECT_EQ(Decode("\xe2\x82\xac" "a"), Keys{Ch('a')}) << "unmappable euro sign dropped";
+    EXPECT_EQ(Decode("\xe2\x82\xac" "a"), (Keys{Ch('?'), Ch('a')})) << "unmappable euro sign shown as ?";
     EXPECT_EQ(Decode("\xc3" "a"), (Keys{Ch(0xC3), Ch('a')})) << "broken UTF-8 stays bytes";
     EXPECT_EQ(Decode("\xc0\xaf\xed\xa0\x80"),
               (Keys{Ch(0xC0), Ch(0xAF), Ch(0xED), Ch(0xA0), Ch(0x80)})) << "overlong, surrogate";
@@ -286,6 +286,31 @@ TEST_F(KeyDecoderPaste, SplitFeedsKeepLinesAndEndMarker) {
         for (KeyStroke key : Drain(decoder, false)) keys.push_back(key);
         EXPECT_EQ(keys, (Keys{Ch('x'), Ch(13), Ch('y'), Ch(0x82), Ch('z')})) << "cut " << cut;
     }
+}
+
+// A paste start whose end never comes: the Esc key, or the platform after a
+// silence, ends it, and the keys after that act as keys again.
+TEST_F(KeyDecoderPaste, LoneEscEndsAPasteWithoutEnd) {
+    KeyDecoder decoder;
+    FeedText(decoder, "\e[200~ab");
+    EXPECT_EQ(Drain(decoder, false), Typed("ab"));
+    FeedText(decoder, "\e");
+    EXPECT_EQ(Drain(decoder, false), Keys{}) << "an ESC may still begin the end marker";
+    EXPECT_TRUE(decoder.Pasting());
+    EXPECT_EQ(Drain(decoder, true), Keys{}) << "the Esc that ends the paste is spent on it";
+    EXPECT_FALSE(decoder.Pasting());
+    FeedText(decoder, "\x03\e[A");
+    EXPECT_EQ(Drain(decoder, true), (Keys{Ch(3), K("Up")}));
+}
+
+TEST_F(KeyDecoderPaste, EndedFromOutsideAfterSilence) {
+    KeyDecoder decoder;
+    FeedText(decoder, "\e[200~a");
+    EXPECT_EQ(Drain(decoder, false), Typed("a"));
+    EXPECT_TRUE(decoder.Pasting());
+    decoder.EndPaste();
+    FeedText(decoder, "\x03\e[A");
+    EXPECT_EQ(Drain(decoder, true), (Keys{Ch(3), K("Up")})) << "no longer dropped as pasted";
 }
 
 }  // namespace

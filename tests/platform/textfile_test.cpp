@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -282,6 +283,76 @@ TEST_F(TextFileTest, AWriteBeyondTheFileSizeLimitIsAWriteError) {
     EXPECT_EQ(WriteBeyondSizeLimit(2000, true), 101);
     EXPECT_EQ(WriteBeyondSizeLimit(2000, false), 101);
     EXPECT_EQ(WriteBeyondSizeLimit(500, true), 0);
+}
+
+// Only regular files are read, replaced, erased or renamed; nothing blocks.
+TEST_F(TextFileTest, OtherKindsOfEntryAreAccessDenied) {
+    ASSERT_EQ(mkfifo("pipe", 0644), 0);
+    std::filesystem::create_directory("dir");
+    for (const char* name : {"pipe", "dir", "C:\\dev\\null"}) {
+        file.Assign(name);
+        EXPECT_FALSE(file.Facts().regular) << name;
+        EXPECT_TRUE(file.Facts().exists) << name;
+        file.Reset();
+        EXPECT_EQ(file.TakeResult(), 5) << name;
+        file.Rewrite();
+        EXPECT_EQ(file.TakeResult(), 5) << name;
+        file.Erase();
+        EXPECT_EQ(file.TakeResult(), 5) << name;
+    }
+    file.Assign("dir");
+    file.Rename("moved");
+    EXPECT_EQ(file.TakeResult(), 5);
+    EXPECT_TRUE(std::filesystem::is_directory("dir"));
+    EXPECT_TRUE(std::filesystem::is_fifo("pipe"));
+}
+
+TEST_F(TextFileTest, RewriteHandsTheOldModeOn) {
+    testing::TempDir::Put("old.txt", "o");
+    chmod("old.txt", 0640);
+    file.Assign("OLD.TXT");
+    FileFacts facts = file.Facts();
+    EXPECT_TRUE(facts.exists && facts.regular);
+    EXPECT_EQ(facts.mode, 0640u);
+    file.Assign("NEW.TXT");
+    file.Rewrite(facts);
+    file.Close();
+    ASSERT_EQ(file.TakeResult(), 0);
+    struct stat info;
+    ASSERT_EQ(stat("NEW.TXT", &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(TextFileTest, ReplaceAtCloseOnlyWhenAllWasWritten) {
+    testing::TempDir::Put("notes.bck", "old\r\n");
+    file.Assign("NOTES.BCK");
+    FileFacts facts = file.Facts();
+    file.Rewrite(facts, RewriteKind::ReplaceAtClose);
+    file.Write(reinterpret_cast<const uint8_t*>("new"), 3);
+    file.WriteLineEnd();
+    file.Flush();
+    EXPECT_EQ(testing::TempDir::Get("notes.bck"), "old\r\n") << "untouched until the close";
+    file.Close();
+    ASSERT_EQ(file.TakeResult(), 0);
+    EXPECT_EQ(testing::TempDir::Get("notes.bck"), "new\r\n");
+
+    file.Rewrite(facts, RewriteKind::ReplaceAtClose);
+    {
+        rlimit limit{1, RLIM_INFINITY};
+        rlimit saved;
+        getrlimit(RLIMIT_FSIZE, &saved);
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        file.Write(reinterpret_cast<const uint8_t*>("longer"), 6);
+        file.Flush();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+    }
+    EXPECT_NE(file.TakeResult(), 0);
+    file.Close();
+    file.TakeResult();
+    EXPECT_EQ(testing::TempDir::Get("notes.bck"), "new\r\n") << "a failed text is dropped";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace
