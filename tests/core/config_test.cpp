@@ -9,6 +9,7 @@
 #include "core/config.h"
 #include "core/editor.h"
 #include "support/session.h"
+#include "support/test_names.h"
 
 namespace morvane {
 namespace {
@@ -101,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         SettingCase{44, 0x0171, [](const Settings& c) { return c.TextAttr == 0x71; }},
         SettingCase{12, 0x2A, [](const Settings& c) { return c.FindWildcard == '*'; }},
         SettingCase{10, 8, [](const Settings& c) { return c.TabWidth == 8; }},
-        SettingCase{82, 0x1E, [](const Settings& c) { return c.ErrorAttr == 0x1E; }}));
+        SettingCase{82, 0x1E, [](const Settings& c) { return c.ErrorAttr == 0x1E; }}),
+    testing::ByPrinted());
 
 // A buffer of junk with areas placed at the given offsets.
 std::vector<uint8_t> WithAreas(size_t size, std::initializer_list<size_t> offsets) {

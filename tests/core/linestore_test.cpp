@@ -2,6 +2,7 @@
 
 #include "core/linestore.h"
 #include "support/session.h"
+#include "support/test_names.h"
 #include "ui/screen.h"
 #include "ui/screensave.h"
 
@@ -109,7 +110,8 @@ TEST_P(LineStoreLast, DeletingLastLineUnderCursor) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, LineStoreLast,
                          ::testing::Values(LastLineCase{10, 11, 9, 11}, LastLineCase{1, 20, 1, 19},
-                                           LastLineCase{20, 1, 19, 1}));
+                                           LastLineCase{20, 1, 19, 1}),
+                         testing::ByPrinted());
 
 TEST_F(LineStore, DeletingLastLineElsewhereKeepsCursor) {
     Load(5);
@@ -278,7 +280,8 @@ TEST_P(LineStoreNoRoom, ReportsByKind) {
 INSTANTIATE_TEST_SUITE_P(Kinds, LineStoreNoRoom,
                          ::testing::Values(NoRoomCase{1, "Memory Full-Function Terminated!"},
                                            NoRoomCase{2, "Memory full -- editing partial file!"},
-                                           NoRoomCase{3, ""}));
+                                           NoRoomCase{3, ""}),
+                         testing::ByPrinted());
 
 TEST_F(LineStore, ClearBlockMarks) {
     Load(3);

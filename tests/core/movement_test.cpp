@@ -11,6 +11,7 @@
 #include "core/linestore.h"
 #include "core/window.h"
 #include "support/session.h"
+#include "support/test_names.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"FileLastPage", 100, "<Right> <Down> <C-PgDn>", {78, 78, 1, 1, 1}},
         MoveCase{"FileLastPageShortFile", 10, "<Down> <Down> <C-PgDn>", {1, 1, 1, 1, 1}},
         MoveCase{"FileStart", 100, "<PgDn> <PgDn> <Down> <Right> <C-PgUp>", {1, 1, 1, 1, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ByName());
 
 TEST(Movement, OneRowScrollMovesTheScreenInsteadOfRedrawing) {
     Session s;
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineEndCase{"OneCharacter", "a", 0, 1, 2, 1},
         LineEndCase{"LeftOfScrolledWindow", "abc", 100, 3, 2, 3},
         LineEndCase{"InsideScrolledWindow", std::string(100, 'x'), 119, 100, 61, 41}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ByName());
 
 struct WordCase {
     const char* name;
@@ -261,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"LeftToLineStart", {"  foo"}, "<Right> <Right> <Right>", "<C-Left>", 1, 1},
         WordCase{"LeftIntoLineAbove", {"hello world", "", "x"}, "<Down> <Down>", "<C-Left>", 1, 7},
         WordCase{"LeftAtLineOne", {"abc"}, "", "<C-Left>", 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ByName());
 
 TEST(Movement, WordLeftOverLinesWithoutWordsEmptiesBlankLines) {
     Session s;
@@ -305,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Movement, BackTabTable,
                              BackTabCase{"AtFirstColumn", "", 1, 1},
                              BackTabCase{"ScrollsSideways", Repeat("<Right>", 119) + Repeat("<Left>", 77), 1, 38},
                              BackTabCase{"ScrollsToOffsetOne", Repeat("<Right>", 81) + Repeat("<Left>", 78), 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::ByName());
 
 TEST(Movement, FileMovesKeepSidewaysOffset) {
     Session s;
@@ -395,12 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LockCase{"<C-PgUp>", true}, LockCase{"<C-PgDn>", true},
                       LockCase{"<C-Left>", false}, LockCase{"<C-Right>", false},
                       LockCase{"<S-Tab>", false}),
-    [](const auto& info) {
-        std::string name;
-        for (char c : std::string(info.param.key))
-            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-        return name;
-    });
+    [](const auto& info) { return testing::TestName(info.param.key); });
 
 // One key at a time, as the main loop does it, so that the screen can be read
 // between keys.

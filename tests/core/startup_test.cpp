@@ -5,6 +5,7 @@
 #include "core/linestore.h"
 #include "support/screen_log.h"
 #include "support/session.h"
+#include "support/test_names.h"
 #include "ui/keyboard.h"
 #include "ui/screensave.h"
 
@@ -28,8 +29,7 @@ struct AcceptedLength {
     std::vector<std::string> arguments;
     int lineLength;
     friend void PrintTo(const AcceptedLength& c, std::ostream* out) {
-        *out << c.arguments.size() << " arguments";
-        if (c.arguments.size() > 1) *out << ", \"" << c.arguments[1] << "\"";
+        for (const std::string& argument : c.arguments) *out << "\"" << argument << "\" ";
     }
 };
 
@@ -51,9 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptedLength{{"NOTES.TXT", "160", "x"}, 120},
                       AcceptedLength{{"NOTES.TXT", "79", "x"}, 120},
                       AcceptedLength{{"NOTES.TXT", " 100"}, 100},
-                      AcceptedLength{{"NOTES.TXT", "0120x"}, 120}));
+                      AcceptedLength{{"NOTES.TXT", "0120x"}, 120}),
+    testing::ByPrinted());
 
 struct RejectedLength {
+    const char* name;
     std::string argument;
     int status;
     friend void PrintTo(const RejectedLength& c, std::ostream* out) { *out << "\"" << c.argument << "\""; }
@@ -74,12 +76,16 @@ TEST_P(StartupRejectedLength, PrintsMessageAndExitsWithLowBits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, StartupRejectedLength,
-                         ::testing::Values(RejectedLength{"79", 79}, RejectedLength{"241", 241},
-                                           RejectedLength{"abc", 0}, RejectedLength{"0300", 44},
-                                           RejectedLength{"12345", 1234 & 255},
-                                           RejectedLength{"-5", -5 & 255},
-                                           RejectedLength{"", 0}, RejectedLength{"99999", 9999 & 255},
-                                           RejectedLength{"1 00", 0}));
+                         ::testing::Values(RejectedLength{"Below80", "79", 79},
+                                           RejectedLength{"Above240", "241", 241},
+                                           RejectedLength{"Letters", "abc", 0},
+                                           RejectedLength{"LeadingZero", "0300", 44},
+                                           RejectedLength{"FiveDigitsReadAsFour", "12345", 1234 & 255},
+                                           RejectedLength{"Negative", "-5", -5 & 255},
+                                           RejectedLength{"Empty", "", 0},
+                                           RejectedLength{"FiveNinesReadAsFour", "99999", 9999 & 255},
+                                           RejectedLength{"InnerBlank", "1 00", 0}),
+                         testing::ByName());
 
 TEST(StartupKeyTable, PatchedEntryRunsItsCommand) {
     Session s;

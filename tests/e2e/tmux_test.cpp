@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/config.h"
+#include "support/test_names.h"
 
 namespace morvane {
 namespace {
@@ -245,7 +246,7 @@ TEST_P(TmuxKeyTest, ModifiedKeyArrivesAsItsKeyCode) {
 INSTANTIATE_TEST_SUITE_P(Keys, TmuxKeyTest,
                          ::testing::Values(ModifiedKey{350, "C-F1"}, ModifiedKey{388, "C-PPage"},
                                            ModifiedKey{271, "BTab"}),
-                         [](const auto& info) { return std::to_string(info.param.keyCode); });
+                         testing::ByPrinted());
 
 }  // namespace
 }  // namespace morvane

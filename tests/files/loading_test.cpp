@@ -6,6 +6,7 @@
 #include "files/loading.h"
 #include "support/screen_log.h"
 #include "support/session.h"
+#include "support/test_names.h"
 #include "ui/screen.h"
 #include "ui/screensave.h"
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"empty_file", "", {""}}, FormatCase{"only_ctrl_z", "\x1A", {""}},
         FormatCase{"nul_and_tab_kept", std::string("x\0\ty\r\n", 5), {std::string("x\0\ty", 4)}},
         FormatCase{"two_line_ends_only", "\r\n\r\n", {"", ""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ByName());
 
 TEST(Loading, LongLinesAreCutWithOneWarning) {
     LoggedSession s({"NOTES.TXT", "80"});
