@@ -51,7 +51,7 @@ TEST_F(TypingTest, ControlCharactersAndEscAreTypedAsTheyAre) {
 
 TEST_F(TypingTest, FarRightOfTheEndPadsWithBlanks) {
     Open({"ab"});
-    Keys(Repeat("<Right>", 6) + "q");
+    Keys(Repeat("<Right> ", 6) + "q");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"ab    q"}));
 }
 
@@ -72,7 +72,7 @@ TEST_F(TypingTest, FillingTheLineKeepsTheCursorWhereItTyped) {
 
 TEST_F(TypingTest, RightColumnScrollsTheWindowUntilColumnLineLength) {
     Open({""}, 82);
-    Keys(Repeat("<Right>", 79) + "a");
+    Keys(Repeat("<Right> ", 79) + "a");
     EXPECT_EQ(ed.Buf.HOffset, 2);
     EXPECT_EQ(ed.Buf.HOffsetEnd, 82);
     EXPECT_EQ(WhereX(), 80);
@@ -124,7 +124,7 @@ TEST_F(TypingTest, InsertShiftsBlockMarksBehindTheCursor) {
         ed.Block.StartLine = ed.Block.EndLine = ed.Buf.CurLine;
         ed.Block.StartColumn = 3;
         ed.Block.EndColumn = 5;
-        Keys(Repeat("<Right>", c.column - 1) + "x");
+        Keys(Repeat("<Right> ", c.column - 1) + "x");
         EXPECT_EQ(ed.Block.StartColumn, c.startColumn) << c.column;
         EXPECT_EQ(ed.Block.EndColumn, c.endColumn) << c.column;
     }
@@ -142,7 +142,7 @@ TEST_F(TabTest, MovesTabWidthColumnsWithoutTouchingTheText) {
 
 TEST_F(TabTest, NearTheRightEdgeScrollsTheWindowUpToColumnLineLength) {
     Open({"abc"}, 82);
-    Keys(Repeat("<Right>", 76) + "<Tab>");
+    Keys(Repeat("<Right> ", 76) + "<Tab>");
     EXPECT_EQ(WhereX(), 80);
     EXPECT_EQ(ed.Buf.HOffset, 3);
     EXPECT_EQ(Column(), 82);

@@ -26,7 +26,7 @@ TEST_F(BackspaceTest, InColumnOneDeletesTheFirstCharacter) {
 
 TEST_F(BackspaceTest, InTheFirstScreenColumnScrollsLeft) {
     Open({std::string(90, 'a') + "bc"});
-    Keys("<End> " + Repeat("<Left>", 79) + "<BS>");
+    Keys("<End> " + Repeat("<Left> ", 79) + "<BS>");
     ASSERT_EQ(ed.Buf.HOffset, 13);
     EXPECT_EQ(Column(), 13);
     EXPECT_EQ(Lines()[0], std::string(89, 'a') + "bc");
@@ -35,7 +35,7 @@ TEST_F(BackspaceTest, InTheFirstScreenColumnScrollsLeft) {
 
 TEST_F(BackspaceTest, PastTheEndLeavesTheTextAlone) {
     Open({"ab"});
-    Keys(Repeat("<Right>", 5) + "<BS>");
+    Keys(Repeat("<Right> ", 5) + "<BS>");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"ab"}));
     EXPECT_EQ(Column(), 5);
 }
@@ -64,7 +64,7 @@ TEST_F(DelTest, JoinsAfterTheEndOfALine) {
     };
     for (const Case& c : cases) {
         Open(c.lines);
-        Keys(Repeat("<Right>", c.column - 1) + "<Del>");
+        Keys(Repeat("<Right> ", c.column - 1) + "<Del>");
         EXPECT_EQ(Lines(), c.joined) << c.lines[0] << " at " << c.column;
         EXPECT_EQ(CurNumber(), 1);
         EXPECT_EQ(Row(), 1);
@@ -104,7 +104,7 @@ TEST_F(DelTest, AnEmptyLastLineIsRemoved) {
 
 TEST_F(DelTest, PastTheEndOfTheLastLineNothingIsDeleted) {
     Open({"ab"});
-    Keys(Repeat("<Right>", 4) + "<Del>");
+    Keys(Repeat("<Right> ", 4) + "<Del>");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"ab"}));
     EXPECT_TRUE(ed.Buf.Changed);
 }

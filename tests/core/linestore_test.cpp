@@ -3,30 +3,20 @@
 #include "core/linestore.h"
 #include "support/session.h"
 #include "support/test_names.h"
+#include "support/text.h"
 #include "ui/screen.h"
 #include "ui/screensave.h"
 
 namespace morvane {
 namespace {
 
+using testing::LineNumbered;
 using testing::LineText;
 using testing::Session;
-
-std::string NumberedLines(int count) {
-    std::string text;
-    for (int n = 1; n <= count; ++n) text += "line " + std::to_string(n) + "\r\n";
-    return text;
-}
 
 // The records are packed: their links are read by value, never bound to a reference.
 const LineRecord* Prev(const LineRecord* line) { return line->prev; }
 const LineRecord* Next(const LineRecord* line) { return line->next; }
-
-LineRecord* LineNumber(int n) {
-    LineRecord* line = FirstLine(ed.Buf.TopLine);
-    while (line && line->number != n) line = line->next;
-    return line;
-}
 
 // Links both ways, numbers 1..n, LastLine at the end, lengths within LineLength.
 void ExpectSoundChain() {
@@ -47,13 +37,12 @@ void ExpectSoundChain() {
 class LineStore : public ::testing::Test {
 protected:
     void Load(int lines) {
-        s.WriteFile("NOTES.TXT", NumberedLines(lines));
-        ASSERT_EQ(s.Run(), std::nullopt);
+        ASSERT_EQ(s.Open(testing::NumberedLines(lines)), std::nullopt);
     }
     // Window from line top, cursor on line cur at its row.
     void Place(int top, int cur) {
-        ed.Buf.TopLine = LineNumber(top);
-        ed.Buf.CurLine = LineNumber(cur);
+        ed.Buf.TopLine = LineNumbered(top);
+        ed.Buf.CurLine = LineNumbered(cur);
         GotoXY(1, cur - top + 1);
     }
     Session s;
@@ -73,7 +62,7 @@ TEST_F(LineStore, DeletingOnlyLineEmptiesIt) {
 
 TEST_F(LineStore, DeletingFirstLineRenumbers) {
     Load(3);
-    LineRecord* second = LineNumber(2);
+    LineRecord* second = LineNumbered(2);
     EXPECT_EQ(DeleteLine(ed.Buf.TopLine), second);
     EXPECT_EQ(ed.Buf.TopLine, second);
     EXPECT_EQ(s.Lines(), (std::vector<std::string>{"line 2", "line 3"}));
@@ -98,7 +87,7 @@ TEST_P(LineStoreLast, DeletingLastLineUnderCursor) {
     const LastLineCase& c = GetParam();
     Place(c.top, 20);
     ASSERT_EQ(WhereY(), c.rowBefore);
-    LineRecord* previous = LineNumber(19);
+    LineRecord* previous = LineNumbered(19);
     EXPECT_EQ(DeleteLine(ed.Buf.LastLine), previous);
     EXPECT_EQ(ed.Buf.LastLine, previous);
     EXPECT_EQ(ed.Buf.TopLine->number, c.topAfter);
@@ -116,22 +105,22 @@ INSTANTIATE_TEST_SUITE_P(Windows, LineStoreLast,
 TEST_F(LineStore, DeletingLastLineElsewhereKeepsCursor) {
     Load(5);
     Place(1, 2);
-    EXPECT_EQ(DeleteLine(ed.Buf.LastLine), LineNumber(4));
+    EXPECT_EQ(DeleteLine(ed.Buf.LastLine), LineNumbered(4));
     EXPECT_EQ(WhereY(), 2);
-    EXPECT_EQ(ed.Buf.CurLine, LineNumber(2));
-    EXPECT_EQ(ed.Buf.LastLine, LineNumber(4));
+    EXPECT_EQ(ed.Buf.CurLine, LineNumbered(2));
+    EXPECT_EQ(ed.Buf.LastLine, LineNumbered(4));
     ExpectSoundChain();
 }
 
 TEST_F(LineStore, DeletingMiddleLines) {
     Load(10);
     Place(5, 5);
-    LineRecord* sixth = LineNumber(6);
+    LineRecord* sixth = LineNumbered(6);
     EXPECT_EQ(DeleteLine(ed.Buf.TopLine), sixth) << "the top line in the middle of the file";
     EXPECT_EQ(ed.Buf.TopLine, sixth);
     EXPECT_EQ(sixth->number, 5);
-    LineRecord* third = LineNumber(3);
-    EXPECT_EQ(DeleteLine(LineNumber(2)), third);
+    LineRecord* third = LineNumbered(3);
+    EXPECT_EQ(DeleteLine(LineNumbered(2)), third);
     EXPECT_EQ(third->number, 2);
     EXPECT_EQ(LineText(third), "line 3");
     EXPECT_EQ(s.Lines().size(), 8u);
@@ -157,12 +146,12 @@ TEST_F(LineStore, InsertingAfterLastLine) {
 TEST_F(LineStore, SeriesOfInsertionsAndDeletionsKeepsNumbering) {
     Load(4);
     for (int round = 0; round < 30; ++round) {
-        ed.Buf.CurLine = LineNumber(1 + round % static_cast<int>(s.Lines().size()));
+        ed.Buf.CurLine = LineNumbered(1 + round % static_cast<int>(s.Lines().size()));
         InsertLineAfter();
         Renumber(ed.Buf.CurLine, false);
         ExpectSoundChain();
         if (round % 3 == 0) {
-            LineRecord* gone = LineNumber(1 + (round * 7) % static_cast<int>(s.Lines().size()));
+            LineRecord* gone = LineNumbered(1 + (round * 7) % static_cast<int>(s.Lines().size()));
             bool wasCurrent = gone == ed.Buf.CurLine;
             LineRecord* result = DeleteLine(gone);
             if (wasCurrent) ed.Buf.CurLine = result;
@@ -174,7 +163,7 @@ TEST_F(LineStore, SeriesOfInsertionsAndDeletionsKeepsNumbering) {
 
 TEST_F(LineStore, RenumberFromFirstOrFromStart) {
     Load(6);
-    LineRecord* middle = LineNumber(4);
+    LineRecord* middle = LineNumbered(4);
     for (LineRecord* l = FirstLine(middle); l; l = l->next) l->number = 99;
     Renumber(middle, false);
     EXPECT_EQ(middle->number, 100);
@@ -188,7 +177,7 @@ TEST_F(LineStore, FirstLineOfAnyLine) {
     Load(5);
     LineRecord* first = FirstLine(ed.Buf.TopLine);
     EXPECT_EQ(FirstLine(ed.Buf.LastLine), first);
-    EXPECT_EQ(FirstLine(LineNumber(3)), first);
+    EXPECT_EQ(FirstLine(LineNumbered(3)), first);
     EXPECT_EQ(first->number, 1);
 }
 

@@ -4,19 +4,16 @@
 
 #include "core/linestore.h"
 #include "support/session.h"
+#include "support/text.h"
 
 namespace morvane {
 namespace {
 
+using testing::NumberedLines;
 using testing::Session;
+using testing::TextFile;
 
 constexpr int Lines = 3 * EagerLines;
-
-std::string NumberedFile() {
-    std::string text;
-    for (int i = 1; i <= Lines; ++i) text += "line " + std::to_string(i) + "\r\n";
-    return text;
-}
 
 void ExpectNumberedInOrder() {
     int expected = 1;
@@ -40,7 +37,7 @@ TEST(Numbering, EveryLineIsRightWhenTheNextKeyIsRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         Session s;
-        s.WriteFile("NOTES.TXT", NumberedFile());
+        s.WriteFile("NOTES.TXT", TextFile(NumberedLines(Lines)));
         s.Run(c.keys);
         EXPECT_EQ(static_cast<int>(s.Lines().size()), c.lines);
         ExpectNumberedInOrder();
@@ -49,7 +46,7 @@ TEST(Numbering, EveryLineIsRightWhenTheNextKeyIsRead) {
 
 TEST(Numbering, WaitsOnlyBeyondTheEagerLines) {
     Session s;
-    s.WriteFile("NOTES.TXT", NumberedFile());
+    s.WriteFile("NOTES.TXT", TextFile(NumberedLines(Lines)));
     s.Run();
     LineRecord* first = FirstLine(ed.Buf.TopLine);
     ed.Buf.CurLine = first;
@@ -65,7 +62,7 @@ TEST(Numbering, WaitsOnlyBeyondTheEagerLines) {
 
 TEST(Numbering, FreeingTheWaitingLineLeavesTheRestToFollow) {
     Session s;
-    s.WriteFile("NOTES.TXT", NumberedFile());
+    s.WriteFile("NOTES.TXT", TextFile(NumberedLines(Lines)));
     s.Run();
     ed.Buf.CurLine = FirstLine(ed.Buf.TopLine);
     InsertLineAfter();

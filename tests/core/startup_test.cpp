@@ -4,6 +4,7 @@
 #include "core/editor.h"
 #include "core/linestore.h"
 #include "support/screen_log.h"
+#include "support/second_file.h"
 #include "support/session.h"
 #include "support/test_names.h"
 #include "ui/keyboard.h"
@@ -13,6 +14,7 @@ namespace morvane {
 namespace {
 
 using testing::LoggedSession;
+using testing::OpenSecondFile;
 using testing::Session;
 
 const std::string LengthMessage =
@@ -186,34 +188,11 @@ TEST(StartupLeaving, F4OnUnchangedFileQuits) {
     EXPECT_FALSE(s.Exists("NOTES.BCK"));
 }
 
-// A second file set up beside the active one, as F5 leaves it.
-void OpenSecondFile(const std::vector<std::string>& lines, int cursorX, int cursorY) {
-    LineRecord* last = nullptr;
-    for (const std::string& text : lines) {
-        LineRecord* line = NewLineRecord();
-        line->length = static_cast<uint8_t>(text.size());
-        std::copy(text.begin(), text.end(), line->characters);
-        line->prev = last;
-        if (last)
-            last->next = line;
-        else
-            ed.SecBuf.TopLine = line;
-        last = line;
-    }
-    Renumber(ed.SecBuf.TopLine, false);
-    FileBuffer& b = ed.SecBuf;
-    b.CurLine = b.TopLine;
-    b.LastLine = last;
-    b.FileName = "OTHER.TXT" + std::string(19, ' ');
-    b.CursorX = cursorX;
-    b.CursorY = cursorY;
-}
-
 TEST(StartupClose, F4WithTwoFilesClosesActiveThenQuits) {
     Session s;
     s.WriteFile("NOTES.TXT", "notes\r\n");
     ASSERT_EQ(s.Run(), std::nullopt);
-    OpenSecondFile({"other 1", "other 2"}, 3, 2);
+    OpenSecondFile({"other 1", "other 2"}, "OTHER.TXT", 3, 2);
     ed.Block.StartLine = ed.Block.EndLine = ed.Buf.TopLine;
     ed.Buf.BlockMarked = true;
     EXPECT_EQ(s.Run("<F4>"), std::nullopt);
@@ -232,7 +211,7 @@ TEST(StartupClose, F4InHorizontalSplitLeavesOtherFullScreen) {
     Session s;
     s.WriteFile("NOTES.TXT", "notes\r\n");
     ASSERT_EQ(s.Run(), std::nullopt);
-    OpenSecondFile({"other 1", "other 2", "other 3"}, 4, 15);
+    OpenSecondFile({"other 1", "other 2", "other 3"}, "OTHER.TXT", 4, 15);
     ed.ScreenMode = ScreenModeKind::HorizontalSplit;
     ed.DemarkRow = 12;
     ed.Win = EditWindow{1, 11, 0, 80};

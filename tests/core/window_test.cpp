@@ -28,17 +28,8 @@ std::string Marks(int from, int to) {
 
 class Window : public ::testing::Test {
 protected:
-    void Load(const std::vector<std::string>& lines) {
-        std::string file;
-        for (const std::string& line : lines) file += line + "\r\n";
-        s.WriteFile("NOTES.TXT", file);
-        ASSERT_EQ(s.Run(), std::nullopt);
-    }
-    LineRecord* Line(int n) {
-        LineRecord* line = ed.Buf.TopLine;
-        while (line->number != n) line = line->next;
-        return line;
-    }
+    void Load(const std::vector<std::string>& lines) { ASSERT_EQ(s.Open(lines), std::nullopt); }
+    static LineRecord* Line(int n) { return testing::LineNumbered(n); }
     void MarkBlock(int startLine, int startColumn, int endLine, int endColumn) {
         ed.Block.StartLine = Line(startLine);
         ed.Block.StartColumn = startColumn;

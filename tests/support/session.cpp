@@ -10,12 +10,14 @@
 #include "core/config.h"
 #include "core/linestore.h"
 #include "core/startup.h"
+#include "support/text.h"
 
 namespace morvane::testing {
 
 namespace fs = std::filesystem;
 
-Session::Session(std::vector<std::string> arguments) : pc(std::move(arguments)) {
+Session::Session(std::vector<std::string> arguments)
+    : pc(arguments), fileName_(arguments.empty() ? "" : arguments.front()) {
     std::string pattern = (fs::temp_directory_path() / "morvane-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
     directory_ = pattern;
@@ -49,6 +51,17 @@ std::optional<int> Session::Run(const std::string& keys) {
     }
 }
 
+std::optional<int> Session::Open(const std::vector<std::string>& lines) {
+    WriteFile(fileName_, TextFile(lines));
+    return Run();
+}
+
+std::string Session::Shown(int row) const {
+    std::string text = Row(row);
+    while (!text.empty() && (text.back() == '\0' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
 void Session::WriteFile(const std::string& name, const std::string& bytes) const {
     std::ofstream(fs::path(directory_) / name, std::ios::binary) << bytes;
 }
@@ -66,6 +79,12 @@ std::vector<std::string> Session::Lines() const {
     for (const LineRecord* line = FirstLine(ed.Buf.TopLine); line; line = line->next)
         lines.push_back(LineText(line));
     return lines;
+}
+
+LineRecord* LineNumbered(int n) {
+    LineRecord* line = ed.Buf.TopLine ? FirstLine(ed.Buf.TopLine) : nullptr;
+    while (line && line->number != n) line = line->next;
+    return line;
 }
 
 std::string LineText(const LineRecord* line) {

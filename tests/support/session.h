@@ -21,6 +21,9 @@ public:
     // Starts the editor on the first call, then reads the keys until the script
     // runs out (nothing returned) or the program ends (its exit status).
     std::optional<int> Run(const std::string& keys = "");
+    // Writes the file named first in the arguments holding the lines, then
+    // starts the editor on it.
+    std::optional<int> Open(const std::vector<std::string>& lines);
 
     void WriteFile(const std::string& name, const std::string& bytes) const;
     std::string ReadFile(const std::string& name) const;
@@ -30,10 +33,13 @@ public:
     // The active buffer's lines, first to last.
     std::vector<std::string> Lines() const;
     std::string Row(int row) const { return pc.Row(row); }
+    // A screen row without the empty cells after its text.
+    std::string Shown(int row) const;
 
     HeadlessPlatform pc;
 
 private:
+    std::string fileName_;
     std::string directory_;
     std::string previousDirectory_;
     bool started_ = false;
@@ -41,5 +47,8 @@ private:
 
 // Text of a line record.
 std::string LineText(const LineRecord* line);
+
+// The active buffer's line numbered n, or null.
+LineRecord* LineNumbered(int n);
 
 }  // namespace morvane::testing
