@@ -74,9 +74,7 @@ TEST_F(NewLineTest, DeepIndentationScrollsTheCursorIntoTheWindow) {
 }
 
 TEST_F(NewLineTest, OnTheLowestCursorRowTheWindowScrolls) {
-    std::vector<std::string> lines;
-    for (int i = 1; i <= 30; ++i) lines.push_back("line " + std::to_string(i));
-    Open(lines);
+    Open(testing::NumberedLines(30));
     Keys(Repeat("<Down> ", 21) + "<Enter>");
     EXPECT_EQ(Row(), 22);
     EXPECT_EQ(TopNumber(), 2);

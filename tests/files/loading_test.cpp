@@ -7,6 +7,7 @@
 #include "support/screen_log.h"
 #include "support/session.h"
 #include "support/test_names.h"
+#include "support/text.h"
 #include "ui/screen.h"
 #include "ui/screensave.h"
 
@@ -128,15 +129,13 @@ TEST(Loading, MissingFileIsNewFile) {
 
 TEST(Loading, SmallHeapLoadsPartOfTheFile) {
     LoggedSession s;
-    std::string text;
-    for (int n = 1; n <= 2000; ++n) text += "line " + std::to_string(n) + "\r\n";
-    s.session.WriteFile("NOTES.TXT", text);
+    s.session.WriteFile("NOTES.TXT", testing::TextFile(testing::NumberedLines(2000)));
     ed.Heap = std::make_unique<WorkSpace>(ReserveBlockSize + 100 * LineBlockSize());
     EXPECT_EQ(s.Run("<Esc>"), std::nullopt);
     std::vector<std::string> lines = s.session.Lines();
     ASSERT_GT(lines.size(), 10u);
     ASSERT_LT(lines.size(), 100u);
-    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], "line " + std::to_string(i + 1));
+    EXPECT_EQ(lines, testing::NumberedLines(static_cast<int>(lines.size())));
     EXPECT_EQ(ed.Buf.LastLine->number, static_cast<int>(lines.size()));
     EXPECT_TRUE(ed.Buf.LastLine->next == nullptr);
     EXPECT_TRUE(BoxShowed(s.pc, "Memory full -- editing partial file!"));
