@@ -4,6 +4,7 @@
 #include "support/session.h"
 #include "support/test_names.h"
 #include "support/text.h"
+#include "support/window_check.h"
 #include "ui/screen.h"
 #include "ui/screensave.h"
 
@@ -48,84 +49,51 @@ protected:
     Session s;
 };
 
-TEST_F(LineStore, DeletingOnlyLineEmptiesIt) {
-    Load(1);
-    LineRecord* only = ed.Buf.TopLine;
-    EXPECT_EQ(DeleteLine(only), only);
-    EXPECT_EQ(only->length, 0);
-    EXPECT_EQ(only->number, 1);
-    EXPECT_EQ(ed.Buf.TopLine, only);
-    EXPECT_EQ(ed.Buf.LastLine, only);
-    EXPECT_TRUE(ed.Buf.Changed);
-    EXPECT_EQ(s.Lines(), std::vector<std::string>{""});
-}
-
-TEST_F(LineStore, DeletingFirstLineRenumbers) {
-    Load(3);
-    LineRecord* second = LineNumbered(2);
-    EXPECT_EQ(DeleteLine(ed.Buf.TopLine), second);
-    EXPECT_EQ(ed.Buf.TopLine, second);
-    EXPECT_EQ(s.Lines(), (std::vector<std::string>{"line 2", "line 3"}));
-    ExpectSoundChain();
-    EXPECT_TRUE(ed.Buf.Changed);
-    EXPECT_EQ(s.pc.Text(1, 1, 6), "line 2") << "the window is redrawn";
-    EXPECT_EQ(s.pc.Text(1, 3, 6), "      ");
-}
-
-struct LastLineCase {
-    int top;
-    int rowBefore;
-    int topAfter;
-    int rowAfter;
-    friend void PrintTo(const LastLineCase& c, std::ostream* out) { *out << "window from line " << c.top; }
+struct DeleteLineCase {
+    const char* name;
+    int lines, top, cur;  // a file of numbered lines, its window and cursor
+    int deleted;
+    const char* returned;  // the text of the line DeleteLine gives back
+    int topAfter, curAfter, rowAfter;  // by the lines' numbers before the delete
 };
 
-class LineStoreLast : public LineStore, public ::testing::WithParamInterface<LastLineCase> {};
+class LineStoreDelete : public LineStore, public ::testing::WithParamInterface<DeleteLineCase> {};
 
-TEST_P(LineStoreLast, DeletingLastLineUnderCursor) {
-    Load(20);
-    const LastLineCase& c = GetParam();
-    Place(c.top, 20);
-    ASSERT_EQ(WhereY(), c.rowBefore);
-    LineRecord* previous = LineNumbered(19);
-    EXPECT_EQ(DeleteLine(ed.Buf.LastLine), previous);
-    EXPECT_EQ(ed.Buf.LastLine, previous);
-    EXPECT_EQ(ed.Buf.TopLine->number, c.topAfter);
+TEST_P(LineStoreDelete, UnlinksRenumbersAndRedraws) {
+    const DeleteLineCase& c = GetParam();
+    Load(c.lines);
+    Place(c.top, c.cur);
+    std::vector<std::string> expected = testing::NumberedLines(c.lines);
+    auto text = [&](int n) { return expected[n - 1]; };
+    std::string top = text(c.topAfter), cur = text(c.curAfter);
+    expected.erase(expected.begin() + c.deleted - 1);
+    if (expected.empty()) {  // the only line stays, emptied
+        expected = {""};
+        top = cur = "";
+    }
+
+    EXPECT_EQ(LineText(DeleteLine(LineNumbered(c.deleted))), c.returned);
+    EXPECT_EQ(s.Lines(), expected);
+    EXPECT_EQ(LineText(ed.Buf.TopLine), top);
+    EXPECT_EQ(LineText(ed.Buf.CurLine), cur);
     EXPECT_EQ(WhereY(), c.rowAfter);
-    EXPECT_EQ(s.pc.Text(1, WhereY(), 7), "line 19") << "the cursor's row shows the line above";
-    EXPECT_EQ(ed.Buf.CurLine, previous);
+    EXPECT_TRUE(ed.Buf.Changed);
     ExpectSoundChain();
+    testing::ExpectWindowShowsItsLines(s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LineStoreLast,
-                         ::testing::Values(LastLineCase{10, 11, 9, 11}, LastLineCase{1, 20, 1, 19},
-                                           LastLineCase{20, 1, 19, 1}),
-                         testing::ByPrinted());
-
-TEST_F(LineStore, DeletingLastLineElsewhereKeepsCursor) {
-    Load(5);
-    Place(1, 2);
-    EXPECT_EQ(DeleteLine(ed.Buf.LastLine), LineNumbered(4));
-    EXPECT_EQ(WhereY(), 2);
-    EXPECT_EQ(ed.Buf.CurLine, LineNumbered(2));
-    EXPECT_EQ(ed.Buf.LastLine, LineNumbered(4));
-    ExpectSoundChain();
-}
-
-TEST_F(LineStore, DeletingMiddleLines) {
-    Load(10);
-    Place(5, 5);
-    LineRecord* sixth = LineNumbered(6);
-    EXPECT_EQ(DeleteLine(ed.Buf.TopLine), sixth) << "the top line in the middle of the file";
-    EXPECT_EQ(ed.Buf.TopLine, sixth);
-    EXPECT_EQ(sixth->number, 5);
-    LineRecord* third = LineNumbered(3);
-    EXPECT_EQ(DeleteLine(LineNumbered(2)), third);
-    EXPECT_EQ(third->number, 2);
-    EXPECT_EQ(LineText(third), "line 3");
-    EXPECT_EQ(s.Lines().size(), 8u);
-    ExpectSoundChain();
-}
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineStoreDelete,
+    ::testing::Values(
+        DeleteLineCase{"OnlyLineIsEmptied", 1, 1, 1, 1, "", 1, 1, 1},
+        DeleteLineCase{"FirstLineUnderTheCursor", 3, 1, 1, 1, "line 2", 2, 2, 1},
+        DeleteLineCase{"LastLineUnderTheCursorMidWindow", 20, 10, 20, 20, "line 19", 9, 19, 11},
+        DeleteLineCase{"LastLineUnderTheCursorOnTheWindowsLastTextRow", 20, 1, 20, 20, "line 19", 1, 19, 19},
+        DeleteLineCase{"LastLineUnderTheCursorOnTheTopRow", 20, 20, 20, 20, "line 19", 19, 19, 1},
+        DeleteLineCase{"LastLineBelowTheCursor", 5, 1, 2, 5, "line 4", 1, 2, 2},
+        DeleteLineCase{"TopLineInTheMiddle", 10, 5, 5, 5, "line 6", 6, 6, 1},
+        DeleteLineCase{"LineAboveTheWindow", 10, 5, 5, 2, "line 3", 5, 5, 1}),
+    testing::ByName());
 
 TEST_F(LineStore, InsertingAfterLastLine) {
     Load(3);

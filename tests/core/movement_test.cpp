@@ -11,13 +11,14 @@
 #include "support/session.h"
 #include "support/test_names.h"
 #include "support/text.h"
+#include "support/window_check.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 
 namespace morvane {
 namespace {
 
-using testing::LineText;
+using testing::ExpectWindowShowsItsLines;
 using testing::NumberedLines;
 using testing::OpenSecondFile;
 using testing::Repeat;
@@ -39,28 +40,6 @@ Place Now(const Session& s) {
             ed.Buf.HOffset};
 }
 
-// Every row of the full-screen window shows its line: the line on row r is the
-// (r - 1)-th successor of TopLine, cut at the window's offset and width.
-void ExpectWindowMatchesLines(const Session& s) {
-    const LineRecord* line = ed.Buf.TopLine;
-    for (int row = 1; row <= 23; ++row) {
-        std::string expected;
-        if (line) {
-            std::string text = LineText(line);
-            size_t from = static_cast<size_t>(ed.Buf.HOffset - 1);
-            expected = from < text.size() ? text.substr(from, 80) : "";
-            while (!expected.empty() && expected.back() == ' ') expected.pop_back();
-            line = line->next;
-        }
-        EXPECT_EQ(s.Shown(row), expected) << "row " << row;
-    }
-    EXPECT_EQ(ed.Buf.CurLine, [&] {
-        const LineRecord* at = ed.Buf.TopLine;
-        for (int row = 1; row < s.pc.CursorY() && at; ++row) at = at->next;
-        return at;
-    }()) << "CurLine is not the line on the cursor's row";
-}
-
 struct MoveCase {
     const char* name;
     int lines;
@@ -76,7 +55,7 @@ TEST_P(MoveTable, EndsAtPlaceWithWindowShowingItsLines) {
     s.WriteFile("NOTES.TXT", TextFile(NumberedLines(c.lines)));
     s.Run(c.keys);
     EXPECT_EQ(Now(s), c.expected);
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,10 +132,10 @@ TEST(Movement, SidewaysScrollOneColumnPerStepUpToLineLength) {
     EXPECT_EQ(Now(s), (Place{1, 1, 1, 1, 41}));
     s.Run("<Left> <Left>");
     EXPECT_EQ(Now(s), (Place{1, 1, 1, 1, 39}));
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
     s.Run("<Home>");
     EXPECT_EQ(Now(s), (Place{1, 1, 1, 1, 1}));
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
     s.Run("<Left>");
     EXPECT_EQ(Now(s), (Place{1, 1, 1, 1, 1}));
 }
@@ -180,7 +159,7 @@ TEST_P(LineEndTable, StripsBlanksAndPlacesCursor) {
     EXPECT_EQ(ed.Buf.HOffset, c.hoffset);
     EXPECT_EQ(ed.Buf.HOffsetEnd, c.hoffset + 80);
     EXPECT_FALSE(ed.Buf.Changed);
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -216,7 +195,7 @@ TEST_P(WordTable, EndsOnWord) {
     EXPECT_EQ(ed.Buf.CurLine->number, c.line);
     EXPECT_EQ(CursorColumn(), c.column);
     EXPECT_EQ(ed.Buf.TopLine->number, 1);  // short files: nothing scrolls
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -255,7 +234,7 @@ TEST(Movement, WordRightScrollsSidewaysToWordBeyondWindow) {
     s.Run("<C-Right>");
     EXPECT_EQ(CursorColumn(), 92);
     EXPECT_EQ(Now(s), (Place{1, 1, 80, 1, 13}));
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
 }
 
 struct BackTabCase {
@@ -273,7 +252,7 @@ TEST_P(BackTabTable, MovesTabWidthLeft) {
     s.Run(c.setup + "<S-Tab>");
     EXPECT_EQ(s.pc.CursorX(), c.x);
     EXPECT_EQ(ed.Buf.HOffset, c.hoffset);
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Movement, BackTabTable,
@@ -293,7 +272,7 @@ TEST(Movement, FileMovesKeepSidewaysOffset) {
     EXPECT_EQ(CursorColumn(), 6);
     s.Run("<C-PgUp>");
     EXPECT_EQ(Now(s), (Place{1, 1, 1, 1, 6}));
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
 }
 
 TEST(Movement, WindowRightOfTheDemarkColumn) {
@@ -381,7 +360,7 @@ TEST(Movement, HeldDownPageDownDrawsOnlyTheLastPage) {
     for (int key = 1; key < 200; ++key) ASSERT_EQ(RowsDrawnBy(s), 0) << "key " << key;
     EXPECT_EQ(RowsDrawnBy(s), 23);
     EXPECT_EQ(Now(s), (Place{4401, 4401, 1, 1, 1}));
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
 }
 
 TEST(Movement, PageDownsSeparatedByWaitsEachDrawTheirPage) {
@@ -400,10 +379,10 @@ TEST(Movement, HeldDownPageDownInOneScript) {
     // 4400 lines down would pass the end: the top line stops at the last line
     // and the cursor climbs with it.
     EXPECT_EQ(Now(s), (Place{4000, 4000, 1, 1, 1}));
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
     s.Run(Repeat("<PgUp> ", 100));
     EXPECT_EQ(Now(s), (Place{1800, 1800, 1, 1, 1}));
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
 }
 
 }  // namespace
