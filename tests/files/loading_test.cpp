@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "core/linestore.h"
 #include "files/loading.h"
+#include "support/alarms.h"
 #include "support/screen_log.h"
 #include "support/session.h"
 #include "support/test_names.h"
@@ -19,9 +19,7 @@ using testing::Session;
 
 std::string Padding(size_t n) { return std::string(n, ' '); }
 
-int MessagePauses(const HeadlessPlatform& pc) {
-    return static_cast<int>(std::count(pc.Delays().begin(), pc.Delays().end(), Cfg().MessagePause));
-}
+using testing::MessagePauses;
 
 // A box text centred on column 42 of row 8 in some frame.
 bool BoxShowed(const testing::ScreenLogPlatform& pc, const std::string& text) {

@@ -10,6 +10,7 @@
 
 #include "core/editor.h"
 #include "core/window.h"
+#include "support/alarms.h"
 #include "support/file_test.h"
 #include "support/screen_log.h"
 #include "ui/messages.h"
@@ -61,23 +62,9 @@ protected:
         return count;
     }
     // Two-tone alarms sounded since the script began.
-    int Alarms() const {
-        const auto& tones = Opened().pc.Tones();
-        int count = 0;
-        for (size_t i = tonesBefore_; i + 1 < tones.size(); ++i)
-            if (tones[i].hertz == 666 && tones[i].milliseconds == 80 && tones[i + 1].hertz == 500 &&
-                tones[i + 1].milliseconds == 40)
-                ++count;
-        return count;
-    }
+    int Alarms() const { return testing::Alarms(Opened().pc, tonesBefore_); }
     // Pauses of one message each since the script began.
-    int MessagePauses() const {
-        const auto& delays = Opened().pc.Delays();
-        int count = 0;
-        for (size_t i = delaysBefore_; i < delays.size(); ++i)
-            count += delays[i] == Cfg().MessagePause;
-        return count;
-    }
+    int MessagePauses() const { return testing::MessagePauses(Opened().pc, delaysBefore_); }
     bool MessageLineAtRest() const {
         return Opened().pc.Row(24).substr(0, 2 * NameLength) == Padded("NOTES.TXT", 2 * NameLength);
     }
