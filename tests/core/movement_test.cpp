@@ -23,7 +23,6 @@ using testing::NumberedLines;
 using testing::OpenSecondFile;
 using testing::Repeat;
 using testing::Session;
-using testing::TextFile;
 
 struct Place {
     int top, cur, x, y, hoffset;
@@ -52,7 +51,7 @@ class MoveTable : public ::testing::TestWithParam<MoveCase> {};
 TEST_P(MoveTable, EndsAtPlaceWithWindowShowingItsLines) {
     const MoveCase& c = GetParam();
     Session s;
-    s.WriteFile("NOTES.TXT", TextFile(NumberedLines(c.lines)));
+    s.Open(NumberedLines(c.lines));
     s.Run(c.keys);
     EXPECT_EQ(Now(s), c.expected);
     ExpectWindowShowsItsLines(s);
@@ -85,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Movement, OneRowScrollMovesTheScreenInsteadOfRedrawing) {
     Session s;
-    s.WriteFile("NOTES.TXT", TextFile(NumberedLines(50)));
+    s.Open(NumberedLines(50));
     s.Run("<C-End>");
     // A mark that only a scroll of the screen (not a redraw) carries along.
     s.pc.At(70, 10).ch = '*';
@@ -101,7 +100,7 @@ TEST(Movement, OneRowScrollMovesTheScreenInsteadOfRedrawing) {
 
 TEST(Movement, DownOnLastLineLeavesBottomRowBlank) {
     Session s;
-    s.WriteFile("NOTES.TXT", TextFile(NumberedLines(30)));
+    s.Open(NumberedLines(30));
     s.Run("<C-PgDn> <C-End> <Down>");
     EXPECT_EQ(Now(s), (Place{9, 30, 1, 22, 1}));
     EXPECT_EQ(s.Shown(22), "line 30");
@@ -118,7 +117,7 @@ std::string WideLine() {
 
 TEST(Movement, SidewaysScrollOneColumnPerStepUpToLineLength) {
     Session s;
-    s.WriteFile("NOTES.TXT", TextFile({WideLine(), "short"}));
+    s.Open({WideLine(), "short"});
     s.Run(Repeat("<Right> ", 80));
     EXPECT_EQ(Now(s), (Place{1, 1, 80, 1, 2}));
     EXPECT_EQ(ed.Buf.HOffsetEnd, 82);
@@ -152,7 +151,7 @@ class LineEndTable : public ::testing::TestWithParam<LineEndCase> {};
 TEST_P(LineEndTable, StripsBlanksAndPlacesCursor) {
     const LineEndCase& c = GetParam();
     Session s;
-    s.WriteFile("NOTES.TXT", TextFile({c.line, "next"}));
+    s.Open({c.line, "next"});
     s.Run(Repeat("<Right> ", c.rightPresses) + "<End>");
     EXPECT_EQ(ed.Buf.CurLine->length, c.length);
     EXPECT_EQ(s.pc.CursorX(), c.x);
@@ -190,7 +189,7 @@ class WordTable : public ::testing::TestWithParam<WordCase> {};
 TEST_P(WordTable, EndsOnWord) {
     const WordCase& c = GetParam();
     Session s;
-    s.WriteFile("NOTES.TXT", TextFile(c.lines));
+    s.Open(c.lines);
     s.Run(std::string(c.setup) + " " + c.key);
     EXPECT_EQ(ed.Buf.CurLine->number, c.line);
     EXPECT_EQ(CursorColumn(), c.column);
@@ -222,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Movement, WordLeftOverLinesWithoutWordsEmptiesBlankLines) {
     Session s;
-    s.WriteFile("NOTES.TXT", TextFile({"   ", "--  ", "x"}));
+    s.Open({"   ", "--  ", "x"});
     s.Run("<Down> <Down> <C-Left>");
     EXPECT_EQ(Now(s), (Place{1, 1, 1, 1, 1}));
     EXPECT_EQ(s.Lines(), (std::vector<std::string>{"", "--", "x"}));
@@ -230,7 +229,7 @@ TEST(Movement, WordLeftOverLinesWithoutWordsEmptiesBlankLines) {
 
 TEST(Movement, WordRightScrollsSidewaysToWordBeyondWindow) {
     Session s;
-    s.WriteFile("NOTES.TXT", TextFile({"a" + std::string(90, ' ') + "word"}));
+    s.Open({"a" + std::string(90, ' ') + "word"});
     s.Run("<C-Right>");
     EXPECT_EQ(CursorColumn(), 92);
     EXPECT_EQ(Now(s), (Place{1, 1, 80, 1, 13}));
@@ -248,7 +247,7 @@ class BackTabTable : public ::testing::TestWithParam<BackTabCase> {};
 TEST_P(BackTabTable, MovesTabWidthLeft) {
     const BackTabCase& c = GetParam();
     Session s;
-    s.WriteFile("NOTES.TXT", TextFile({WideLine()}));
+    s.Open({WideLine()});
     s.Run(c.setup + "<S-Tab>");
     EXPECT_EQ(s.pc.CursorX(), c.x);
     EXPECT_EQ(ed.Buf.HOffset, c.hoffset);
@@ -266,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Movement, BackTabTable,
 
 TEST(Movement, FileMovesKeepSidewaysOffset) {
     Session s;
-    s.WriteFile("NOTES.TXT", TextFile(NumberedLines(100)));
+    s.Open(NumberedLines(100));
     s.Run(Repeat("<Right> ", 84) + "<Down> <C-PgDn>");
     EXPECT_EQ(Now(s), (Place{78, 78, 1, 1, 6}));
     EXPECT_EQ(CursorColumn(), 6);
@@ -277,8 +276,7 @@ TEST(Movement, FileMovesKeepSidewaysOffset) {
 
 TEST(Movement, WindowRightOfTheDemarkColumn) {
     Session s;
-    s.WriteFile("NOTES.TXT", TextFile(std::vector<std::string>(50, WideLine())));
-    s.Run();
+    s.Open(std::vector<std::string>(50, WideLine()));
     ed.Win = EditWindow{1, 12, 40, 80};
     GotoXY(41, 1);
     SetHOffset(1);
@@ -307,7 +305,7 @@ class WindowLockTable : public ::testing::TestWithParam<LockCase> {};
 // where every move changes something.
 TEST_P(WindowLockTable, RepeatedInOtherFileOnlyForLockedMoves) {
     Session s;
-    s.WriteFile("NOTES.TXT", TextFile(std::vector<std::string>(100, "word word word word word")));
+    s.Open(std::vector<std::string>(100, "word word word word word"));
     s.Run(Repeat("<Down> ", 50) + "<C-Home> " + Repeat("<Down> ", 4) +
           Repeat("<Right> ", 19));
     ASSERT_EQ(Now(s), (Place{30, 34, 20, 5, 1}));
@@ -354,8 +352,7 @@ int RowsDrawnBy(Session& s) {
 
 TEST(Movement, HeldDownPageDownDrawsOnlyTheLastPage) {
     Session s;
-    s.WriteFile("NOTES.TXT", TextFile(NumberedLines(10000)));
-    s.Run();
+    s.Open(NumberedLines(10000));
     s.pc.AddKeys(Repeat("<PgDn> ", 200));
     for (int key = 1; key < 200; ++key) ASSERT_EQ(RowsDrawnBy(s), 0) << "key " << key;
     EXPECT_EQ(RowsDrawnBy(s), 23);
@@ -365,8 +362,7 @@ TEST(Movement, HeldDownPageDownDrawsOnlyTheLastPage) {
 
 TEST(Movement, PageDownsSeparatedByWaitsEachDrawTheirPage) {
     Session s;
-    s.WriteFile("NOTES.TXT", TextFile(NumberedLines(10000)));
-    s.Run();
+    s.Open(NumberedLines(10000));
     s.pc.AddKeys("<PgDn> <Wait> <PgDn> <Up>");
     EXPECT_EQ(RowsDrawnBy(s), 23);
     EXPECT_EQ(RowsDrawnBy(s), 23);
@@ -374,7 +370,7 @@ TEST(Movement, PageDownsSeparatedByWaitsEachDrawTheirPage) {
 
 TEST(Movement, HeldDownPageDownInOneScript) {
     Session s;
-    s.WriteFile("NOTES.TXT", TextFile(NumberedLines(4000)));
+    s.Open(NumberedLines(4000));
     s.Run("<Down> <Down> " + Repeat("<PgDn> ", 200));
     // 4400 lines down would pass the end: the top line stops at the last line
     // and the cursor climbs with it.

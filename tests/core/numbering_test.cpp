@@ -11,7 +11,6 @@ namespace {
 
 using testing::NumberedLines;
 using testing::Session;
-using testing::TextFile;
 
 constexpr int Lines = 3 * EagerLines;
 
@@ -37,7 +36,7 @@ TEST(Numbering, EveryLineIsRightWhenTheNextKeyIsRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         Session s;
-        s.WriteFile("NOTES.TXT", TextFile(NumberedLines(Lines)));
+        s.Open(NumberedLines(Lines));
         s.Run(c.keys);
         EXPECT_EQ(static_cast<int>(s.Lines().size()), c.lines);
         ExpectNumberedInOrder();
@@ -46,8 +45,7 @@ TEST(Numbering, EveryLineIsRightWhenTheNextKeyIsRead) {
 
 TEST(Numbering, WaitsOnlyBeyondTheEagerLines) {
     Session s;
-    s.WriteFile("NOTES.TXT", TextFile(NumberedLines(Lines)));
-    s.Run();
+    s.Open(NumberedLines(Lines));
     LineRecord* first = FirstLine(ed.Buf.TopLine);
     ed.Buf.CurLine = first;
     InsertLineAfter();
@@ -62,8 +60,7 @@ TEST(Numbering, WaitsOnlyBeyondTheEagerLines) {
 
 TEST(Numbering, FreeingTheWaitingLineLeavesTheRestToFollow) {
     Session s;
-    s.WriteFile("NOTES.TXT", TextFile(NumberedLines(Lines)));
-    s.Run();
+    s.Open(NumberedLines(Lines));
     ed.Buf.CurLine = FirstLine(ed.Buf.TopLine);
     InsertLineAfter();
     Renumber(ed.Buf.CurLine, false);
