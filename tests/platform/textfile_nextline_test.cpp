@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tempdir.h"
+#include "support/temp_dir.h"
 #include "platform/textfile.h"
 
 namespace morvane {

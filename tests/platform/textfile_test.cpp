@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tempdir.h"
+#include "support/temp_dir.h"
 
 namespace morvane {
 namespace {

@@ -1,11 +1,8 @@
 #include "support/session.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 
 #include "core/config.h"
 #include "core/linestore.h"
@@ -18,11 +15,6 @@ namespace fs = std::filesystem;
 
 Session::Session(std::vector<std::string> arguments)
     : pc(arguments), fileName_(arguments.empty() ? "" : arguments.front()) {
-    std::string pattern = (fs::temp_directory_path() / "morvane-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-    directory_ = pattern;
-    previousDirectory_ = fs::current_path().string();
-    fs::current_path(directory_);
     ProgramConfigArea() = DefaultConfigArea();
     ResetEditor(pc);
 }
@@ -30,10 +22,6 @@ Session::Session(std::vector<std::string> arguments)
 Session::~Session() {
     ResetEditor(pc);
     ProgramConfigArea() = DefaultConfigArea();
-    fs::current_path(previousDirectory_);
-    std::error_code ignored;
-    fs::permissions(directory_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(directory_, ignored);
 }
 
 std::optional<int> Session::Run(const std::string& keys) {
@@ -63,15 +51,15 @@ std::string Session::Shown(int row) const {
 }
 
 void Session::WriteFile(const std::string& name, const std::string& bytes) const {
-    std::ofstream(fs::path(directory_) / name, std::ios::binary) << bytes;
+    std::ofstream(directory_.Path() / name, std::ios::binary) << bytes;
 }
 
 std::string Session::ReadFile(const std::string& name) const {
-    std::ifstream in(fs::path(directory_) / name, std::ios::binary);
+    std::ifstream in(directory_.Path() / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool Session::Exists(const std::string& name) const { return fs::exists(fs::path(directory_) / name); }
+bool Session::Exists(const std::string& name) const { return fs::exists(directory_.Path() / name); }
 
 std::vector<std::string> Session::Lines() const {
     std::vector<std::string> lines;

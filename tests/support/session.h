@@ -8,6 +8,7 @@
 
 #include "core/editor.h"
 #include "platform/headless.h"
+#include "support/temp_dir.h"
 
 namespace morvane::testing {
 
@@ -28,7 +29,7 @@ public:
     void WriteFile(const std::string& name, const std::string& bytes) const;
     std::string ReadFile(const std::string& name) const;
     bool Exists(const std::string& name) const;
-    const std::string& Directory() const { return directory_; }
+    std::string Directory() const { return directory_.Path().string(); }
 
     // The active buffer's lines, first to last.
     std::vector<std::string> Lines() const;
@@ -39,9 +40,8 @@ public:
     HeadlessPlatform pc;
 
 private:
+    TempDir directory_;
     std::string fileName_;
-    std::string directory_;
-    std::string previousDirectory_;
     bool started_ = false;
 };
 
