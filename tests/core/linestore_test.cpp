@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/linestore.h"
+#include "support/chains.h"
 #include "support/session.h"
 #include "support/test_names.h"
 #include "support/text.h"
@@ -149,25 +150,10 @@ TEST_F(LineStore, FirstLineOfAnyLine) {
     EXPECT_EQ(first->number, 1);
 }
 
-// A chain of count records built in the heap, linked and numbered.
-std::vector<LineRecord*> BuildChain(int count) {
-    std::vector<LineRecord*> lines;
-    for (int n = 0; n < count; ++n) {
-        LineRecord* line = NewLineRecord();
-        if (!lines.empty()) {
-            line->prev = lines.back();
-            lines.back()->next = line;
-        }
-        lines.push_back(line);
-    }
-    Renumber(lines.front(), false);
-    return lines;
-}
-
 TEST_F(LineStore, FreeChainFromMiddleWithFromFirst) {
     ed.Heap = std::make_unique<WorkSpace>(1 << 20);
     size_t empty = ed.Heap->TotalFree();
-    std::vector<LineRecord*> chain = BuildChain(5);
+    std::vector<LineRecord*> chain = testing::BuildChain(std::vector<std::string>(5));
     EXPECT_LT(ed.Heap->TotalFree(), empty);
     FreeChain(true, chain[2], chain[4]);
     EXPECT_EQ(ed.Heap->TotalFree(), empty);
@@ -176,10 +162,10 @@ TEST_F(LineStore, FreeChainFromMiddleWithFromFirst) {
 TEST_F(LineStore, FreeChainStopsAtLast) {
     ed.Heap = std::make_unique<WorkSpace>(1 << 20);
     size_t empty = ed.Heap->TotalFree();
-    std::vector<LineRecord*> one = BuildChain(1);
+    std::vector<LineRecord*> one = testing::BuildChain(std::vector<std::string>(1));
     size_t perLine = empty - ed.Heap->TotalFree();
     FreeChain(false, one[0], one[0]);
-    std::vector<LineRecord*> chain = BuildChain(5);
+    std::vector<LineRecord*> chain = testing::BuildChain(std::vector<std::string>(5));
     FreeChain(false, chain[1], chain[3]);
     EXPECT_EQ(ed.Heap->TotalFree(), empty - 2 * perLine);
     EXPECT_EQ(chain[4]->number, 5) << "records outside the run are untouched";

@@ -7,7 +7,7 @@
 #include "core/dispatch.h"
 #include "core/editor.h"
 #include "core/window.h"
-#include "support/second_file.h"
+#include "support/chains.h"
 #include "support/session.h"
 #include "support/test_names.h"
 #include "support/text.h"

@@ -4,7 +4,7 @@
 #include "core/editor.h"
 #include "core/linestore.h"
 #include "support/screen_log.h"
-#include "support/second_file.h"
+#include "support/chains.h"
 #include "support/session.h"
 #include "support/test_names.h"
 #include "ui/keyboard.h"
