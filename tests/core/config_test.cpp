@@ -217,6 +217,16 @@ TEST_F(ConfigTool, ShowsTheDeliveredSettings) {
                                             "KeyTable: every key runs its own command\n")));
 }
 
+// Words no setting reads are delivered as they were, for tools that expect them.
+TEST_F(ConfigTool, ReservedWordsKeepTheirDeliveredValues) {
+    std::vector<std::pair<int, int>> reserved = {{22, 0}, {24, 1}, {100, 0}, {102, 23}};
+    for (int offset = 26; offset <= 42; offset += 2) reserved.push_back({offset, 0});
+    for (int offset = 52; offset <= 62; offset += 2) reserved.push_back({offset, 0});
+    for (auto [offset, word] : reserved)
+        EXPECT_EQ(Tool(copy + " getconfig " + std::to_string(offset)), std::make_pair(0, std::to_string(word) + "\n"))
+            << "offset " << offset;
+}
+
 TEST_F(ConfigTool, NamesSettingsAndShowsWhatWasPatched) {
     EXPECT_EQ(Tool(copy + " setconfig messagedelay 1").first, 0);
     EXPECT_EQ(Tool(copy + " setconfig TextAttr 0x71").first, 0);

@@ -73,7 +73,9 @@ TEST_P(LineStoreDelete, UnlinksRenumbersAndRedraws) {
         top = cur = "";
     }
 
-    EXPECT_EQ(LineText(DeleteLine(LineNumbered(c.deleted))), c.returned);
+    LineRecord* returned = DeleteLine(LineNumbered(c.deleted));
+    EXPECT_EQ(LineText(returned), c.returned);
+    EXPECT_EQ(LineNumbered(returned->number), returned) << "a line of the buffer, not a freed record";
     EXPECT_EQ(s.Lines(), expected);
     EXPECT_EQ(LineText(ed.Buf.TopLine), top);
     EXPECT_EQ(LineText(ed.Buf.CurLine), cur);
