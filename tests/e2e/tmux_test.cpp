@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/config.h"
+#include "support/temp_dir.h"
 #include "support/test_names.h"
 
 namespace morvane {
@@ -85,9 +87,8 @@ class TmuxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!TmuxInstalled()) GTEST_SKIP() << "tmux is not installed; the end-to-end tests need it";
-        std::string pattern = "/tmp/morvane-e2e-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
+        workDir_ = std::make_unique<testing::TempDir>();
+        directory_ = workDir_->Path();
         static int serial = 0;
         socket_ = "morvane-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++serial);
         fs::copy_file(MORVANE_BINARY, directory_ / "morvane");
@@ -98,8 +99,7 @@ protected:
 
     void TearDown() override {
         if (!socket_.empty()) Tmux("kill-server");
-        std::error_code ignored;
-        if (!directory_.empty()) fs::remove_all(directory_, ignored);
+        workDir_.reset();
     }
 
     // Patches the copy in place, as a user would configure the program.
@@ -166,6 +166,7 @@ protected:
         return text;
     }
 
+    std::unique_ptr<testing::TempDir> workDir_;  // made only when tmux is there
     fs::path directory_;
     std::string socket_;
     std::vector<std::string> pane_;

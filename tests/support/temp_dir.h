@@ -1,4 +1,4 @@
-// A fresh directory under /tmp that is the current directory while it lives;
+// A fresh temporary directory that is the current directory while it lives;
 // it goes with all it holds, even where a test took the owner's rights away.
 #pragma once
 
