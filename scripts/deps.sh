@@ -1,24 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing: "build" for the editor, "test" for everything.
+# Installs the Debian packages that are missing for a kind of work:
+# "build" for the editor, "test" for ./test.sh, "fuzz" for bench/run_fuzzers.sh.
 set -euo pipefail
 
 have_header() { [ -e "/usr/include/$1" ] || [ -e "/usr/include/x86_64-linux-gnu/$1" ] || \
   compgen -G "/usr/include/*/$1" >/dev/null; }
+
+kind=${1:-build}
+case "$kind" in
+  build | test | fuzz) ;;
+  *) echo "usage: $0 [build|test|fuzz]" >&2; exit 2 ;;
+esac
 
 missing=()
 command -v cmake >/dev/null || missing+=(cmake)
 command -v make >/dev/null || missing+=(make)
 command -v g++ >/dev/null || missing+=(g++)
 have_header term.h || missing+=(libncurses-dev)
-if [ "${1:-build}" = test ]; then
+if [ "$kind" = test ]; then
   have_header gtest/gtest.h || missing+=(libgtest-dev)
   have_header benchmark/benchmark.h || missing+=(libbenchmark-dev)
   command -v tmux >/dev/null || missing+=(tmux)
+fi
+if [ "$kind" = fuzz ]; then
   command -v clang++ >/dev/null || missing+=(clang)
 fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}" >&2
 if [ "$(id -u)" -eq 0 ]; then
   sudo=()
 elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
@@ -28,6 +36,7 @@ else
   echo "Install them as root (apt-get install ${missing[*]}) and run this again." >&2
   exit 1
 fi
+echo "Installing: ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null

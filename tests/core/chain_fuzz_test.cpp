@@ -196,7 +196,8 @@ TEST_P(ChainFuzzTest, EveryKeyKeepsTheChainAndTheCursorConsistent) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ChainFuzzTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u));
+INSTANTIATE_TEST_SUITE_P(Seeds, ChainFuzzTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace morvane

@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <algorithm>
 
 #include "core/config.h"
 #include "core/editor.h"
 #include "support/session.h"
+#include "support/test_names.h"
 
 namespace morvane {
 namespace {
@@ -16,46 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Session;
 
-std::string Counted(const ConfigAreaBytes& area, size_t offset) {
-    return std::string(reinterpret_cast<const char*>(area.data() + offset), 1 + area[offset]);
-}
-
-// Every ConfigBlock word that is not 0 as delivered.
-const std::map<size_t, uint16_t> DeliveredWords = {
-    {0, 1},     {2, 10},    {4, 1},     {6, 996},   {8, 55},    {10, 5},    {12, 0x3F},
-    {14, 32},   {16, 10},   {18, 58},   {20, 2},    {24, 1},    {44, 0x1F}, {46, 0x31},
-    {48, 0x50}, {50, 0x70}, {64, 0x71}, {66, 0x79}, {68, 0x7F}, {70, 0x0E}, {72, 0x0D},
-    {74, 0x1D}, {76, 0x39}, {78, 0x3B}, {80, 0x31}, {82, 0x4E}, {84, 0x4F}, {86, 0x4E},
-    {88, 0x5B}, {90, 0x57}, {92, 0x5B}, {94, 0x7B}, {96, 0x70}, {98, 0x70}, {102, 23},
-};
-
-void ExpectDeliveredLayout(const uint8_t* area) {
-    ConfigAreaBytes copy;
-    std::copy(area, area + ConfigAreaSize, copy.begin());
-    EXPECT_EQ(Counted(copy, 0), "\x0dStartKeyTable");
-    EXPECT_EQ(Counted(copy, 894), "\x0b" "EndKeyTable");
-    EXPECT_EQ(Counted(copy, 906), "\x0bRelease 2.3");
-    for (int k = 1; k <= KeyTableSize; ++k) EXPECT_EQ(AreaWord(area, 14 + 2 * (k - 1)), k) << k;
-    for (size_t offset = 0; offset < 104; offset += 2) {
-        auto it = DeliveredWords.find(offset);
-        EXPECT_EQ(AreaWord(area, 790 + offset), it == DeliveredWords.end() ? 0 : it->second) << offset;
-    }
-}
-
 std::vector<uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
     in.seekg(0).read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return bytes;
-}
-
-TEST(ConfigArea, DeliveredLayout) {
-    ExpectDeliveredLayout(DefaultConfigArea().data());
-    EXPECT_EQ(ConfigOffset::KeyTable, 14u);
-    EXPECT_EQ(ConfigOffset::ConfigBlock, 790u);
-    EXPECT_EQ(ConfigOffset::EndMarker, 894u);
-    EXPECT_EQ(ConfigOffset::Version, 906u);
-    EXPECT_EQ(ConfigAreaSize, 918u);
 }
 
 TEST(ConfigArea, KeyTableEntryOutsideTableIsNoCommand) {
@@ -101,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         SettingCase{44, 0x0171, [](const Settings& c) { return c.TextAttr == 0x71; }},
         SettingCase{12, 0x2A, [](const Settings& c) { return c.FindWildcard == '*'; }},
         SettingCase{10, 8, [](const Settings& c) { return c.TabWidth == 8; }},
-        SettingCase{82, 0x1E, [](const Settings& c) { return c.ErrorAttr == 0x1E; }}));
+        SettingCase{82, 0x1E, [](const Settings& c) { return c.ErrorAttr == 0x1E; }}),
+    testing::ByPrinted());
 
 // A buffer of junk with areas placed at the given offsets.
 std::vector<uint8_t> WithAreas(size_t size, std::initializer_list<size_t> offsets) {
@@ -130,12 +97,37 @@ TEST(ConfigFind, SyntheticBuffers) {
     EXPECT_EQ(FindConfigArea(noEnd.data(), noEnd.size()), std::nullopt);
 }
 
-TEST(ConfigFind, BuiltProgramHoldsExactlyOneArea) {
+// The one configuration area in the built program, or nothing.
+std::optional<ConfigAreaBytes> BuiltArea() {
     std::vector<uint8_t> program = ReadBytes(MORVANE_BINARY);
-    ASSERT_GT(program.size(), ConfigAreaSize);
     std::optional<size_t> at = FindConfigArea(program.data(), program.size());
-    ASSERT_TRUE(at) << "no single area in " << MORVANE_BINARY;
-    ExpectDeliveredLayout(program.data() + *at);
+    if (!at) return std::nullopt;
+    ConfigAreaBytes area;
+    std::copy_n(program.begin() + static_cast<std::ptrdiff_t>(*at), ConfigAreaSize, area.begin());
+    return area;
+}
+
+// What an outside tool finds in the program file is what the editor starts with.
+TEST(ConfigFind, BuiltProgramHoldsTheAreaTheEditorStartsWith) {
+    std::optional<ConfigAreaBytes> built = BuiltArea();
+    ASSERT_TRUE(built) << "no single area in " << MORVANE_BINARY;
+    EXPECT_TRUE(*built == DefaultConfigArea()) << "the file's area differs from the one the editor reads";
+    const std::string start = "\x0dStartKeyTable";
+    EXPECT_TRUE(std::equal(start.begin(), start.end(), built->begin())) << "a counted start marker";
+}
+
+// The editor started on the area read out of the built program works with the
+// delivered settings: a tab of five columns and the delivered colours.
+TEST(ConfigFind, EditorOnTheBuiltAreaUsesTheDeliveredSettings) {
+    std::optional<ConfigAreaBytes> built = BuiltArea();
+    ASSERT_TRUE(built);
+    Session s;
+    ProgramConfigArea() = *built;
+    s.WriteFile("NOTES.TXT", "text\r\n");
+    ASSERT_EQ(s.Run("<Tab>"), std::nullopt);
+    EXPECT_EQ(s.pc.CursorX(), 6);
+    EXPECT_EQ(s.pc.AttrAt(1, 1), 0x1F) << "text";
+    EXPECT_EQ(s.pc.AttrAt(1, 25), 0x50) << "KeyBar";
 }
 
 // morvane-config on a copy of the built program.
@@ -186,19 +178,62 @@ TEST_F(ConfigTool, GetsAndSetsConfigWord) {
     EXPECT_EQ(patched.size(), original.size());
 }
 
-TEST_F(ConfigTool, NamesSettingsAndShowsTheArea) {
-    auto [status, shown] = Tool(copy + " show");
-    EXPECT_EQ(status, 0);
-    for (const char* line : {"MessageDelay = 996\n", "ExplodingBoxes = 1\n", "TextAttr = 0x1F\n",
-                             "FindWildcard = 0x3F\n", "DirFrameAttr = 0x70\n",
-                             "KeyTable: every key runs its own command\n"})
-        EXPECT_NE(shown.find(line), std::string::npos) << line;
+// The delivered settings, as the tool shows them for the built program.
+TEST_F(ConfigTool, ShowsTheDeliveredSettings) {
+    EXPECT_EQ(Tool(copy + " show"),
+              std::make_pair(0, std::string("DirColumns = 1\n"
+                                            "DirRows = 10\n"
+                                            "ExplodingBoxes = 1\n"
+                                            "MessageDelay = 996\n"
+                                            "LinesPerPage = 55\n"
+                                            "TabWidth = 5\n"
+                                            "FindWildcard = 0x3F\n"
+                                            "CalcColumn = 32\n"
+                                            "CalcRow = 10\n"
+                                            "AsciiColumn = 58\n"
+                                            "AsciiRow = 2\n"
+                                            "TextAttr = 0x1F\n"
+                                            "BlockAttr = 0x31\n"
+                                            "MessageAttr = 0x50\n"
+                                            "ByteEditAttr = 0x70\n"
+                                            "HelpKeyAttr = 0x71\n"
+                                            "HelpTextAttr = 0x79\n"
+                                            "HelpFrameAttr = 0x7F\n"
+                                            "TitleBannerAttr = 0x0E\n"
+                                            "TitleTextAttr = 0x0D\n"
+                                            "TitleFrameAttr = 0x1D\n"
+                                            "AsciiHeadAttr = 0x39\n"
+                                            "AsciiTextAttr = 0x3B\n"
+                                            "AsciiFrameAttr = 0x31\n"
+                                            "ErrorAttr = 0x4E\n"
+                                            "ErrorBoxAttr = 0x4F\n"
+                                            "ErrorFrameAttr = 0x4E\n"
+                                            "CalcTextAttr = 0x5B\n"
+                                            "CalcKeyAttr = 0x57\n"
+                                            "CalcFrameAttr = 0x5B\n"
+                                            "DirCursorAttr = 0x7B\n"
+                                            "DirTextAttr = 0x70\n"
+                                            "DirFrameAttr = 0x70\n"
+                                            "KeyTable: every key runs its own command\n")));
+}
+
+// Words no setting reads are delivered as they were, for tools that expect them.
+TEST_F(ConfigTool, ReservedWordsKeepTheirDeliveredValues) {
+    std::vector<std::pair<int, int>> reserved = {{22, 0}, {24, 1}, {100, 0}, {102, 23}};
+    for (int offset = 26; offset <= 42; offset += 2) reserved.push_back({offset, 0});
+    for (int offset = 52; offset <= 62; offset += 2) reserved.push_back({offset, 0});
+    for (auto [offset, word] : reserved)
+        EXPECT_EQ(Tool(copy + " getconfig " + std::to_string(offset)), std::make_pair(0, std::to_string(word) + "\n"))
+            << "offset " << offset;
+}
+
+TEST_F(ConfigTool, NamesSettingsAndShowsWhatWasPatched) {
     EXPECT_EQ(Tool(copy + " setconfig messagedelay 1").first, 0);
     EXPECT_EQ(Tool(copy + " setconfig TextAttr 0x71").first, 0);
     EXPECT_EQ(Tool(copy + " set 315 336").first, 0);
     EXPECT_EQ(Tool(copy + " getconfig MessageDelay"), std::make_pair(0, std::string("1\n")));
     EXPECT_EQ(Tool(copy + " getconfig 44"), std::make_pair(0, std::string("113\n")));
-    shown = Tool(copy + " show").second;
+    std::string shown = Tool(copy + " show").second;
     EXPECT_NE(shown.find("MessageDelay = 1\n"), std::string::npos);
     EXPECT_NE(shown.find("TextAttr = 0x71\n"), std::string::npos);
     EXPECT_NE(shown.find("key 315 = 336\n"), std::string::npos);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/editing_fixture.h"
+#include "support/test_names.h"
 
 namespace morvane {
 namespace {
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DelOfAnEmptyLastLineMovesTheEndUp", {"abc", ""}, {1, 2, 2, 0, true}, "<Down> <Del>", {1, 2, 1, 0, true}},
         Case{"CtrlXLeavesMarks", Three, {1, 3, 1, 6, true}, "<Right> <C-x>", {1, 3, 1, 6, true}},
         Case{"TypingBeforeTheBlockShiftsIt", Three, {1, 3, 2, 2, true}, "z", {1, 4, 2, 2, true}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    testing::ByName());
 
 // Marks beyond what fits of a join stay on their characters, which move left.
 TEST_F(EditingTest, APartialJoinShiftsTheMarksLeftOnTheNextLine) {

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "core/editing_fixture.h"
+#include "support/test_names.h"
+#include "support/window_check.h"
 #include "ui/screen.h"
 
 namespace morvane {
@@ -9,23 +11,41 @@ namespace {
 
 using TypingTest = EditingTest;
 
-TEST_F(TypingTest, InsertsAtTheCursorAndRedrawsTheRow) {
-    Open({"xyz", "second"});
-    Keys("<Right> ab");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"xabyz", "second"}));
-    EXPECT_EQ(Shown(1), "xabyz");
-    EXPECT_EQ(Column(), 4);
-    EXPECT_TRUE(ed.Buf.Changed);
+struct TypingCase {
+    const char* name;
+    std::vector<std::string> before;
+    int lineLength;
+    std::string keys;
+    std::vector<std::string> after;
+    int column;
+};
+
+class TypingTable : public EditingTest, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(TypingTable, LeavesTheTextAndTheCursor) {
+    const TypingCase& c = GetParam();
+    Open(c.before, c.lineLength);
+    Keys(c.keys);
+    EXPECT_EQ(Lines(), c.after);
+    EXPECT_EQ(Column(), c.column);
+    EXPECT_TRUE(ed.Buf.Changed) << "even a character that did not fit";
+    testing::ExpectWindowShowsItsLines(S());
 }
 
-TEST_F(TypingTest, OverwriteReplacesAndGrowsOnlyPastTheEnd) {
-    Open({"xyz"});
-    Keys("<Ins> <Right> ab");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"xab"}));
-    Keys("cd");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"xabcd"}));
-    EXPECT_EQ(Column(), 6);
-}
+const std::string X80 = std::string(80, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, TypingTable,
+    ::testing::Values(
+        TypingCase{"InsertsAtTheCursor", {"xyz", "second"}, 120, "<Right> ab", {"xabyz", "second"}, 4},
+        TypingCase{"OverwriteReplaces", {"xyz"}, 120, "<Ins> <Right> ab", {"xab"}, 4},
+        TypingCase{"OverwriteGrowsOnlyPastTheEnd", {"xyz"}, 120, "<Ins> <Right> abcd", {"xabcd"}, 6},
+        TypingCase{"ControlCharactersAndEscAreTypedAsTheyAre", {""}, 120, "<Esc> <C-a> <C-z>", {"\x1b\x01\x1a"}, 4},
+        TypingCase{"FarRightOfTheEndPadsWithBlanks", {"ab"}, 120, Repeat("<Right> ", 6) + "q", {"ab    q"}, 8},
+        TypingCase{"FullLineInInsertModeDropsTheCharacter", {X80}, 80, "<Right> a", {X80}, 2},
+        TypingCase{"FillingTheLineKeepsTheCursorWhereItTyped", {std::string(79, 'x')}, 80, "<Right> a",
+                   {"xa" + std::string(78, 'x')}, 2}),
+    testing::ByName());
 
 TEST_F(TypingTest, TogglingShowsTheModeAndSetsTheCursorShape) {
     Open({"x"});
@@ -43,36 +63,9 @@ TEST_F(TypingTest, TogglingShowsTheModeAndSetsTheCursorShape) {
     EXPECT_FALSE(ed.Buf.Changed);
 }
 
-TEST_F(TypingTest, ControlCharactersAndEscAreTypedAsTheyAre) {
-    Open({""});
-    Keys("<Esc> <C-a> <C-z>");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"\x1b\x01\x1a"}));
-}
-
-TEST_F(TypingTest, FarRightOfTheEndPadsWithBlanks) {
-    Open({"ab"});
-    Keys(Repeat("<Right>", 6) + "q");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"ab    q"}));
-}
-
-TEST_F(TypingTest, FullLineInInsertModeDropsTheCharacterButCountsAsChange) {
-    Open({std::string(80, 'x')}, 80);
-    Keys("<Right> a");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{std::string(80, 'x')}));
-    EXPECT_EQ(Column(), 2);
-    EXPECT_TRUE(ed.Buf.Changed);
-}
-
-TEST_F(TypingTest, FillingTheLineKeepsTheCursorWhereItTyped) {
-    Open({std::string(79, 'x')}, 80);
-    Keys("<Right> a");
-    EXPECT_EQ(Lines()[0], "xa" + std::string(78, 'x'));
-    EXPECT_EQ(Column(), 2);
-}
-
 TEST_F(TypingTest, RightColumnScrollsTheWindowUntilColumnLineLength) {
     Open({""}, 82);
-    Keys(Repeat("<Right>", 79) + "a");
+    Keys(Repeat("<Right> ", 79) + "a");
     EXPECT_EQ(ed.Buf.HOffset, 2);
     EXPECT_EQ(ed.Buf.HOffsetEnd, 82);
     EXPECT_EQ(WhereX(), 80);
@@ -124,7 +117,7 @@ TEST_F(TypingTest, InsertShiftsBlockMarksBehindTheCursor) {
         ed.Block.StartLine = ed.Block.EndLine = ed.Buf.CurLine;
         ed.Block.StartColumn = 3;
         ed.Block.EndColumn = 5;
-        Keys(Repeat("<Right>", c.column - 1) + "x");
+        Keys(Repeat("<Right> ", c.column - 1) + "x");
         EXPECT_EQ(ed.Block.StartColumn, c.startColumn) << c.column;
         EXPECT_EQ(ed.Block.EndColumn, c.endColumn) << c.column;
     }
@@ -142,7 +135,7 @@ TEST_F(TabTest, MovesTabWidthColumnsWithoutTouchingTheText) {
 
 TEST_F(TabTest, NearTheRightEdgeScrollsTheWindowUpToColumnLineLength) {
     Open({"abc"}, 82);
-    Keys(Repeat("<Right>", 76) + "<Tab>");
+    Keys(Repeat("<Right> ", 76) + "<Tab>");
     EXPECT_EQ(WhereX(), 80);
     EXPECT_EQ(ed.Buf.HOffset, 3);
     EXPECT_EQ(Column(), 82);
@@ -152,33 +145,37 @@ TEST_F(TabTest, NearTheRightEdgeScrollsTheWindowUpToColumnLineLength) {
     EXPECT_EQ(Column(), 82);
 }
 
-using LineDeleteTest = EditingTest;
+struct LineDeleteCase {
+    const char* name;
+    std::vector<std::string> before;
+    std::string keys;
+    std::vector<std::string> after;
+    int line;  // the cursor's line after
+};
 
-TEST_F(LineDeleteTest, CtrlXKeepsTheTextLeftOfTheCursor) {
-    Open({"abcdef", "next"});
-    Keys("<Right> <Right> <C-x>");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"ab", "next"}));
-    EXPECT_EQ(Shown(1), "ab");
+class LineDeleteTable : public EditingTest, public ::testing::WithParamInterface<LineDeleteCase> {};
+
+TEST_P(LineDeleteTable, LeavesTheLinesAndTheCursor) {
+    const LineDeleteCase& c = GetParam();
+    Open(c.before);
+    Keys(c.keys);
+    EXPECT_EQ(Lines(), c.after);
+    EXPECT_EQ(CurNumber(), c.line);
     EXPECT_TRUE(ed.Buf.Changed);
+    testing::ExpectWindowShowsItsLines(S());
 }
 
-TEST_F(LineDeleteTest, CtrlYAndCtrlF2RemoveTheCurrentLine) {
-    for (const char* key : {"<C-y>", "<C-F2>"}) {
-        Open({"one", "two", "three"});
-        Keys(std::string("<Down> ") + key);
-        EXPECT_EQ(Lines(), (std::vector<std::string>{"one", "three"})) << key;
-        EXPECT_EQ(CurNumber(), 2);
-        EXPECT_EQ(Shown(2), "three");
-        EXPECT_TRUE(ed.Buf.Changed);
-    }
-}
+const std::vector<std::string> OneTwoThree = {"one", "two", "three"};
 
-TEST_F(LineDeleteTest, TheOnlyLineIsEmptied) {
-    Open({"alone"});
-    Keys("<C-y>");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{""}));
-    EXPECT_EQ(CurNumber(), 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Edits, LineDeleteTable,
+    ::testing::Values(
+        LineDeleteCase{"CtrlXKeepsTheTextLeftOfTheCursor", {"abcdef", "next"}, "<Right> <Right> <C-x>", {"ab", "next"}, 1},
+        LineDeleteCase{"CtrlYRemovesTheCurrentLine", OneTwoThree, "<Down> <C-y>", {"one", "three"}, 2},
+        LineDeleteCase{"CtrlF2RemovesTheCurrentLine", OneTwoThree, "<Down> <C-F2>", {"one", "three"}, 2},
+        LineDeleteCase{"CtrlYOnTheLastLineGoesToTheLineAbove", OneTwoThree, "<C-End> <C-y>", {"one", "two"}, 2},
+        LineDeleteCase{"CtrlYEmptiesTheOnlyLine", {"alone"}, "<C-y>", {""}, 1}),
+    testing::ByName());
 
 using ExpandTabsTest = EditingTest;
 

@@ -6,12 +6,6 @@
 namespace morvane {
 namespace {
 
-std::vector<std::string> Numbered(int count) {
-    std::vector<std::string> lines;
-    for (int i = 1; i <= count; ++i) lines.push_back("line " + std::to_string(i));
-    return lines;
-}
-
 using GotoLineTest = EditingTest;
 
 // From line 3 of a file of 10 lines (7 for the percentages that need it).
@@ -57,7 +51,7 @@ TEST_F(GotoLineTest, GoesToTheLineOrPercentageAndStaysInsideTheFile) {
         {10, "<F1>", 3},
     };
     for (const Case& c : cases) {
-        Open(Numbered(c.lines));
+        Open(testing::NumberedLines(c.lines));
         Keys("<Down> <Down> <Right> <C-g> " + c.keys);
         EXPECT_EQ(CurNumber(), c.target) << c.keys;
         EXPECT_EQ(TopNumber(), c.target) << c.keys;
@@ -70,7 +64,7 @@ TEST_F(GotoLineTest, GoesToTheLineOrPercentageAndStaysInsideTheFile) {
 }
 
 TEST_F(GotoLineTest, PromptsAndEchoesTheKeyAndTheNumber) {
-    Open(Numbered(10));
+    Open(testing::NumberedLines(10));
     Keys("<C-g> l 12");  // the script ends while the number is being typed
     EXPECT_EQ(S().Row(24).substr(0, 28), "Percent/Line no.: l12" + std::string(7, ' '));
     EXPECT_EQ(S().pc.AttrAt(19, 24), Cfg().MessageAttr);
@@ -81,7 +75,7 @@ TEST_F(GotoLineTest, PromptsAndEchoesTheKeyAndTheNumber) {
 // The console input echoes as far as the user types; the status rows come back whole.
 TEST_F(GotoLineTest, ALongEntryLeavesTheStatusRowsIntact) {
     for (int digits : {45, 70, 200}) {
-        Open(Numbered(10));
+        Open(testing::NumberedLines(10));
         Keys("<C-g> l " + std::string(digits - 1, '0') + "5 <Enter>");
         EXPECT_EQ(CurNumber(), 5) << digits;
         EXPECT_EQ(Shown(1), "line 5") << digits;

@@ -1,113 +1,79 @@
+// Backspace and Del: deleting a character, and Del after a line's end joining
+// the next line to it.
 #include <string>
 #include <vector>
 
 #include "core/editing_fixture.h"
+#include "support/test_names.h"
+#include "support/window_check.h"
 
 namespace morvane {
 namespace {
 
-using BackspaceTest = EditingTest;
+struct DeleteCase {
+    const char* name;
+    std::vector<std::string> before;
+    int lineLength;
+    std::string keys;
+    std::vector<std::string> after;
+    int top, line, row, column, hoffset;  // where the window and the cursor end
+};
 
-TEST_F(BackspaceTest, DeletesLeftOfTheCursor) {
-    Open({"abcd"});
-    Keys("<Right> <Right> <BS>");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"acd"}));
-    EXPECT_EQ(Column(), 2);
-    EXPECT_EQ(Shown(1), "acd");
-    EXPECT_TRUE(ed.Buf.Changed);
+class CharacterDeleteTable : public EditingTest, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(CharacterDeleteTable, LeavesTheTextTheCursorAndTheWindow) {
+    const DeleteCase& c = GetParam();
+    Open(c.before, c.lineLength);
+    Keys(c.keys);
+    EXPECT_EQ(Lines(), c.after);
+    EXPECT_EQ(TopNumber(), c.top);
+    EXPECT_EQ(CurNumber(), c.line);
+    EXPECT_EQ(Row(), c.row);
+    EXPECT_EQ(Column(), c.column);
+    EXPECT_EQ(ed.Buf.HOffset, c.hoffset);
+    EXPECT_EQ(ed.Buf.LastLine->number, static_cast<int>(c.after.size()));
+    EXPECT_TRUE(ed.Buf.Changed) << "even when nothing was there to delete";
+    testing::ExpectWindowShowsItsLines(S());
 }
 
-TEST_F(BackspaceTest, InColumnOneDeletesTheFirstCharacter) {
-    Open({"abcd"});
-    Keys("<BS>");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"bcd"}));
-    EXPECT_EQ(Column(), 1);
-}
-
-TEST_F(BackspaceTest, InTheFirstScreenColumnScrollsLeft) {
-    Open({std::string(90, 'a') + "bc"});
-    Keys("<End> " + Repeat("<Left>", 79) + "<BS>");
-    ASSERT_EQ(ed.Buf.HOffset, 13);
-    EXPECT_EQ(Column(), 13);
-    EXPECT_EQ(Lines()[0], std::string(89, 'a') + "bc");
-    EXPECT_EQ(Shown(1), std::string(77, 'a') + "bc");
-}
-
-TEST_F(BackspaceTest, PastTheEndLeavesTheTextAlone) {
-    Open({"ab"});
-    Keys(Repeat("<Right>", 5) + "<BS>");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"ab"}));
-    EXPECT_EQ(Column(), 5);
-}
-
-using DelTest = EditingTest;
-
-TEST_F(DelTest, DeletesUnderTheCursor) {
-    Open({"abcd", "next"});
-    Keys("<Right> <Del>");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"acd", "next"}));
-    EXPECT_EQ(Column(), 2);
-    EXPECT_EQ(Shown(1), "acd");
-}
-
-TEST_F(DelTest, JoinsAfterTheEndOfALine) {
-    struct Case {
-        std::vector<std::string> lines;
-        int column;
-        std::vector<std::string> joined;
-    };
-    const Case cases[] = {
-        {{"abcde", "xyz"}, 10, {"abcde   xyz"}},
-        {{"abcde", "xyz", "end"}, 6, {"abcdexyz", "end"}},
-        {{"", "b"}, 1, {"b"}},
-        {{"", "b"}, 4, {"  b"}},
-    };
-    for (const Case& c : cases) {
-        Open(c.lines);
-        Keys(Repeat("<Right>", c.column - 1) + "<Del>");
-        EXPECT_EQ(Lines(), c.joined) << c.lines[0] << " at " << c.column;
-        EXPECT_EQ(CurNumber(), 1);
-        EXPECT_EQ(Row(), 1);
-        EXPECT_EQ(Column(), c.column);
-        EXPECT_EQ(ed.Buf.LastLine->number, static_cast<int>(c.joined.size()));
-        EXPECT_EQ(Shown(2), c.joined.size() > 1 ? c.joined[1] : "");
-        EXPECT_TRUE(ed.Buf.Changed);
-    }
-}
-
-TEST_F(DelTest, AJoinThatDoesNotFitMovesOnlyWhatFits) {
-    Open({std::string(70, 'a'), std::string(20, 'b'), "end"}, 80);
-    Keys("<End> <Del>");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{std::string(70, 'a') + std::string(10, 'b'),
-                                                 std::string(10, 'b'), "end"}));
-}
-
-TEST_F(DelTest, AJoinOnAScrolledWindowKeepsTheCursorRow) {
+// "l1" to "l40", with l24 and l25 joined when joined is set.
+std::vector<std::string> Forty(bool joined) {
     std::vector<std::string> lines;
     for (int i = 1; i <= 40; ++i) lines.push_back("l" + std::to_string(i));
-    Open(lines);
-    Keys("<PgDn> <Down> <End> <Del>");
-    EXPECT_EQ(TopNumber(), 23);
-    EXPECT_EQ(CurNumber(), 24);
-    EXPECT_EQ(Row(), 2);
-    EXPECT_EQ(Shown(2), "l24l25");
-    EXPECT_EQ(Shown(3), "l26");
+    if (joined) {
+        lines[23] += lines[24];
+        lines.erase(lines.begin() + 24);
+    }
+    return lines;
 }
 
-TEST_F(DelTest, AnEmptyLastLineIsRemoved) {
-    Open({"a", ""});
-    Keys("<Down> <Del>");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"a"}));
-    EXPECT_EQ(CurNumber(), 1);
-    EXPECT_EQ(Row(), 1);
-}
+const std::string A90 = std::string(90, 'a');
 
-TEST_F(DelTest, PastTheEndOfTheLastLineNothingIsDeleted) {
-    Open({"ab"});
-    Keys(Repeat("<Right>", 4) + "<Del>");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"ab"}));
-    EXPECT_TRUE(ed.Buf.Changed);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Edits, CharacterDeleteTable,
+    ::testing::Values(
+        DeleteCase{"BackspaceDeletesLeftOfTheCursor", {"abcd"}, 120, "<Right> <Right> <BS>", {"acd"}, 1, 1, 1, 2, 1},
+        DeleteCase{"BackspaceInColumnOneDeletesTheFirstCharacter", {"abcd"}, 120, "<BS>", {"bcd"}, 1, 1, 1, 1, 1},
+        DeleteCase{"BackspaceInTheFirstScreenColumnScrollsLeft", {A90 + "bc"}, 120,
+                   "<End> " + Repeat("<Left> ", 79) + "<BS>", {std::string(89, 'a') + "bc"}, 1, 1, 1, 13, 13},
+        DeleteCase{"BackspacePastTheEndLeavesTheText", {"ab"}, 120, Repeat("<Right> ", 5) + "<BS>", {"ab"}, 1, 1, 1, 5, 1},
+        DeleteCase{"DelDeletesUnderTheCursor", {"abcd", "next"}, 120, "<Right> <Del>", {"acd", "next"}, 1, 1, 1, 2, 1},
+        DeleteCase{"DelPastTheEndOfTheLastLineDeletesNothing", {"ab"}, 120, Repeat("<Right> ", 4) + "<Del>", {"ab"},
+                   1, 1, 1, 5, 1},
+        DeleteCase{"DelOnAnEmptyLastLineRemovesIt", {"a", ""}, 120, "<Down> <Del>", {"a"}, 1, 1, 1, 1, 1},
+        DeleteCase{"DelFarPastTheEndPadsTheJoin", {"abcde", "xyz"}, 120, Repeat("<Right> ", 9) + "<Del>",
+                   {"abcde   xyz"}, 1, 1, 1, 10, 1},
+        DeleteCase{"DelJustPastTheEndJoins", {"abcde", "xyz", "end"}, 120, Repeat("<Right> ", 5) + "<Del>",
+                   {"abcdexyz", "end"}, 1, 1, 1, 6, 1},
+        DeleteCase{"DelOnAnEmptyLineJoinsTheNext", {"", "b"}, 120, "<Del>", {"b"}, 1, 1, 1, 1, 1},
+        DeleteCase{"DelPastAnEmptyLinePadsTheJoin", {"", "b"}, 120, Repeat("<Right> ", 3) + "<Del>", {"  b"},
+                   1, 1, 1, 4, 1},
+        DeleteCase{"DelJoinThatDoesNotFitMovesOnlyWhatFits", {std::string(70, 'a'), std::string(20, 'b'), "end"}, 80,
+                   "<End> <Del>", {std::string(70, 'a') + std::string(10, 'b'), std::string(10, 'b'), "end"},
+                   1, 1, 1, 71, 1},
+        DeleteCase{"DelJoinOnAScrolledWindowKeepsTheCursorRow", Forty(false), 120, "<PgDn> <Down> <End> <Del>",
+                   Forty(true), 23, 24, 2, 4, 1}),
+    testing::ByName());
 
 }  // namespace
 }  // namespace morvane

@@ -1,31 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "core/linestore.h"
+#include "support/chains.h"
 #include "support/session.h"
+#include "support/test_names.h"
+#include "support/text.h"
+#include "support/window_check.h"
 #include "ui/screen.h"
 #include "ui/popup.h"
 
 namespace morvane {
 namespace {
 
+using testing::LineNumbered;
 using testing::LineText;
 using testing::Session;
-
-std::string NumberedLines(int count) {
-    std::string text;
-    for (int n = 1; n <= count; ++n) text += "line " + std::to_string(n) + "\r\n";
-    return text;
-}
 
 // The records are packed: their links are read by value, never bound to a reference.
 const LineRecord* Prev(const LineRecord* line) { return line->prev; }
 const LineRecord* Next(const LineRecord* line) { return line->next; }
-
-LineRecord* LineNumber(int n) {
-    LineRecord* line = FirstLine(ed.Buf.TopLine);
-    while (line && line->number != n) line = line->next;
-    return line;
-}
 
 // Links both ways, numbers 1..n, LastLine at the end, lengths within LineLength.
 void ExpectSoundChain() {
@@ -46,95 +39,64 @@ void ExpectSoundChain() {
 class LineStore : public ::testing::Test {
 protected:
     void Load(int lines) {
-        s.WriteFile("NOTES.TXT", NumberedLines(lines));
-        ASSERT_EQ(s.Run(), std::nullopt);
+        ASSERT_EQ(s.Open(testing::NumberedLines(lines)), std::nullopt);
     }
     // Window from line top, cursor on line cur at its row.
     void Place(int top, int cur) {
-        ed.Buf.TopLine = LineNumber(top);
-        ed.Buf.CurLine = LineNumber(cur);
+        ed.Buf.TopLine = LineNumbered(top);
+        ed.Buf.CurLine = LineNumbered(cur);
         GotoXY(1, cur - top + 1);
     }
     Session s;
 };
 
-TEST_F(LineStore, DeletingOnlyLineEmptiesIt) {
-    Load(1);
-    LineRecord* only = ed.Buf.TopLine;
-    EXPECT_EQ(DeleteLine(only), only);
-    EXPECT_EQ(only->length, 0);
-    EXPECT_EQ(only->number, 1);
-    EXPECT_EQ(ed.Buf.TopLine, only);
-    EXPECT_EQ(ed.Buf.LastLine, only);
-    EXPECT_TRUE(ed.Buf.Changed);
-    EXPECT_EQ(s.Lines(), std::vector<std::string>{""});
-}
-
-TEST_F(LineStore, DeletingFirstLineRenumbers) {
-    Load(3);
-    LineRecord* second = LineNumber(2);
-    EXPECT_EQ(DeleteLine(ed.Buf.TopLine), second);
-    EXPECT_EQ(ed.Buf.TopLine, second);
-    EXPECT_EQ(s.Lines(), (std::vector<std::string>{"line 2", "line 3"}));
-    ExpectSoundChain();
-    EXPECT_TRUE(ed.Buf.Changed);
-    EXPECT_EQ(s.pc.Text(1, 1, 6), "line 2") << "the window is redrawn";
-    EXPECT_EQ(s.pc.Text(1, 3, 6), "      ");
-}
-
-struct LastLineCase {
-    int top;
-    int rowBefore;
-    int topAfter;
-    int rowAfter;
-    friend void PrintTo(const LastLineCase& c, std::ostream* out) { *out << "window from line " << c.top; }
+struct DeleteLineCase {
+    const char* name;
+    int lines, top, cur;  // a file of numbered lines, its window and cursor
+    int deleted;
+    const char* returned;  // the text of the line DeleteLine gives back
+    int topAfter, curAfter, rowAfter;  // by the lines' numbers before the delete
 };
 
-class LineStoreLast : public LineStore, public ::testing::WithParamInterface<LastLineCase> {};
+class LineStoreDelete : public LineStore, public ::testing::WithParamInterface<DeleteLineCase> {};
 
-TEST_P(LineStoreLast, DeletingLastLineUnderCursor) {
-    Load(20);
-    const LastLineCase& c = GetParam();
-    Place(c.top, 20);
-    ASSERT_EQ(WhereY(), c.rowBefore);
-    LineRecord* previous = LineNumber(19);
-    EXPECT_EQ(DeleteLine(ed.Buf.LastLine), previous);
-    EXPECT_EQ(ed.Buf.LastLine, previous);
-    EXPECT_EQ(ed.Buf.TopLine->number, c.topAfter);
+TEST_P(LineStoreDelete, UnlinksRenumbersAndRedraws) {
+    const DeleteLineCase& c = GetParam();
+    Load(c.lines);
+    Place(c.top, c.cur);
+    std::vector<std::string> expected = testing::NumberedLines(c.lines);
+    auto text = [&](int n) { return expected[n - 1]; };
+    std::string top = text(c.topAfter), cur = text(c.curAfter);
+    expected.erase(expected.begin() + c.deleted - 1);
+    if (expected.empty()) {  // the only line stays, emptied
+        expected = {""};
+        top = cur = "";
+    }
+
+    LineRecord* returned = DeleteLine(LineNumbered(c.deleted));
+    EXPECT_EQ(LineText(returned), c.returned);
+    EXPECT_EQ(LineNumbered(returned->number), returned) << "a line of the buffer, not a freed record";
+    EXPECT_EQ(s.Lines(), expected);
+    EXPECT_EQ(LineText(ed.Buf.TopLine), top);
+    EXPECT_EQ(LineText(ed.Buf.CurLine), cur);
     EXPECT_EQ(WhereY(), c.rowAfter);
-    EXPECT_EQ(s.pc.Text(1, WhereY(), 7), "line 19") << "the cursor's row shows the line above";
-    EXPECT_EQ(ed.Buf.CurLine, previous);
+    EXPECT_TRUE(ed.Buf.Changed);
     ExpectSoundChain();
+    testing::ExpectWindowShowsItsLines(s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LineStoreLast,
-                         ::testing::Values(LastLineCase{10, 11, 9, 11}, LastLineCase{1, 20, 1, 19},
-                                           LastLineCase{20, 1, 19, 1}));
-
-TEST_F(LineStore, DeletingLastLineElsewhereKeepsCursor) {
-    Load(5);
-    Place(1, 2);
-    EXPECT_EQ(DeleteLine(ed.Buf.LastLine), LineNumber(4));
-    EXPECT_EQ(WhereY(), 2);
-    EXPECT_EQ(ed.Buf.CurLine, LineNumber(2));
-    EXPECT_EQ(ed.Buf.LastLine, LineNumber(4));
-    ExpectSoundChain();
-}
-
-TEST_F(LineStore, DeletingMiddleLines) {
-    Load(10);
-    Place(5, 5);
-    LineRecord* sixth = LineNumber(6);
-    EXPECT_EQ(DeleteLine(ed.Buf.TopLine), sixth) << "the top line in the middle of the file";
-    EXPECT_EQ(ed.Buf.TopLine, sixth);
-    EXPECT_EQ(sixth->number, 5);
-    LineRecord* third = LineNumber(3);
-    EXPECT_EQ(DeleteLine(LineNumber(2)), third);
-    EXPECT_EQ(third->number, 2);
-    EXPECT_EQ(LineText(third), "line 3");
-    EXPECT_EQ(s.Lines().size(), 8u);
-    ExpectSoundChain();
-}
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineStoreDelete,
+    ::testing::Values(
+        DeleteLineCase{"OnlyLineIsEmptied", 1, 1, 1, 1, "", 1, 1, 1},
+        DeleteLineCase{"FirstLineUnderTheCursor", 3, 1, 1, 1, "line 2", 2, 2, 1},
+        DeleteLineCase{"LastLineUnderTheCursorMidWindow", 20, 10, 20, 20, "line 19", 9, 19, 11},
+        DeleteLineCase{"LastLineUnderTheCursorOnTheWindowsLastTextRow", 20, 1, 20, 20, "line 19", 1, 19, 19},
+        DeleteLineCase{"LastLineUnderTheCursorOnTheTopRow", 20, 20, 20, 20, "line 19", 19, 19, 1},
+        DeleteLineCase{"LastLineBelowTheCursor", 5, 1, 2, 5, "line 4", 1, 2, 2},
+        DeleteLineCase{"TopLineInTheMiddle", 10, 5, 5, 5, "line 6", 6, 6, 1},
+        DeleteLineCase{"LineAboveTheWindow", 10, 5, 5, 2, "line 3", 5, 5, 1}),
+    testing::ByName());
 
 TEST_F(LineStore, InsertingAfterLastLine) {
     Load(3);
@@ -155,12 +117,12 @@ TEST_F(LineStore, InsertingAfterLastLine) {
 TEST_F(LineStore, SeriesOfInsertionsAndDeletionsKeepsNumbering) {
     Load(4);
     for (int round = 0; round < 30; ++round) {
-        ed.Buf.CurLine = LineNumber(1 + round % static_cast<int>(s.Lines().size()));
+        ed.Buf.CurLine = LineNumbered(1 + round % static_cast<int>(s.Lines().size()));
         InsertLineAfter();
         Renumber(ed.Buf.CurLine, ChainStart::AtLine);
         ExpectSoundChain();
         if (round % 3 == 0) {
-            LineRecord* gone = LineNumber(1 + (round * 7) % static_cast<int>(s.Lines().size()));
+            LineRecord* gone = LineNumbered(1 + (round * 7) % static_cast<int>(s.Lines().size()));
             bool wasCurrent = gone == ed.Buf.CurLine;
             LineRecord* result = DeleteLine(gone);
             if (wasCurrent) ed.Buf.CurLine = result;
@@ -172,7 +134,7 @@ TEST_F(LineStore, SeriesOfInsertionsAndDeletionsKeepsNumbering) {
 
 TEST_F(LineStore, RenumberFromFirstOrFromStart) {
     Load(6);
-    LineRecord* middle = LineNumber(4);
+    LineRecord* middle = LineNumbered(4);
     for (LineRecord* l = FirstLine(middle); l; l = l->next) l->number = 99;
     Renumber(middle, ChainStart::AtLine);
     EXPECT_EQ(middle->number, 100);
@@ -186,29 +148,14 @@ TEST_F(LineStore, FirstLineOfAnyLine) {
     Load(5);
     LineRecord* first = FirstLine(ed.Buf.TopLine);
     EXPECT_EQ(FirstLine(ed.Buf.LastLine), first);
-    EXPECT_EQ(FirstLine(LineNumber(3)), first);
+    EXPECT_EQ(FirstLine(LineNumbered(3)), first);
     EXPECT_EQ(first->number, 1);
-}
-
-// A chain of count records built in the heap, linked and numbered.
-std::vector<LineRecord*> BuildChain(int count) {
-    std::vector<LineRecord*> lines;
-    for (int n = 0; n < count; ++n) {
-        LineRecord* line = NewLineRecord();
-        if (!lines.empty()) {
-            line->prev = lines.back();
-            lines.back()->next = line;
-        }
-        lines.push_back(line);
-    }
-    Renumber(lines.front(), ChainStart::AtLine);
-    return lines;
 }
 
 TEST_F(LineStore, FreeChainFromMiddleWithFromFirst) {
     tk.Heap = std::make_unique<WorkSpace>(1 << 20);
     size_t empty = tk.Heap->TotalFree();
-    std::vector<LineRecord*> chain = BuildChain(5);
+    std::vector<LineRecord*> chain = testing::BuildChain(std::vector<std::string>(5));
     EXPECT_LT(tk.Heap->TotalFree(), empty);
     FreeChain(ChainStart::AtFirstLine, chain[2], chain[4]);
     EXPECT_EQ(tk.Heap->TotalFree(), empty);
@@ -217,10 +164,10 @@ TEST_F(LineStore, FreeChainFromMiddleWithFromFirst) {
 TEST_F(LineStore, FreeChainStopsAtLast) {
     tk.Heap = std::make_unique<WorkSpace>(1 << 20);
     size_t empty = tk.Heap->TotalFree();
-    std::vector<LineRecord*> one = BuildChain(1);
+    std::vector<LineRecord*> one = testing::BuildChain(std::vector<std::string>(1));
     size_t perLine = empty - tk.Heap->TotalFree();
     FreeChain(ChainStart::AtLine, one[0], one[0]);
-    std::vector<LineRecord*> chain = BuildChain(5);
+    std::vector<LineRecord*> chain = testing::BuildChain(std::vector<std::string>(5));
     FreeChain(ChainStart::AtLine, chain[1], chain[3]);
     EXPECT_EQ(tk.Heap->TotalFree(), empty - 2 * perLine);
     EXPECT_EQ(chain[4]->number, 5) << "records outside the run are untouched";
@@ -278,7 +225,8 @@ TEST_P(LineStoreNoRoom, ReportsByKind) {
 INSTANTIATE_TEST_SUITE_P(Kinds, LineStoreNoRoom,
                          ::testing::Values(NoRoomCase{NoRoomNotice::FunctionTerminated, "Memory Full-Function Terminated!"},
                                            NoRoomCase{NoRoomNotice::PartialFile, "Memory full -- editing partial file!"},
-                                           NoRoomCase{NoRoomNotice::None, ""}));
+                                           NoRoomCase{NoRoomNotice::None, ""}),
+                         testing::ByPrinted());
 
 TEST_F(LineStore, ClearBlockMarks) {
     Load(3);

@@ -1,50 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/config.h"
 #include "app/dispatch.h"
 #include "core/editor.h"
-#include "core/linestore.h"
 #include "core/window.h"
+#include "support/chains.h"
 #include "support/session.h"
+#include "support/test_names.h"
+#include "support/text.h"
+#include "support/window_check.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 
 namespace morvane {
 namespace {
 
-using testing::LineText;
+using testing::ExpectWindowShowsItsLines;
+using testing::NumberedLines;
+using testing::OpenSecondFile;
+using testing::Repeat;
 using testing::Session;
-
-// Numbered lines "line 1", "line 2", ... in the file's own format.
-std::string NumberedFile(int count) {
-    std::string text;
-    for (int i = 1; i <= count; ++i) text += "line " + std::to_string(i) + "\r\n";
-    return text;
-}
-
-std::string FileOf(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
-
-std::string Repeat(const std::string& key, int times) {
-    std::string script;
-    for (int i = 0; i < times; ++i) script += key + " ";
-    return script;
-}
-
-// A screen row without the empty cells after its text.
-std::string Shown(const Session& s, int row) {
-    std::string text = s.Row(row);
-    while (!text.empty() && (text.back() == '\0' || text.back() == ' ')) text.pop_back();
-    return text;
-}
 
 struct Place {
     int top, cur, x, y, hoffset;
@@ -61,28 +39,6 @@ Place Now(const Session& s) {
             ed.Buf.HOffset};
 }
 
-// Every row of the full-screen window shows its line: the line on row r is the
-// (r - 1)-th successor of TopLine, cut at the window's offset and width.
-void ExpectWindowMatchesLines(const Session& s) {
-    const LineRecord* line = ed.Buf.TopLine;
-    for (int row = 1; row <= 23; ++row) {
-        std::string expected;
-        if (line) {
-            std::string text = LineText(line);
-            size_t from = static_cast<size_t>(ed.Buf.HOffset - 1);
-            expected = from < text.size() ? text.substr(from, 80) : "";
-            while (!expected.empty() && expected.back() == ' ') expected.pop_back();
-            line = line->next;
-        }
-        EXPECT_EQ(Shown(s, row), expected) << "row " << row;
-    }
-    EXPECT_EQ(ed.Buf.CurLine, [&] {
-        const LineRecord* at = ed.Buf.TopLine;
-        for (int row = 1; row < s.pc.CursorY() && at; ++row) at = at->next;
-        return at;
-    }()) << "CurLine is not the line on the cursor's row";
-}
-
 struct MoveCase {
     const char* name;
     int lines;
@@ -95,27 +51,27 @@ class MoveTable : public ::testing::TestWithParam<MoveCase> {};
 TEST_P(MoveTable, EndsAtPlaceWithWindowShowingItsLines) {
     const MoveCase& c = GetParam();
     Session s;
-    s.WriteFile("NOTES.TXT", NumberedFile(c.lines));
+    s.Open(NumberedLines(c.lines));
     s.Run(c.keys);
     EXPECT_EQ(Now(s), c.expected);
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Movement, MoveTable,
     ::testing::Values(
         MoveCase{"UpOnLineOne", 50, "<Up>", {1, 1, 1, 1, 1}},
-        MoveCase{"DownKeepsColumnPastLineEnd", 50, Repeat("<Right>", 9) + "<Down> <Down>", {1, 3, 10, 3, 1}},
-        MoveCase{"DownToLowestCursorRow", 50, Repeat("<Down>", 21), {1, 22, 1, 22, 1}},
+        MoveCase{"DownKeepsColumnPastLineEnd", 50, Repeat("<Right> ", 9) + "<Down> <Down>", {1, 3, 10, 3, 1}},
+        MoveCase{"DownToLowestCursorRow", 50, Repeat("<Down> ", 21), {1, 22, 1, 22, 1}},
         MoveCase{"DownScrollsAtRowBottomLessOne", 50, "<C-End> <Down> <Down>", {3, 24, 1, 22, 1}},
         MoveCase{"UpScrollsAtTopRow", 50, "<C-End> <Down> <Down> <C-Home> <Up>", {2, 2, 1, 1, 1}},
         MoveCase{"UpAtTopRowOfLineOne", 50, "<C-Home> <Up> <Up>", {1, 1, 1, 1, 1}},
         MoveCase{"DownOnLastLineFollowsIt", 30, "<C-PgDn> <C-End> <Down> <Down> <Down>", {11, 30, 1, 20, 1}},
-        MoveCase{"DownStopsWhenLastLineOnTop", 30, "<C-PgDn> <C-End> " + Repeat("<Down>", 30), {30, 30, 1, 1, 1}},
+        MoveCase{"DownStopsWhenLastLineOnTop", 30, "<C-PgDn> <C-End> " + Repeat("<Down> ", 30), {30, 30, 1, 1, 1}},
         MoveCase{"PageDownKeepsRowAndColumn", 100, "<Down> <Down> <Right> <Right> <PgDn>", {23, 25, 3, 3, 1}},
         MoveCase{"PageDownThenUp", 100, "<Down> <PgDn> <PgDn> <PgUp>", {23, 24, 1, 2, 1}},
         MoveCase{"PageUpOnFirstPageStays", 100, "<Down> <Down> <Down> <Down> <PgUp>", {1, 5, 1, 5, 1}},
-        MoveCase{"PageUpStopsAtLineOne", 100, Repeat("<Down>", 4) + "<PgDn> " + Repeat("<Up>", 7) + Repeat("<Down>", 4) + "<PgUp>", {1, 5, 1, 5, 1}},
+        MoveCase{"PageUpStopsAtLineOne", 100, Repeat("<Down> ", 4) + "<PgDn> " + Repeat("<Up> ", 7) + Repeat("<Down> ", 4) + "<PgUp>", {1, 5, 1, 5, 1}},
         MoveCase{"PageDownCursorFollowsLastLine", 100, "<Down> <Down> <Down> <Down> <PgDn> <PgDn> <PgDn> <PgDn> <PgDn>", {100, 100, 1, 1, 1}},
         MoveCase{"PageDownOnLastLineOnTop", 30, "<PgDn> <PgDn> <PgDn>", {30, 30, 1, 1, 1}},
         MoveCase{"WindowBottom", 100, "<Right> <PgDn> <C-End>", {23, 44, 2, 22, 1}},
@@ -124,31 +80,31 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"FileLastPage", 100, "<Right> <Down> <C-PgDn>", {78, 78, 1, 1, 1}},
         MoveCase{"FileLastPageShortFile", 10, "<Down> <Down> <C-PgDn>", {1, 1, 1, 1, 1}},
         MoveCase{"FileStart", 100, "<PgDn> <PgDn> <Down> <Right> <C-PgUp>", {1, 1, 1, 1, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ByName());
 
 TEST(Movement, OneRowScrollMovesTheScreenInsteadOfRedrawing) {
     Session s;
-    s.WriteFile("NOTES.TXT", NumberedFile(50));
+    s.Open(NumberedLines(50));
     s.Run("<C-End>");
     // A mark that only a scroll of the screen (not a redraw) carries along.
     s.pc.At(70, 10).ch = '*';
     s.Run("<Down>");
     EXPECT_EQ(s.pc.At(70, 9).ch, '*');
-    EXPECT_EQ(Shown(s, 23), "line 24");
+    EXPECT_EQ(s.Shown(23), "line 24");
     s.pc.At(70, 9).ch = '#';
     s.Run("<C-Home> <Up>");
     EXPECT_EQ(s.pc.At(70, 10).ch, '#');
-    EXPECT_EQ(Shown(s, 1), "line 1");
-    EXPECT_EQ(Shown(s, 2), "line 2");
+    EXPECT_EQ(s.Shown(1), "line 1");
+    EXPECT_EQ(s.Shown(2), "line 2");
 }
 
 TEST(Movement, DownOnLastLineLeavesBottomRowBlank) {
     Session s;
-    s.WriteFile("NOTES.TXT", NumberedFile(30));
+    s.Open(NumberedLines(30));
     s.Run("<C-PgDn> <C-End> <Down>");
     EXPECT_EQ(Now(s), (Place{9, 30, 1, 22, 1}));
-    EXPECT_EQ(Shown(s, 22), "line 30");
-    EXPECT_EQ(Shown(s, 23), "");
+    EXPECT_EQ(s.Shown(22), "line 30");
+    EXPECT_EQ(s.Shown(23), "");
     EXPECT_EQ(s.pc.AttrAt(1, 23), Cfg().TextAttr);
 }
 
@@ -161,24 +117,24 @@ std::string WideLine() {
 
 TEST(Movement, SidewaysScrollOneColumnPerStepUpToLineLength) {
     Session s;
-    s.WriteFile("NOTES.TXT", FileOf({WideLine(), "short"}));
-    s.Run(Repeat("<Right>", 80));
+    s.Open({WideLine(), "short"});
+    s.Run(Repeat("<Right> ", 80));
     EXPECT_EQ(Now(s), (Place{1, 1, 80, 1, 2}));
     EXPECT_EQ(ed.Buf.HOffsetEnd, 82);
-    EXPECT_EQ(Shown(s, 1), WideLine().substr(1, 80));
-    EXPECT_EQ(Shown(s, 2), "hort");
-    s.Run(Repeat("<Right>", 45));
+    EXPECT_EQ(s.Shown(1), WideLine().substr(1, 80));
+    EXPECT_EQ(s.Shown(2), "hort");
+    s.Run(Repeat("<Right> ", 45));
     EXPECT_EQ(Now(s), (Place{1, 1, 80, 1, 41}));
     EXPECT_EQ(CursorColumn(), 120);
-    EXPECT_EQ(Shown(s, 2), "");
-    s.Run(Repeat("<Left>", 79));
+    EXPECT_EQ(s.Shown(2), "");
+    s.Run(Repeat("<Left> ", 79));
     EXPECT_EQ(Now(s), (Place{1, 1, 1, 1, 41}));
     s.Run("<Left> <Left>");
     EXPECT_EQ(Now(s), (Place{1, 1, 1, 1, 39}));
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
     s.Run("<Home>");
     EXPECT_EQ(Now(s), (Place{1, 1, 1, 1, 1}));
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
     s.Run("<Left>");
     EXPECT_EQ(Now(s), (Place{1, 1, 1, 1, 1}));
 }
@@ -195,14 +151,14 @@ class LineEndTable : public ::testing::TestWithParam<LineEndCase> {};
 TEST_P(LineEndTable, StripsBlanksAndPlacesCursor) {
     const LineEndCase& c = GetParam();
     Session s;
-    s.WriteFile("NOTES.TXT", FileOf({c.line, "next"}));
-    s.Run(Repeat("<Right>", c.rightPresses) + "<End>");
+    s.Open({c.line, "next"});
+    s.Run(Repeat("<Right> ", c.rightPresses) + "<End>");
     EXPECT_EQ(ed.Buf.CurLine->length, c.length);
     EXPECT_EQ(s.pc.CursorX(), c.x);
     EXPECT_EQ(ed.Buf.HOffset, c.hoffset);
     EXPECT_EQ(ed.Buf.HOffsetEnd, c.hoffset + 80);
     EXPECT_FALSE(ed.Buf.Changed);
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineEndCase{"OneCharacter", "a", 0, 1, 2, 1},
         LineEndCase{"LeftOfScrolledWindow", "abc", 100, 3, 2, 3},
         LineEndCase{"InsideScrolledWindow", std::string(100, 'x'), 119, 100, 61, 41}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ByName());
 
 struct WordCase {
     const char* name;
@@ -233,12 +189,12 @@ class WordTable : public ::testing::TestWithParam<WordCase> {};
 TEST_P(WordTable, EndsOnWord) {
     const WordCase& c = GetParam();
     Session s;
-    s.WriteFile("NOTES.TXT", FileOf(c.lines));
+    s.Open(c.lines);
     s.Run(std::string(c.setup) + " " + c.key);
     EXPECT_EQ(ed.Buf.CurLine->number, c.line);
     EXPECT_EQ(CursorColumn(), c.column);
     EXPECT_EQ(ed.Buf.TopLine->number, 1);  // short files: nothing scrolls
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,11 +217,11 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"LeftToLineStart", {"  foo"}, "<Right> <Right> <Right>", "<C-Left>", 1, 1},
         WordCase{"LeftIntoLineAbove", {"hello world", "", "x"}, "<Down> <Down>", "<C-Left>", 1, 7},
         WordCase{"LeftAtLineOne", {"abc"}, "", "<C-Left>", 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ByName());
 
 TEST(Movement, WordLeftOverLinesWithoutWordsEmptiesBlankLines) {
     Session s;
-    s.WriteFile("NOTES.TXT", FileOf({"   ", "--  ", "x"}));
+    s.Open({"   ", "--  ", "x"});
     s.Run("<Down> <Down> <C-Left>");
     EXPECT_EQ(Now(s), (Place{1, 1, 1, 1, 1}));
     EXPECT_EQ(s.Lines(), (std::vector<std::string>{"", "--", "x"}));
@@ -273,11 +229,11 @@ TEST(Movement, WordLeftOverLinesWithoutWordsEmptiesBlankLines) {
 
 TEST(Movement, WordRightScrollsSidewaysToWordBeyondWindow) {
     Session s;
-    s.WriteFile("NOTES.TXT", FileOf({"a" + std::string(90, ' ') + "word"}));
+    s.Open({"a" + std::string(90, ' ') + "word"});
     s.Run("<C-Right>");
     EXPECT_EQ(CursorColumn(), 92);
     EXPECT_EQ(Now(s), (Place{1, 1, 80, 1, 13}));
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
 }
 
 struct BackTabCase {
@@ -291,43 +247,42 @@ class BackTabTable : public ::testing::TestWithParam<BackTabCase> {};
 TEST_P(BackTabTable, MovesTabWidthLeft) {
     const BackTabCase& c = GetParam();
     Session s;
-    s.WriteFile("NOTES.TXT", FileOf({WideLine()}));
+    s.Open({WideLine()});
     s.Run(c.setup + "<S-Tab>");
     EXPECT_EQ(s.pc.CursorX(), c.x);
     EXPECT_EQ(ed.Buf.HOffset, c.hoffset);
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Movement, BackTabTable,
                          ::testing::Values(
-                             BackTabCase{"WithinWindow", Repeat("<Right>", 7), 3, 1},
-                             BackTabCase{"ToFirstColumn", Repeat("<Right>", 2), 1, 1},
+                             BackTabCase{"WithinWindow", Repeat("<Right> ", 7), 3, 1},
+                             BackTabCase{"ToFirstColumn", Repeat("<Right> ", 2), 1, 1},
                              BackTabCase{"AtFirstColumn", "", 1, 1},
-                             BackTabCase{"ScrollsSideways", Repeat("<Right>", 119) + Repeat("<Left>", 77), 1, 38},
-                             BackTabCase{"ScrollsToOffsetOne", Repeat("<Right>", 81) + Repeat("<Left>", 78), 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                             BackTabCase{"ScrollsSideways", Repeat("<Right> ", 119) + Repeat("<Left> ", 77), 1, 38},
+                             BackTabCase{"ScrollsToOffsetOne", Repeat("<Right> ", 81) + Repeat("<Left> ", 78), 1, 1}),
+                         testing::ByName());
 
 TEST(Movement, FileMovesKeepSidewaysOffset) {
     Session s;
-    s.WriteFile("NOTES.TXT", NumberedFile(100));
-    s.Run(Repeat("<Right>", 84) + "<Down> <C-PgDn>");
+    s.Open(NumberedLines(100));
+    s.Run(Repeat("<Right> ", 84) + "<Down> <C-PgDn>");
     EXPECT_EQ(Now(s), (Place{78, 78, 1, 1, 6}));
     EXPECT_EQ(CursorColumn(), 6);
     s.Run("<C-PgUp>");
     EXPECT_EQ(Now(s), (Place{1, 1, 1, 1, 6}));
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
 }
 
 TEST(Movement, WindowRightOfTheDemarkColumn) {
     Session s;
-    s.WriteFile("NOTES.TXT", FileOf(std::vector<std::string>(50, WideLine())));
-    s.Run();
+    s.Open(std::vector<std::string>(50, WideLine()));
     ed.Win = EditWindow{1, 12, 40, 80};
     GotoXY(41, 1);
     SetHOffset(1);
     DrawActiveWindow();
     s.pc.At(10, 5).ch = '*';  // outside the window: no move may touch it
-    s.Run(Repeat("<Right>", 40));
+    s.Run(Repeat("<Right> ", 40));
     EXPECT_EQ(Now(s), (Place{1, 1, 80, 1, 2}));
     EXPECT_EQ(ed.Buf.HOffsetEnd, 42);
     EXPECT_EQ(s.pc.Text(41, 1, 40), WideLine().substr(1, 40));
@@ -337,23 +292,6 @@ TEST(Movement, WindowRightOfTheDemarkColumn) {
     s.Run("<Home> <C-End> <Down> <PgDn>");
     EXPECT_EQ(Now(s), (Place{13, 23, 41, 11, 1}));
     EXPECT_EQ(s.pc.At(10, 5).ch, '*');
-}
-
-// A second chain of `count` numbered lines as the secondary buffer.
-void MakeSecondaryBuffer(int count) {
-    LineRecord* last = nullptr;
-    for (int i = 1; i <= count; ++i) {
-        LineRecord* line = NewLineRecord();
-        std::string text = "line " + std::to_string(i);
-        std::memcpy(line->characters, text.data(), text.size());
-        line->length = static_cast<uint8_t>(text.size());
-        line->number = i;
-        line->prev = last;
-        if (last) last->next = line;
-        if (i == 1) ed.SecBuf.TopLine = line;
-        last = line;
-    }
-    ed.SecBuf.LastLine = last;
 }
 
 struct LockCase {
@@ -367,16 +305,14 @@ class WindowLockTable : public ::testing::TestWithParam<LockCase> {};
 // where every move changes something.
 TEST_P(WindowLockTable, RepeatedInOtherFileOnlyForLockedMoves) {
     Session s;
-    s.WriteFile("NOTES.TXT", FileOf(std::vector<std::string>(100, "word word word word word")));
-    s.Run(Repeat("<Down>", 50) + "<C-Home> " + Repeat("<Down>", 4) +
-          Repeat("<Right>", 19));
+    s.Open(std::vector<std::string>(100, "word word word word word"));
+    s.Run(Repeat("<Down> ", 50) + "<C-Home> " + Repeat("<Down> ", 4) +
+          Repeat("<Right> ", 19));
     ASSERT_EQ(Now(s), (Place{30, 34, 20, 5, 1}));
-    MakeSecondaryBuffer(100);
+    OpenSecondFile(NumberedLines(100), "OTHER.TXT", 20, 5);
     FileBuffer& other = ed.SecBuf;
     for (int i = 1; i < 30; ++i) other.TopLine = other.TopLine->next;
     other.CurLine = other.TopLine->next->next->next->next;
-    other.CursorX = 20;
-    other.CursorY = 5;
     ed.WindowLock = true;
     const Place before{30, 34, 20, 5, 1};
     s.Run(GetParam().key);
@@ -395,12 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LockCase{"<C-PgUp>", true}, LockCase{"<C-PgDn>", true},
                       LockCase{"<C-Left>", false}, LockCase{"<C-Right>", false},
                       LockCase{"<S-Tab>", false}),
-    [](const auto& info) {
-        std::string name;
-        for (char c : std::string(info.param.key))
-            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-        return name;
-    });
+    [](const auto& info) { return testing::TestName(info.param.key); });
 
 // One key at a time, as the main loop does it, so that the screen can be read
 // between keys.
@@ -421,19 +352,17 @@ int RowsDrawnBy(Session& s) {
 
 TEST(Movement, HeldDownPageDownDrawsOnlyTheLastPage) {
     Session s;
-    s.WriteFile("NOTES.TXT", NumberedFile(10000));
-    s.Run();
-    s.pc.AddKeys(Repeat("<PgDn>", 200));
+    s.Open(NumberedLines(10000));
+    s.pc.AddKeys(Repeat("<PgDn> ", 200));
     for (int key = 1; key < 200; ++key) ASSERT_EQ(RowsDrawnBy(s), 0) << "key " << key;
     EXPECT_EQ(RowsDrawnBy(s), 23);
     EXPECT_EQ(Now(s), (Place{4401, 4401, 1, 1, 1}));
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
 }
 
 TEST(Movement, PageDownsSeparatedByWaitsEachDrawTheirPage) {
     Session s;
-    s.WriteFile("NOTES.TXT", NumberedFile(10000));
-    s.Run();
+    s.Open(NumberedLines(10000));
     s.pc.AddKeys("<PgDn> <Wait> <PgDn> <Up>");
     EXPECT_EQ(RowsDrawnBy(s), 23);
     EXPECT_EQ(RowsDrawnBy(s), 23);
@@ -441,15 +370,15 @@ TEST(Movement, PageDownsSeparatedByWaitsEachDrawTheirPage) {
 
 TEST(Movement, HeldDownPageDownInOneScript) {
     Session s;
-    s.WriteFile("NOTES.TXT", NumberedFile(4000));
-    s.Run("<Down> <Down> " + Repeat("<PgDn>", 200));
+    s.Open(NumberedLines(4000));
+    s.Run("<Down> <Down> " + Repeat("<PgDn> ", 200));
     // 4400 lines down would pass the end: the top line stops at the last line
     // and the cursor climbs with it.
     EXPECT_EQ(Now(s), (Place{4000, 4000, 1, 1, 1}));
-    ExpectWindowMatchesLines(s);
-    s.Run(Repeat("<PgUp>", 100));
+    ExpectWindowShowsItsLines(s);
+    s.Run(Repeat("<PgUp> ", 100));
     EXPECT_EQ(Now(s), (Place{1800, 1800, 1, 1, 1}));
-    ExpectWindowMatchesLines(s);
+    ExpectWindowShowsItsLines(s);
 }
 
 }  // namespace

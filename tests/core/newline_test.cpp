@@ -29,7 +29,7 @@ TEST_F(NewLineTest, SplitsWithTheIndentationOfTheLineAbove) {
     };
     for (const Case& c : cases) {
         Open({c.line, "after"});
-        Keys(Repeat("<Right>", c.column - 1) + "<Enter>");
+        Keys(Repeat("<Right> ", c.column - 1) + "<Enter>");
         std::vector<std::string> expected = c.lines;
         expected.push_back("after");
         EXPECT_EQ(Lines(), expected) << c.line << " at " << c.column;
@@ -74,10 +74,8 @@ TEST_F(NewLineTest, DeepIndentationScrollsTheCursorIntoTheWindow) {
 }
 
 TEST_F(NewLineTest, OnTheLowestCursorRowTheWindowScrolls) {
-    std::vector<std::string> lines;
-    for (int i = 1; i <= 30; ++i) lines.push_back("line " + std::to_string(i));
-    Open(lines);
-    Keys(Repeat("<Down>", 21) + "<Enter>");
+    Open(testing::NumberedLines(30));
+    Keys(Repeat("<Down> ", 21) + "<Enter>");
     EXPECT_EQ(Row(), 22);
     EXPECT_EQ(TopNumber(), 2);
     EXPECT_EQ(CurNumber(), 23);
@@ -136,7 +134,7 @@ TEST_F(OverwriteEnterTest, ScrollsOnTheLowestRowAndResetsHOffset) {
     std::vector<std::string> lines;
     for (int i = 1; i <= 30; ++i) lines.push_back(std::string(100, 'a' + i % 26));
     Open(lines);
-    Keys("<Ins> " + Repeat("<Down>", 21) + "<End> <Enter>");
+    Keys("<Ins> " + Repeat("<Down> ", 21) + "<End> <Enter>");
     EXPECT_EQ(ed.Buf.HOffset, 1);
     EXPECT_EQ(Row(), 22);
     EXPECT_EQ(TopNumber(), 2);

@@ -4,19 +4,15 @@
 
 #include "core/linestore.h"
 #include "support/session.h"
+#include "support/text.h"
 
 namespace morvane {
 namespace {
 
+using testing::NumberedLines;
 using testing::Session;
 
 constexpr int Lines = 3 * EagerLines;
-
-std::string NumberedFile() {
-    std::string text;
-    for (int i = 1; i <= Lines; ++i) text += "line " + std::to_string(i) + "\r\n";
-    return text;
-}
 
 void ExpectNumberedInOrder() {
     int expected = 1;
@@ -40,7 +36,7 @@ TEST(Numbering, EveryLineIsRightWhenTheNextKeyIsRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         Session s;
-        s.WriteFile("NOTES.TXT", NumberedFile());
+        s.Open(NumberedLines(Lines));
         s.Run(c.keys);
         EXPECT_EQ(static_cast<int>(s.Lines().size()), c.lines);
         ExpectNumberedInOrder();
@@ -49,8 +45,7 @@ TEST(Numbering, EveryLineIsRightWhenTheNextKeyIsRead) {
 
 TEST(Numbering, WaitsOnlyBeyondTheEagerLines) {
     Session s;
-    s.WriteFile("NOTES.TXT", NumberedFile());
-    s.Run();
+    s.Open(NumberedLines(Lines));
     LineRecord* first = FirstLine(ed.Buf.TopLine);
     ed.Buf.CurLine = first;
     InsertLineAfter();
@@ -65,8 +60,7 @@ TEST(Numbering, WaitsOnlyBeyondTheEagerLines) {
 
 TEST(Numbering, FreeingTheWaitingLineLeavesTheRestToFollow) {
     Session s;
-    s.WriteFile("NOTES.TXT", NumberedFile());
-    s.Run();
+    s.Open(NumberedLines(Lines));
     ed.Buf.CurLine = FirstLine(ed.Buf.TopLine);
     InsertLineAfter();
     Renumber(ed.Buf.CurLine, ChainStart::AtLine);

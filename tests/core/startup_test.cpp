@@ -3,8 +3,10 @@
 #include "core/config.h"
 #include "core/editor.h"
 #include "core/linestore.h"
+#include "support/chains.h"
 #include "support/screen_log.h"
 #include "support/session.h"
+#include "support/test_names.h"
 #include "ui/keyboard.h"
 #include "ui/popup.h"
 
@@ -12,6 +14,7 @@ namespace morvane {
 namespace {
 
 using testing::LoggedSession;
+using testing::OpenSecondFile;
 using testing::Session;
 
 const std::string LengthMessage =
@@ -28,8 +31,7 @@ struct AcceptedLength {
     std::vector<std::string> arguments;
     int lineLength;
     friend void PrintTo(const AcceptedLength& c, std::ostream* out) {
-        *out << c.arguments.size() << " arguments";
-        if (c.arguments.size() > 1) *out << ", \"" << c.arguments[1] << "\"";
+        for (const std::string& argument : c.arguments) *out << "\"" << argument << "\" ";
     }
 };
 
@@ -51,9 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptedLength{{"NOTES.TXT", "160", "x"}, 120},
                       AcceptedLength{{"NOTES.TXT", "79", "x"}, 120},
                       AcceptedLength{{"NOTES.TXT", " 100"}, 100},
-                      AcceptedLength{{"NOTES.TXT", "0120x"}, 120}));
+                      AcceptedLength{{"NOTES.TXT", "0120x"}, 120}),
+    testing::ByPrinted());
 
 struct RejectedLength {
+    const char* name;
     std::string argument;
     int status;
     friend void PrintTo(const RejectedLength& c, std::ostream* out) { *out << "\"" << c.argument << "\""; }
@@ -74,12 +78,16 @@ TEST_P(StartupRejectedLength, PrintsMessageAndExitsWithLowBits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, StartupRejectedLength,
-                         ::testing::Values(RejectedLength{"79", 79}, RejectedLength{"241", 241},
-                                           RejectedLength{"abc", 0}, RejectedLength{"0300", 44},
-                                           RejectedLength{"12345", 1234 & 255},
-                                           RejectedLength{"-5", -5 & 255},
-                                           RejectedLength{"", 0}, RejectedLength{"99999", 9999 & 255},
-                                           RejectedLength{"1 00", 0}));
+                         ::testing::Values(RejectedLength{"Below80", "79", 79},
+                                           RejectedLength{"Above240", "241", 241},
+                                           RejectedLength{"Letters", "abc", 0},
+                                           RejectedLength{"LeadingZero", "0300", 44},
+                                           RejectedLength{"FiveDigitsReadAsFour", "12345", 1234 & 255},
+                                           RejectedLength{"Negative", "-5", -5 & 255},
+                                           RejectedLength{"Empty", "", 0},
+                                           RejectedLength{"FiveNinesReadAsFour", "99999", 9999 & 255},
+                                           RejectedLength{"InnerBlank", "1 00", 0}),
+                         testing::ByName());
 
 TEST(StartupKeyTable, PatchedEntryRunsItsCommand) {
     Session s;
@@ -180,34 +188,11 @@ TEST(StartupLeaving, F4OnUnchangedFileQuits) {
     EXPECT_FALSE(s.Exists("NOTES.BCK"));
 }
 
-// A second file set up beside the active one, as F5 leaves it.
-void OpenSecondFile(const std::vector<std::string>& lines, int cursorX, int cursorY) {
-    LineRecord* last = nullptr;
-    for (const std::string& text : lines) {
-        LineRecord* line = NewLineRecord();
-        line->length = static_cast<uint8_t>(text.size());
-        std::copy(text.begin(), text.end(), line->characters);
-        line->prev = last;
-        if (last)
-            last->next = line;
-        else
-            ed.SecBuf.TopLine = line;
-        last = line;
-    }
-    Renumber(ed.SecBuf.TopLine, ChainStart::AtLine);
-    FileBuffer& b = ed.SecBuf;
-    b.CurLine = b.TopLine;
-    b.LastLine = last;
-    b.FileName = "OTHER.TXT" + std::string(19, ' ');
-    b.CursorX = cursorX;
-    b.CursorY = cursorY;
-}
-
 TEST(StartupClose, F4WithTwoFilesClosesActiveThenQuits) {
     Session s;
     s.WriteFile("NOTES.TXT", "notes\r\n");
     ASSERT_EQ(s.Run(), std::nullopt);
-    OpenSecondFile({"other 1", "other 2"}, 3, 2);
+    OpenSecondFile({"other 1", "other 2"}, "OTHER.TXT", 3, 2);
     ed.Block.StartLine = ed.Block.EndLine = ed.Buf.TopLine;
     ed.Buf.BlockMarked = true;
     EXPECT_EQ(s.Run("<F4>"), std::nullopt);
@@ -226,7 +211,7 @@ TEST(StartupClose, F4InHorizontalSplitLeavesOtherFullScreen) {
     Session s;
     s.WriteFile("NOTES.TXT", "notes\r\n");
     ASSERT_EQ(s.Run(), std::nullopt);
-    OpenSecondFile({"other 1", "other 2", "other 3"}, 4, 15);
+    OpenSecondFile({"other 1", "other 2", "other 3"}, "OTHER.TXT", 4, 15);
     ed.ScreenMode = ScreenModeKind::HorizontalSplit;
     ed.DemarkRow = 12;
     ed.Win = EditWindow{1, 11, 0, 80};

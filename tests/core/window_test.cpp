@@ -2,6 +2,7 @@
 
 #include "core/window.h"
 #include "support/session.h"
+#include "support/test_names.h"
 #include "ui/screen.h"
 
 namespace morvane {
@@ -27,17 +28,8 @@ std::string Marks(int from, int to) {
 
 class Window : public ::testing::Test {
 protected:
-    void Load(const std::vector<std::string>& lines) {
-        std::string file;
-        for (const std::string& line : lines) file += line + "\r\n";
-        s.WriteFile("NOTES.TXT", file);
-        ASSERT_EQ(s.Run(), std::nullopt);
-    }
-    LineRecord* Line(int n) {
-        LineRecord* line = ed.Buf.TopLine;
-        while (line->number != n) line = line->next;
-        return line;
-    }
+    void Load(const std::vector<std::string>& lines) { ASSERT_EQ(s.Open(lines), std::nullopt); }
+    static LineRecord* Line(int n) { return testing::LineNumbered(n); }
     void MarkBlock(int startLine, int startColumn, int endLine, int endColumn) {
         ed.Block.StartLine = Line(startLine);
         ed.Block.StartColumn = startColumn;
@@ -144,12 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"end left of window", 12, 20,
                   {Marks(1, 0), Marks(1, 0), Marks(1, 80), Marks(1, 80), Marks(1, 80),
                    Marks(1, 0), Marks(1, 0)}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (ch == ' ') ch = '_';
-        return name;
-    });
+    testing::ByName());
 
 TEST_F(Window, BlockHighlightRunsPastTextEnd) {
     Load({Letters(20), Letters(20), Letters(8), Letters(20), "", Letters(20)});
@@ -198,12 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OneLineCase{"wholly left", 2, 5, 10, Marks(1, 0)},
                       OneLineCase{"cut at right edge", 70, 100, 1, Marks(70, 80)},
                       OneLineCase{"wholly right", 100, 110, 1, Marks(1, 0)}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (ch == ' ') ch = '_';
-        return name;
-    });
+    testing::ByName());
 
 TEST_F(Window, BlockOfAnotherBufferIsNotShown) {
     Load({Letters(20), Letters(20), Letters(20)});

@@ -12,12 +12,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/config.h"
+#include "support/temp_dir.h"
+#include "support/test_names.h"
 
 namespace morvane {
 namespace {
@@ -29,6 +32,19 @@ const char* const KeyBarText = "F1-Help  F5-SecF";
 const char* const Farewell = "Asta La Vista Baby!";
 const std::string Prompt = "e2e>";  // the pane shows it without its trailing blank
 constexpr int QuitCommand = 318;  // F4's command
+constexpr int EscapeDelay = 100;  // milliseconds, as over ssh: a loaded machine may part a key's bytes
+
+// The status fields of the KeyBar: where each starts and how wide it is.
+struct FieldPlace {
+    int column, width;
+};
+constexpr FieldPlace RowField{72, 6};  // "Row=" and two digits
+
+// A field of a pane row; tmux leaves out the blanks at the end of a row.
+std::string Field(const std::string& row, FieldPlace place) {
+    std::string padded = row + std::string(80, ' ');
+    return padded.substr(place.column - 1, place.width);
+}
 
 std::string Quote(const std::string& text) {
     std::string quoted = "'";
@@ -36,31 +52,45 @@ std::string Quote(const std::string& text) {
     return quoted + "'";
 }
 
-// Standard output of a shell command; status receives its exit status.
-std::string Capture(const std::string& command, int* status = nullptr) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) return output;
-    char buffer[4096];
-    for (size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, count);
-    int result = pclose(pipe);
-    if (status) *status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
-    return output;
+struct Captured {
+    int status = -1;     // the exit status, -1 when the command did not end normally
+    std::string output;  // standard output
+    std::string errors;  // standard error, for the failure message
+};
+
+std::ostream& operator<<(std::ostream& out, const Captured& c) {
+    return out << "exit status " << c.status << (c.errors.empty() ? "" : ", ") << c.errors;
 }
 
-bool TmuxInstalled() {
-    int status = -1;
-    Capture("tmux -V", &status);
-    return status == 0;
+// Runs a shell command and keeps what it wrote to each stream.
+Captured Capture(const std::string& command) {
+    Captured result;
+    std::string errorFile = (fs::temp_directory_path() / "morvane-e2e-stderr-XXXXXX").string();
+    int fd = mkstemp(errorFile.data());
+    if (fd < 0) return result;
+    close(fd);
+    FILE* pipe = popen((command + " 2>" + Quote(errorFile)).c_str(), "r");
+    if (pipe != nullptr) {
+        char buffer[4096];
+        for (size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            result.output.append(buffer, count);
+        int status = pclose(pipe);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::ifstream errors(errorFile, std::ios::binary);
+    result.errors.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
+    fs::remove(errorFile);
+    return result;
 }
+
+bool TmuxInstalled() { return Capture("tmux -V").status == 0; }
 
 class TmuxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!TmuxInstalled()) GTEST_SKIP() << "tmux is not installed; the end-to-end tests need it";
-        std::string pattern = "/tmp/morvane-e2e-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
+        workDir_ = std::make_unique<testing::TempDir>();
+        directory_ = workDir_->Path();
         static int serial = 0;
         socket_ = "morvane-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++serial);
         fs::copy_file(MORVANE_BINARY, directory_ / "morvane");
@@ -71,40 +101,38 @@ protected:
 
     void TearDown() override {
         if (!socket_.empty()) Tmux("kill-server");
-        std::error_code ignored;
-        if (!directory_.empty()) fs::remove_all(directory_, ignored);
+        workDir_.reset();
     }
 
     // Patches the copy in place, as a user would configure the program.
     void Configure(const std::string& verb, size_t index, int value) {
-        int status = -1;
-        Capture(Quote(MORVANE_CONFIG_BINARY) + " " + Quote((directory_ / "morvane").string()) + " " +
-                    verb + " " + std::to_string(index) + " " + std::to_string(value),
-                &status);
-        ASSERT_EQ(status, 0) << "morvane-config " << verb << " " << index << " " << value;
+        Captured tool = Capture(Quote(MORVANE_CONFIG_BINARY) + " " + Quote((directory_ / "morvane").string()) +
+                                " " + verb + " " + std::to_string(index) + " " + std::to_string(value));
+        ASSERT_EQ(tool.status, 0) << "morvane-config " << verb << " " << index << " " << value << ": " << tool;
     }
 
-    std::string Tmux(const std::string& arguments, int* status = nullptr) {
-        return Capture("tmux -u -L " + Quote(socket_) + " -f /dev/null " + arguments, status);
+    Captured Tmux(const std::string& arguments) {
+        return Capture("tmux -u -L " + Quote(socket_) + " -f /dev/null " + arguments);
     }
 
-    // The editor on NOTES.TXT, and an interactive shell once it has ended.
+    // The editor on NOTES.TXT, and an interactive shell once it has ended. The
+    // wait for the rest of an escape sequence is set here, not taken from
+    // whoever runs the tests.
     void Start(const std::string& arguments = "NOTES.TXT") {
-        std::string script = "export PS1=" + Quote(Prompt + " ") + "; ./morvane " + arguments + "; exec /bin/sh";
-        int status = -1;
-        Tmux("new-session -d -x 80 -y 25 -c " + Quote(directory_.string()) + " " + Quote(script), &status);
-        ASSERT_EQ(status, 0) << "tmux did not start";
+        std::string script = "export PS1=" + Quote(Prompt + " ") + " ESCDELAY=" + std::to_string(EscapeDelay) +
+                             "; ./morvane " + arguments + "; exec /bin/sh";
+        Captured tmux = Tmux("new-session -d -x 80 -y 25 -c " + Quote(directory_.string()) + " " + Quote(script));
+        ASSERT_EQ(tmux.status, 0) << "tmux did not start: " << tmux;
     }
 
     void SendKey(const std::string& tmuxKeyName) {
-        int status = -1;
-        Tmux("send-keys " + tmuxKeyName, &status);
-        ASSERT_EQ(status, 0) << "send-keys " << tmuxKeyName;
+        Captured tmux = Tmux("send-keys " + tmuxKeyName);
+        ASSERT_EQ(tmux.status, 0) << "send-keys " << tmuxKeyName << ": " << tmux;
     }
 
     std::vector<std::string> Pane() {
         std::vector<std::string> rows;
-        std::istringstream text(Tmux("capture-pane -p"));
+        std::istringstream text(Tmux("capture-pane -p").output);
         for (std::string row; std::getline(text, row);) rows.push_back(row);
         rows.resize(25);
         return rows;
@@ -140,6 +168,7 @@ protected:
         return text;
     }
 
+    std::unique_ptr<testing::TempDir> workDir_;  // made only when tmux is there
     fs::path directory_;
     std::string socket_;
     std::vector<std::string> pane_;
@@ -184,8 +213,7 @@ TEST_F(TmuxTest, PatchedKeyTableEntryRunsItsNewCommand) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(EditorShown()) << PaneText();
     ASSERT_NO_FATAL_FAILURE(SendKey("F1"));
-    EXPECT_TRUE(PaneShows([](const auto& rows) { return rows[24].find("Row=2") != std::string::npos; }))
-        << PaneText();
+    EXPECT_TRUE(PaneShows([](const auto& rows) { return Field(rows[24], RowField) == "Row=2 "; })) << PaneText();
 }
 
 TEST_F(TmuxTest, BadLineLengthLeavesItsMessageReadable) {
@@ -205,11 +233,10 @@ TEST_F(TmuxTest, BadLineLengthLeavesItsMessageReadable) {
 TEST_F(TmuxTest, TerminationSignalPutsTheTerminalBack) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(EditorShown()) << PaneText();
-    std::string shell = Tmux("display-message -p '#{pane_pid}'");
+    std::string shell = Tmux("display-message -p '#{pane_pid}'").output;
     shell.erase(shell.find_last_not_of("\n") + 1);
-    int status = -1;
-    Capture("pkill -TERM -P " + shell + " -x morvane", &status);
-    ASSERT_EQ(status, 0) << "no editor process under the pane's shell " << shell;
+    Captured signal = Capture("pkill -TERM -P " + shell + " -x morvane");
+    ASSERT_EQ(signal.status, 0) << "no editor process under the pane's shell " << shell << ": " << signal;
     ASSERT_TRUE(PaneShows([](const auto& rows) {
         for (const std::string& row : rows)
             if (row.rfind(Prompt, 0) == 0) return true;
@@ -247,15 +274,15 @@ TEST_P(TmuxKeyTest, ModifiedKeyArrivesAsItsKeyCode) {
 INSTANTIATE_TEST_SUITE_P(Keys, TmuxKeyTest,
                          ::testing::Values(ModifiedKey{350, "C-F1"}, ModifiedKey{388, "C-PPage"},
                                            ModifiedKey{271, "BTab"}),
-                         [](const auto& info) { return std::to_string(info.param.keyCode); });
+                         testing::ByPrinted());
 
 // The editor on names and at moments that once lost files or the terminal.
 class TmuxSafetyTest : public TmuxTest {
 protected:
     pid_t EditorPid() {
-        std::string shell = Tmux("display-message -p '#{pane_pid}'");
+        std::string shell = Tmux("display-message -p '#{pane_pid}'").output;
         shell.erase(shell.find_last_not_of("\n") + 1);
-        std::string pid = Capture("pgrep -P " + shell + " -x morvane");
+        std::string pid = Capture("pgrep -P " + shell + " -x morvane").output;
         return pid.empty() ? 0 : static_cast<pid_t>(std::stol(pid));
     }
     bool Showing(const std::string& text) {

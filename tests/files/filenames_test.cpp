@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "files/filenames.h"
+#include "support/test_names.h"
 
 namespace morvane {
 namespace {
@@ -12,6 +13,11 @@ struct NameCase {
 };
 
 class FileNames : public ::testing::TestWithParam<NameCase> {};
+
+// Names lose their punctuation as test names, so the place in the list keeps them apart.
+std::string CaseName(const ::testing::TestParamInfo<NameCase>& info) {
+    return std::to_string(info.index + 1) + "_" + testing::TestName(info.param.name);
+}
 
 TEST_P(FileNames, CheckFileName) {
     EXPECT_EQ(CheckFileName(GetParam().name), GetParam().accepted) << GetParam().name;
@@ -28,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"C:NOTES.TXT", true}, NameCase{"C:\\A.B\\C.D", true},
                       NameCase{"NOTES.", true}, NameCase{"12345678.123", true},
                       // judged by the first 28 characters: the blank at 29 is not seen
-                      NameCase{std::string(28, 'A') + " B", true}));
+                      NameCase{std::string(28, 'A') + " B", true}),
+    CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, FileNames,
@@ -42,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"C:\\WO RK\\A.TXT", false}, NameCase{"C:A:B", false},
                       NameCase{"A\\B:C", false}, NameCase{"C:\\D\\.TXT", false},
                       NameCase{"N\tOTES", false}, NameCase{std::string(27, 'A') + " B", false},
-                      NameCase{"\\", false}));
+                      NameCase{"\\", false}),
+    CaseName);
 
 TEST(FileNames, NameIsNotChanged) {
     std::string name = "c:\\work\\notes.txt";

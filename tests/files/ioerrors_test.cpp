@@ -2,6 +2,7 @@
 
 #include "core/editor.h"
 #include "files/ioerrors.h"
+#include "support/alarms.h"
 #include "support/session.h"
 
 namespace morvane {
@@ -67,11 +68,8 @@ TEST(IOErrors, FatalClearsScreenNamesErrorAndExits) {
     EXPECT_EQ(s.Row(1), "Path not found" + std::string(66, ' '));
     for (int r = 2; r <= 25; ++r) EXPECT_EQ(s.Row(r), std::string(80, ' ')) << r;
     EXPECT_EQ(s.pc.AttrAt(1, 1), s.pc.StartupAttr());
-    ASSERT_EQ(s.pc.Tones().size(), 2u);
-    EXPECT_EQ(s.pc.Tones()[0].hertz, 666);
-    EXPECT_EQ(s.pc.Tones()[0].milliseconds, 80);
-    EXPECT_EQ(s.pc.Tones()[1].hertz, 500);
-    EXPECT_EQ(s.pc.Tones()[1].milliseconds, 40);
+    EXPECT_EQ(s.pc.Tones().size(), 2u);
+    EXPECT_EQ(testing::Alarms(s.pc), 1);
     EXPECT_EQ(s.pc.Delays().back(), Cfg().MessagePause);
     EXPECT_EQ(s.pc.GetCursorScanLines(), tk.SavedCursorShape);
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "core/linestore.h"
 #include "files/loading.h"
+#include "support/alarms.h"
 #include "support/screen_log.h"
 #include "support/session.h"
+#include "support/test_names.h"
+#include "support/text.h"
 #include "ui/screen.h"
 #include "ui/popup.h"
 
@@ -17,9 +19,7 @@ using testing::Session;
 
 std::string Padding(size_t n) { return std::string(n, ' '); }
 
-int MessagePauses(const HeadlessPlatform& pc) {
-    return static_cast<int>(std::count(pc.Delays().begin(), pc.Delays().end(), Cfg().MessagePause));
-}
+using testing::MessagePauses;
 
 // A box text centred on column 42 of row 8 in some frame.
 bool BoxShowed(const testing::ScreenLogPlatform& pc, const std::string& text) {
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"empty_file", "", {""}}, FormatCase{"only_ctrl_z", "\x1A", {""}},
         FormatCase{"nul_and_tab_kept", std::string("x\0\ty\r\n", 5), {std::string("x\0\ty", 4)}},
         FormatCase{"two_line_ends_only", "\r\n\r\n", {"", ""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ByName());
 
 TEST(Loading, LongLinesAreCutWithOneWarning) {
     LoggedSession s({"NOTES.TXT", "80"});
@@ -127,15 +127,13 @@ TEST(Loading, MissingFileIsNewFile) {
 
 TEST(Loading, SmallHeapLoadsPartOfTheFile) {
     LoggedSession s;
-    std::string text;
-    for (int n = 1; n <= 2000; ++n) text += "line " + std::to_string(n) + "\r\n";
-    s.session.WriteFile("NOTES.TXT", text);
+    s.session.WriteFile("NOTES.TXT", testing::TextFile(testing::NumberedLines(2000)));
     tk.Heap = std::make_unique<WorkSpace>(ReserveBlockSize + 100 * LineBlockSize());
     EXPECT_EQ(s.Run("<Esc>"), std::nullopt);
     std::vector<std::string> lines = s.session.Lines();
     ASSERT_GT(lines.size(), 10u);
     ASSERT_LT(lines.size(), 100u);
-    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], "line " + std::to_string(i + 1));
+    EXPECT_EQ(lines, testing::NumberedLines(static_cast<int>(lines.size())));
     EXPECT_EQ(ed.Buf.LastLine->number, static_cast<int>(lines.size()));
     EXPECT_TRUE(ed.Buf.LastLine->next == nullptr);
     EXPECT_TRUE(BoxShowed(s.pc, "Memory full -- editing partial file!"));

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/tempdir.h"
+#include "support/temp_dir.h"
 #include "support/limits.h"
 #include "support/session.h"
 

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "platform/tempdir.h"
+#include "support/temp_dir.h"
 
 namespace morvane {
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/keynames.h"
+#include "support/test_names.h"
 
 namespace morvane {
 namespace {
@@ -130,10 +131,10 @@ TEST_P(TerminalKeys, SplitAcrossReadsIsOneKey) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(XtermFamily, TerminalKeys, ::testing::ValuesIn(Xterm));
-INSTANTIATE_TEST_SUITE_P(TmuxScreen, TerminalKeys, ::testing::ValuesIn(TmuxScreen));
-INSTANTIATE_TEST_SUITE_P(LinuxConsole, TerminalKeys, ::testing::ValuesIn(LinuxConsole));
-INSTANTIATE_TEST_SUITE_P(Rxvt, TerminalKeys, ::testing::ValuesIn(Rxvt));
+INSTANTIATE_TEST_SUITE_P(XtermFamily, TerminalKeys, ::testing::ValuesIn(Xterm), testing::ByPrinted());
+INSTANTIATE_TEST_SUITE_P(TmuxScreen, TerminalKeys, ::testing::ValuesIn(TmuxScreen), testing::ByPrinted());
+INSTANTIATE_TEST_SUITE_P(LinuxConsole, TerminalKeys, ::testing::ValuesIn(LinuxConsole), testing::ByPrinted());
+INSTANTIATE_TEST_SUITE_P(Rxvt, TerminalKeys, ::testing::ValuesIn(Rxvt), testing::ByPrinted());
 
 // The console sends modified F-keys, arrows and Shift+Tab like plain ones; the
 // live shift state tells them apart.

@@ -5,6 +5,7 @@
 
 #include "platform/modelterminal.h"
 #include "platform/renderer.h"
+#include "support/test_names.h"
 
 namespace morvane {
 namespace {
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShiftCase{"deleted from the left window", Left + Right,
                   Left.substr(0, 10) + Left.substr(11, 29) + "." + Right, 40},
         ShiftCase{"a shift and another change", Full.substr(0, 80),
-                  "Z" + Full.substr(1, 29) + "X" + Full.substr(30, 49), 80}));
+                  "Z" + Full.substr(1, 29) + "X" + Full.substr(30, 49), 80}),
+    testing::ByPrinted());
 
 }  // namespace
 }  // namespace morvane

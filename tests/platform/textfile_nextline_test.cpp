@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/tempdir.h"
 #include "platform/textfile.h"
+#include "support/temp_dir.h"
 
 namespace morvane {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tempdir.h"
+#include "support/temp_dir.h"
 
 namespace morvane {
 namespace {

@@ -3,9 +3,12 @@
 
 #include "core/linestore.h"
 #include "search/search_fixture.h"
+#include "support/text.h"
 
 namespace morvane {
 namespace {
+
+using testing::Repeat;
 
 using Text = std::vector<std::string>;
 
@@ -30,12 +33,6 @@ protected:
         }
     }
 };
-
-std::string Repeat(const std::string& text, int times) {
-    std::string result;
-    for (int i = 0; i < times; ++i) result += text;
-    return result;
-}
 
 TEST_F(ReplaceTest, ReplacesOneOccurrence) {
     const ScriptCase cases[] = {

@@ -55,6 +55,8 @@ public:
         pc.AddKeys(keys);
         return session.Run();
     }
+    // As Session::Open, on the logging platform.
+    std::optional<int> Open(const std::vector<std::string>& lines) { return session.Open(lines); }
 
     Session session;
     ScreenLogPlatform pc;

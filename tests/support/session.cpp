@@ -1,26 +1,20 @@
 #include "support/session.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 
 #include "core/config.h"
 #include "core/linestore.h"
 #include "app/startup.h"
+#include "support/text.h"
 
 namespace morvane::testing {
 
 namespace fs = std::filesystem;
 
-Session::Session(std::vector<std::string> arguments) : pc(std::move(arguments)) {
-    std::string pattern = (fs::temp_directory_path() / "morvane-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-    directory_ = pattern;
-    previousDirectory_ = fs::current_path().string();
-    fs::current_path(directory_);
+Session::Session(std::vector<std::string> arguments)
+    : pc(arguments), fileName_(arguments.empty() ? "" : arguments.front()) {
     ProgramConfigArea() = DefaultConfigArea();
     ResetEditor(pc);
 }
@@ -28,10 +22,6 @@ Session::Session(std::vector<std::string> arguments) : pc(std::move(arguments)) 
 Session::~Session() {
     ResetEditor(pc);
     ProgramConfigArea() = DefaultConfigArea();
-    fs::current_path(previousDirectory_);
-    std::error_code ignored;
-    fs::permissions(directory_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(directory_, ignored);
 }
 
 std::optional<int> Session::Run(const std::string& keys) {
@@ -49,16 +39,27 @@ std::optional<int> Session::Run(const std::string& keys) {
     }
 }
 
+std::optional<int> Session::Open(const std::vector<std::string>& lines) {
+    WriteFile(fileName_, TextFile(lines));
+    return Run();
+}
+
+std::string Session::Shown(int row) const {
+    std::string text = Row(row);
+    while (!text.empty() && (text.back() == '\0' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
 void Session::WriteFile(const std::string& name, const std::string& bytes) const {
-    std::ofstream(fs::path(directory_) / name, std::ios::binary) << bytes;
+    std::ofstream(directory_.Path() / name, std::ios::binary) << bytes;
 }
 
 std::string Session::ReadFile(const std::string& name) const {
-    std::ifstream in(fs::path(directory_) / name, std::ios::binary);
+    std::ifstream in(directory_.Path() / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool Session::Exists(const std::string& name) const { return fs::exists(fs::path(directory_) / name); }
+bool Session::Exists(const std::string& name) const { return fs::exists(directory_.Path() / name); }
 
 std::vector<std::string> Session::Lines() const {
     std::vector<std::string> lines;
@@ -66,6 +67,12 @@ std::vector<std::string> Session::Lines() const {
     for (const LineRecord* line = FirstLine(ed.Buf.TopLine); line; line = line->next)
         lines.push_back(LineText(line));
     return lines;
+}
+
+LineRecord* LineNumbered(int n) {
+    LineRecord* line = ed.Buf.TopLine ? FirstLine(ed.Buf.TopLine) : nullptr;
+    while (line && line->number != n) line = line->next;
+    return line;
 }
 
 std::string LineText(const LineRecord* line) {

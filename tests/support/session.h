@@ -8,6 +8,7 @@
 
 #include "core/editor.h"
 #include "platform/headless.h"
+#include "support/temp_dir.h"
 
 namespace morvane::testing {
 
@@ -21,25 +22,33 @@ public:
     // Starts the editor on the first call, then reads the keys until the script
     // runs out (nothing returned) or the program ends (its exit status).
     std::optional<int> Run(const std::string& keys = "");
+    // Writes the file named first in the arguments holding the lines, then
+    // starts the editor on it.
+    std::optional<int> Open(const std::vector<std::string>& lines);
 
     void WriteFile(const std::string& name, const std::string& bytes) const;
     std::string ReadFile(const std::string& name) const;
     bool Exists(const std::string& name) const;
-    const std::string& Directory() const { return directory_; }
+    std::string Directory() const { return directory_.Path().string(); }
 
     // The active buffer's lines, first to last.
     std::vector<std::string> Lines() const;
     std::string Row(int row) const { return pc.Row(row); }
+    // A screen row without the empty cells after its text.
+    std::string Shown(int row) const;
 
     HeadlessPlatform pc;
 
 private:
-    std::string directory_;
-    std::string previousDirectory_;
+    TempDir directory_;
+    std::string fileName_;
     bool started_ = false;
 };
 
 // Text of a line record.
 std::string LineText(const LineRecord* line);
+
+// The active buffer's line numbered n, or null.
+LineRecord* LineNumbered(int n);
 
 }  // namespace morvane::testing

@@ -9,6 +9,7 @@
 
 #include "core/config.h"
 #include "support/session.h"
+#include "support/test_names.h"
 #include "ui/screen.h"
 #include "ui/popup.h"
 
@@ -239,7 +240,7 @@ TEST_P(HelpPageTest, ShowsItsTextsAtTheirPlacesAndColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPages, HelpPageTest, ::testing::ValuesIn(Pages()),
-                         [](const auto& info) { return "Page" + std::to_string(info.param.page); });
+                         testing::ByPrinted());
 
 TEST_F(HelpTest, PageOneShowsTheVersionStoredInTheConfigurationArea) {
     std::memcpy(ProgramConfigArea().data() + ConfigOffset::Version + 1, "Release 9.7", 11);

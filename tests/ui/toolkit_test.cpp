@@ -3,6 +3,7 @@
 #include "core/editor.h"
 #include "support/screen_log.h"
 #include "support/session.h"
+#include "support/test_names.h"
 #include "ui/boxes.h"
 #include "ui/errorbox.h"
 #include "ui/keyboard.h"
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       InputCase{"ABCDEFG", 4, "h <Enter>", "h"},
                       InputCase{"AB", 28, "<Right> <Home> <Del> <F1> <Tab> <C-a> <Enter>", "AB"},
                       InputCase{"AB", 28, "<Right> X <Enter>", "X"},
-                      InputCase{"", 28, "a <Space> b~ <Enter>", "a b~"}));
+                      InputCase{"", 28, "a <Space> b~ <Enter>", "a b~"}),
+    testing::ByPrinted());
 
 TEST(ToolkitInputLine, FieldOnScreen) {
     Session s;
@@ -354,7 +356,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExplodeCase{1, 1, 80, 23,
                                   {{37, 11, 43, 13}, {34, 10, 46, 14}, {31, 9, 49, 15}, {28, 8, 52, 16},
                                    {25, 7, 55, 17}, {22, 6, 58, 18}, {19, 5, 61, 19}, {16, 4, 64, 20},
-                                   {13, 3, 67, 21}, {10, 2, 70, 22}, {7, 1, 73, 23}}}));
+                                   {13, 3, 67, 21}, {10, 2, 70, 22}, {7, 1, 73, 23}}}),
+    testing::ByPrinted());
 
 TEST_F(ToolkitBoxes, FrameOverTextKeepsInterior) {
     FillPattern(s.pc, 2);

@@ -1,4 +1,5 @@
-// A fresh directory under /tmp that is the current directory while it lives.
+// A fresh temporary directory that is the current directory while it lives;
+// it goes with all it holds, even where a test took the owner's rights away.
 #pragma once
 
 #include <stdlib.h>
@@ -14,7 +15,7 @@ namespace morvane::testing {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = "/tmp/morvane-os-XXXXXX";
+        std::string pattern = (std::filesystem::temp_directory_path() / "morvane-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
         path_ = pattern;
         previous_ = std::filesystem::current_path();
@@ -23,6 +24,8 @@ public:
     ~TempDir() {
         std::error_code ignored;
         std::filesystem::current_path(previous_, ignored);
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(path_, ignored);
     }
     TempDir(const TempDir&) = delete;

@@ -1,0 +1,37 @@
+#include "support/chains.h"
+
+#include <algorithm>
+
+#include "core/linestore.h"
+#include "ui/messages.h"
+
+namespace morvane::testing {
+
+std::vector<LineRecord*> BuildChain(const std::vector<std::string>& lines) {
+    std::vector<LineRecord*> chain;
+    for (const std::string& text : lines) {
+        LineRecord* line = NewLineRecord();
+        line->length = static_cast<uint8_t>(text.size());
+        std::copy(text.begin(), text.end(), line->characters);
+        line->number = static_cast<int>(chain.size()) + 1;
+        if (!chain.empty()) {
+            line->prev = chain.back();
+            chain.back()->next = line;
+        }
+        chain.push_back(line);
+    }
+    return chain;
+}
+
+void OpenSecondFile(const std::vector<std::string>& lines, const std::string& name, int cursorX,
+                    int cursorY) {
+    std::vector<LineRecord*> chain = BuildChain(lines);
+    FileBuffer& b = ed.SecBuf;
+    b.TopLine = b.CurLine = chain.front();
+    b.LastLine = chain.back();
+    b.FileName = Padded(name, NameLength);
+    b.CursorX = cursorX;
+    b.CursorY = cursorY;
+}
+
+}  // namespace morvane::testing
