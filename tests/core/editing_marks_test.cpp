@@ -3,52 +3,30 @@
 #include <vector>
 
 #include "core/editing_fixture.h"
+#include "support/mark_places.h"
 #include "support/test_names.h"
 
 namespace morvane {
 namespace {
 
-struct Marks {
-    int startLine, startColumn, endLine, endColumn;  // line 0: no mark
-    bool marked;
-    bool operator==(const Marks&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Marks& m) {
-    return out << "{" << m.startLine << ":" << m.startColumn << " .. " << m.endLine << ":"
-               << m.endColumn << (m.marked ? " marked}" : " unmarked}");
-}
+using testing::MarkPlaces;
 
 struct Case {
     const char* name;
     std::vector<std::string> lines;
-    Marks before;
+    MarkPlaces before;
     std::string keys;
-    Marks after;
+    MarkPlaces after;
 };
 
-class BlockMarksTest : public EditingTest, public ::testing::WithParamInterface<Case> {
-protected:
-    void SetMarks(const Marks& m) {
-        ed.Block.StartLine = m.startLine ? Line(m.startLine) : nullptr;
-        ed.Block.StartColumn = m.startColumn;
-        ed.Block.EndLine = m.endLine ? Line(m.endLine) : nullptr;
-        ed.Block.EndColumn = m.endColumn;
-        ed.Buf.BlockMarked = m.marked;
-    }
-    static Marks Current() {
-        const BlockMarks& b = ed.Block;
-        return {b.StartLine ? b.StartLine->number : 0, b.StartColumn,
-                b.EndLine ? b.EndLine->number : 0, b.EndColumn, ed.Buf.BlockMarked};
-    }
-};
+class BlockMarksTest : public EditingTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(BlockMarksTest, FollowTheCharactersTheyMark) {
     const Case& c = GetParam();
     Open(c.lines);
-    SetMarks(c.before);
+    testing::SetMarks(c.before);
     Keys(c.keys);
-    EXPECT_EQ(Current(), c.after);
+    EXPECT_EQ(testing::CurrentMarks(), c.after);
 }
 
 const std::vector<std::string> Three = {"abcdefgh", "ijklmnop", "qrstuvwx"};

@@ -1,26 +1,17 @@
 // The block marks' upkeep API, called directly: each row sets the marks on a
 // three-line file, tells the marks of one edit, and reads them back.
 #include <functional>
-#include <ostream>
 #include <string>
 
 #include "core/editing_fixture.h"
 #include "core/linestore.h"
 #include "core/marks.h"
+#include "support/mark_places.h"
 
 namespace morvane {
 namespace {
 
-struct MarkPlaces {
-    int startLine, startColumn, endLine, endColumn;  // line 0: no mark
-    bool marked;
-    bool operator==(const MarkPlaces&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const MarkPlaces& m) {
-    return out << m.startLine << ":" << m.startColumn << ".." << m.endLine << ":" << m.endColumn
-               << (m.marked ? " marked" : " unmarked");
-}
+using testing::MarkPlaces;
 
 using LineAt = std::function<LineRecord*(int number)>;
 
@@ -36,17 +27,9 @@ class MarksApi : public EditingTest, public ::testing::WithParamInterface<MarksC
 
 TEST_P(MarksApi, FollowsTheEdit) {
     Open({"abcdefghij", "klmnopqrst", "uvwxyz"});
-    const MarkPlaces& m = GetParam().before;
-    BlockMarks& b = ed.Block;
-    b.StartLine = m.startLine ? Line(m.startLine) : nullptr;
-    b.StartColumn = m.startColumn;
-    b.EndLine = m.endLine ? Line(m.endLine) : nullptr;
-    b.EndColumn = m.endColumn;
-    ed.Buf.BlockMarked = m.marked;
+    testing::SetMarks(GetParam().before);
     GetParam().edit([](int n) { return Line(n); });
-    MarkPlaces now{b.StartLine ? b.StartLine->number : 0, b.StartColumn, b.EndLine ? b.EndLine->number : 0,
-                   b.EndColumn, ed.Buf.BlockMarked};
-    EXPECT_EQ(now, GetParam().after);
+    EXPECT_EQ(testing::CurrentMarks(), GetParam().after);
 }
 
 using RE = Marks::RemovedEnd;
