@@ -30,6 +30,7 @@ TEST_F(ScreenMode, PromptsAndWritesTheNameBack) {
 TEST_F(ScreenMode, HelpThenTheQuestionAgain) {
     Open(Numbered("note", 3), Numbered("other", 3));
     Keys("<F6> <F1> <Esc> h");
+    EXPECT_TRUE(Showed(26, 3, "[ EDIT MODE FUNCTIONS ]"));
     EXPECT_EQ(ed.ScreenMode, ScreenModeKind::HorizontalSplit);
 }
 
