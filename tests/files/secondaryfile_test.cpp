@@ -81,9 +81,16 @@ TEST_F(SecondaryFile, InFullScreenTheSwitchShowsTheOtherFile) {
     EXPECT_EQ(Shown(24, 1, NameLength), "NOTES.TXT");
 }
 
+struct EscCase {
+    const char* name;
+    const char* keys;
+};
+
+class SecondaryFileEsc : public TwoFilesTest, public ::testing::WithParamInterface<EscCase> {};
+
 // Esc at F5's prompt once took the moved-aside file for "nothing loaded yet"
 // and left the editor, losing the unsaved changes.
-TEST_F(SecondaryFile, EscAtThePromptKeepsTheFirstFileExactly) {
+TEST_P(SecondaryFileEsc, KeepsTheFirstFileExactly) {
     OpenFirst(Numbered("note", 5));
     Keys("<Down> <Down> x <Ins> <Right>");
     ed.Block = BlockMarks{ed.Buf.CurLine, 1, ed.Buf.CurLine, 3, ed.Buf.Identity, ed.Buf.Identity};
@@ -92,7 +99,7 @@ TEST_F(SecondaryFile, EscAtThePromptKeepsTheFirstFileExactly) {
     BufferIdentity identity = ed.Buf.Identity;
     std::string screen;
     for (int row = 1; row <= EditAreaBottom; ++row) screen += Row(row);
-    Keys("<F5> <Esc>");
+    Keys(GetParam().keys);
     EXPECT_FALSE(Pc().ExitStatus().has_value());
     std::vector<std::string> lines = Numbered("note", 5);
     lines[2] = "xnote3";
@@ -117,6 +124,14 @@ TEST_F(SecondaryFile, EscAtThePromptKeepsTheFirstFileExactly) {
     EXPECT_EQ(Name(ed.SecBuf), "NOTES.TXT");
     EXPECT_TRUE(ed.SecBuf.Changed);
 }
+
+const EscCase EscCases[] = {
+    {"AtOnce", "<F5> <Esc>"},
+    {"AfterTyping", "<F5> OTH <BS> <Esc>"},
+    {"AfterARefusedName", "<F5> NOTES*.TXT <Enter> <Esc>"},
+};
+INSTANTIATE_TEST_SUITE_P(Prompts, SecondaryFileEsc, ::testing::ValuesIn(EscCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The same file in both buffers: two independent texts. Each save writes the
 // file and turns the version before it into the backup, so the file holds the
