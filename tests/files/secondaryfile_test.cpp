@@ -3,6 +3,8 @@
 #include "core/twofiles_fixture.h"
 
 #include "core/split.h"
+#include "platform/workspace.h"
+#include "support/screen_log.h"
 
 namespace morvane {
 namespace {
@@ -132,6 +134,27 @@ const EscCase EscCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Prompts, SecondaryFileEsc, ::testing::ValuesIn(EscCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// With the work space full, F5 loads nothing and leaves the first file alone.
+TEST(SecondaryFileMemory, FullWorkSpaceRefusesTheSecondFile) {
+    testing::LoggedSession s({"NOTES.TXT"});
+    tk.Heap = std::make_unique<WorkSpace>(size_t{64} << 10);
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += "line " + std::to_string(i) + "\r\n";
+    s.session.WriteFile("NOTES.TXT", text);
+    s.session.WriteFile("OTHER.TXT", "other\r\n");
+    ASSERT_EQ(s.Run("<Esc>"), std::nullopt);  // the partial load's box
+    std::vector<std::string> lines = s.session.Lines();
+    ASSERT_LT(lines.size(), 2000u);
+    s.pc.frames.clear();
+    ASSERT_EQ(s.Run("<F5> <Esc>"), std::nullopt);
+    const std::string box = "Memory full -- editing partial file!";
+    EXPECT_TRUE(s.pc.Showing(42 - static_cast<int>(box.size()) / 2, 8, box));
+    EXPECT_EQ(s.pc.PendingKeys(), 0u) << "no prompt: the Esc closed the box";
+    EXPECT_EQ(ed.SecBuf.TopLine, nullptr);
+    EXPECT_EQ(s.session.Lines(), lines);
+    EXPECT_EQ(ed.Buf.FileName.substr(0, 9), "NOTES.TXT");
+}
 
 // The same file in both buffers: two independent texts. Each save writes the
 // file and turns the version before it into the backup, so the file holds the
