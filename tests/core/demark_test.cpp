@@ -152,12 +152,16 @@ class WidenedWindow : public Demark, public ::testing::WithParamInterface<StoreC
 // of LineLength show nothing and take nothing.
 TEST_P(WidenedWindow, StoresNothingPastTheLineLength) {
     std::string full(80, 'a');
-    Open({full, "b", "c"}, {"x"}, 80);
-    Keys("<F5> <F6> v <Up> <End> " + Repeat("<C-F6>", 20) + Repeat("<Right>", 30));
-    ASSERT_GT(CursorColumn(), ed.LineLength);
-    Keys(GetParam().keys);
-    for (const std::string& line : Lines(ed.Buf)) EXPECT_LE(line.size(), 80u) << GetParam().keys;
-    EXPECT_EQ(Lines(ed.Buf).front().substr(0, 79), full.substr(0, 79));
+    const std::string widen = Repeat("<C-F6>", 20);
+    // Widened while active, and widened from the right window while secondary.
+    for (const std::string& setup : {widen, "<F5> " + widen + "<F5> "}) {
+        Open({full, "b", "c"}, {"x"}, 80);
+        Keys("<F5> <F6> v <Up> <End> " + setup + Repeat("<Right>", 30));
+        ASSERT_GT(CursorColumn(), ed.LineLength) << setup;
+        Keys(GetParam().keys);
+        for (const std::string& line : Lines(ed.Buf)) EXPECT_LE(line.size(), 80u) << setup;
+        EXPECT_EQ(Lines(ed.Buf).front().substr(0, 79), full.substr(0, 79)) << setup;
+    }
 }
 
 const StoreCase StoreCases[] = {
