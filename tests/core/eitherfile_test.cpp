@@ -75,6 +75,22 @@ TEST_F(EitherFile, F2InASplitDrawsBothWindows) {
     EXPECT_EQ(Lines(ed.SecBuf), Numbered("note", 30));
 }
 
+// The redraw after a declined F2 or F4 once drew the arrows for the cursor
+// standing on the question, on the MessageLine.
+TEST_F(EitherFile, DeclinedCloseKeepsTheArrowsOnTheActiveWindow) {
+    Open(Numbered("note", 30), Numbered("other", 30));
+    for (const char* key : {"<F4>", "<F2>"}) {
+        Keys("<F6> v <F5> x");  // NOTES.TXT on the right, changed
+        int x = WhereX(), y = WhereY();
+        Keys(std::string(key) + " x");
+        EXPECT_TRUE(ed.Buf.Changed) << key;
+        EXPECT_EQ(WhereX(), x) << key;
+        EXPECT_EQ(WhereY(), y) << key;
+        EXPECT_EQ(Pc().At(ed.DemarkColumn, 4).ch, 0x1A) << key << ": the arrow points right";
+        Keys("<F6> f <F5>");
+    }
+}
+
 TEST_F(EitherFile, HelpPutsBothWindowsBack) {
     Open(Numbered("note", 30), Numbered("other", 30));
     for (const char* mode : {"<F6> h", "<F6> v"}) {
