@@ -4,11 +4,14 @@
 #include "core/editing.h"
 #include "core/editor.h"
 #include "core/movement.h"
+#include "core/screenmodes.h"
 #include "core/split.h"
 #include "files/loading.h"
 #include "files/saving.h"
+#include "files/secondaryfile.h"
 #include "search/find.h"
 #include "search/replace.h"
+#include "tools/compare.h"
 #include "ui/help.h"
 
 namespace morvane {
@@ -37,6 +40,8 @@ const Command Commands[] = {
     {316, LoadAnotherFile, false},
     {317, SaveCommand, false},
     {318, CloseOrQuit, false},
+    {319, SecondaryFile, false},
+    {320, ScreenModeCommand, false},
     {321, SearchCommand, false},
     {322, ReplaceCommand, false},
     {327, LineStart, true},
@@ -50,7 +55,11 @@ const Command Commands[] = {
     {338, ToggleInsert, false},
     {339, DeleteChar, false},
     {351, DeleteCurrentLine, false},
+    {352, CompareFiles, false},
     {353, ExpandTabs, false},
+    {354, DemarkBack, false},
+    {355, DemarkForward, false},
+    {359, ToggleLock, false},
     {371, WordLeft, false},
     {372, WordRight, false},
     {373, WindowBottom, true},

@@ -5,6 +5,7 @@
 
 #include "core/linestore.h"
 #include "core/marks.h"
+#include "core/screenmodes.h"
 #include "core/window.h"
 #include "files/filenames.h"
 #include "files/ioerrors.h"
@@ -38,7 +39,9 @@ bool AskFileName(const std::string& remembered) {
         }
         ed.Buf.FileName = input.substr(0, NameLength);
         if (IsEscText(input)) {
-            if (TrimmedName(remembered).empty()) LoadUtilities.LeaveEditor();
+            // Only the prompt before any file is loaded leaves; F5 has moved the
+            // first file aside, so its name is not a sign of that.
+            if (!ed.Buf.TopLine && !ed.SecBuf.TopLine) LoadUtilities.LeaveEditor();
             ed.Buf.FileName = remembered;
             RefreshScreen(ScreenPart::Status);
             return false;
@@ -167,10 +170,7 @@ bool LoadFile() {
 
 void LoadAnotherFile() {
     if (!ChangesSettled()) return;
-    bool loaded = LoadFile();
-    if (ed.ScreenMode != ScreenModeKind::FullScreen && loaded)
-        DrawWindow(ed.OtherWin.Top, ed.OtherWin.Bottom, ed.OtherWin.Left, ed.OtherWin.Right,
-                   ed.SecBuf.HOffset, ed.SecBuf.TopLine, ed.SecBuf.BlockMarked);
+    if (LoadFile()) DrawOtherWindow();
     DrawDemarkLine();
 }
 

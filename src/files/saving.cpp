@@ -213,6 +213,7 @@ bool ChangesSettled() {
     if (ed.Buf.Changed) AskSaveChanges();
     bool settled = !ed.Buf.Changed;
     if (!settled) {
+        GotoXY(x, y);  // the demark line's arrows follow the cursor
         RefreshScreen(ScreenPart::Both);
         ShowMessage(Cfg().MessageAttr, "Changes not saved...        ", AfterMessage::RestoreLine, Sound::Alarm);
     }

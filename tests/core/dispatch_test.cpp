@@ -10,7 +10,7 @@ namespace {
 using testing::Session;
 
 TEST(Dispatch, UtilityCommandsAreNotTypedAsCharacters) {
-    for (const char* key : {"<C-c>", "<C-d>", "<C-k>", "<C-p>", "<F5>", "<F9>", "<F10>", "<C-F7>"}) {
+    for (const char* key : {"<C-c>", "<C-d>", "<C-k>", "<C-p>", "<F9>", "<F10>", "<C-F7>"}) {
         SCOPED_TRACE(key);
         Session s;
         s.WriteFile("NOTES.TXT", "text\r\n");

@@ -251,6 +251,48 @@ TEST_F(TmuxTest, TerminationSignalPutsTheTerminalBack) {
     })) << PaneText();
 }
 
+// Lines "prefix 1" .. "prefix count" in a file of the test's directory.
+void WriteNumbered(const fs::path& file, const std::string& prefix, int count) {
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 1; i <= count; ++i) out << prefix << " " << i << "\r\n";
+}
+
+// A row of the split screen: the left window's text, the demark line's glyph
+// in column 40 and the right window's text.
+std::string SplitRow(const std::string& left, const std::string& demark, const std::string& right) {
+    return left + std::string(39 - left.size(), ' ') + demark + right;
+}
+
+TEST_F(TmuxTest, TwoFilesSideBySidePageTogetherUnderTheLock) {
+    WriteNumbered(directory_ / "LEFT.TXT", "left", 60);
+    WriteNumbered(directory_ / "RIGHT.TXT", "right", 60);
+    ASSERT_NO_FATAL_FAILURE(Start("LEFT.TXT"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[0] == "left 1"; })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F5"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[23].rfind("Enter Filename:", 0) == 0; }))
+        << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l RIGHT.TXT"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[0] == "right 1"; })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F6"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[23].rfind("Option (F,H,V,F1):", 0) == 0; }))
+        << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("v"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[0] == SplitRow("right 1", "\u2551", "left 1"); }))
+        << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("C-F10"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[24].size() >= 80 && rows[24].substr(rows[24].size() - 2) == "Lk"; }))
+        << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("NPage"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[0] == SplitRow("right 23", "\u2551", "left 23"); }))
+        << PaneText();
+    EXPECT_EQ(pane_[3], SplitRow("right 26", "\u2190", "left 26")) << "the arrow points to the active left window";
+    EXPECT_EQ(pane_[21], SplitRow("right 44", "\u2551", "left 44"));
+    EXPECT_EQ(pane_[22], SplitRow("right 45", "\u2551", "left 45"));
+    EXPECT_EQ(pane_[23].substr(0, 9), "RIGHT.TXT");
+    EXPECT_NE(pane_[24].find("Row=2"), std::string::npos) << PaneText();
+}
+
 struct ModifiedKey {
     int keyCode;
     const char* tmuxName;

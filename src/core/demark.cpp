@@ -1,0 +1,137 @@
+// Ctrl+F5 and Ctrl+F6: the demark line moves by one column or row, each
+// window's edge with it. The demark position is set before any window is
+// drawn, since a horizontal split draws its ruler on the demark row.
+#include "core/editor.h"
+#include "core/screenmodes.h"
+#include "core/window.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+namespace {
+
+void FollowWidths() {
+    SetHOffset(ed.Buf.HOffset);
+    ed.SecBuf.HOffsetEnd = ed.SecBuf.HOffset + ed.OtherWin.Width();
+}
+
+bool ActiveOnRight() { return WhereX() > ed.DemarkColumn; }
+bool ActiveOnTop() { return WhereY() < ed.DemarkRow; }
+
+// The text keeps its place under each cursor while the windows widen left.
+void DemarkLeft() {
+    FileBuffer& other = ed.SecBuf;
+    int x = WhereX(), y = WhereY();
+    bool onRight = ActiveOnRight();
+    --ed.DemarkColumn;
+    if (onRight) {
+        --ed.Win.Left;
+        --ed.OtherWin.Right;
+        if (other.CursorX > ed.OtherWin.Right) --other.CursorX;
+        if (ed.Buf.HOffset == 1)
+            GotoXY(x - 1, y);
+        else
+            --ed.Buf.HOffset;
+        FollowWidths();
+        DrawActiveWindow();
+    } else {
+        --ed.Win.Right;
+        --ed.OtherWin.Left;
+        if (x > ed.Win.Right) GotoXY(x - 1, y);
+        if (other.HOffset == 1)
+            --other.CursorX;
+        else
+            --other.HOffset;
+        FollowWidths();
+        DrawOtherWindow();
+    }
+    DrawDemarkLine();
+}
+
+void DemarkUp() {
+    FileBuffer& b = ed.Buf;
+    FileBuffer& other = ed.SecBuf;
+    int x = WhereX(), y = WhereY();
+    bool onTop = ActiveOnTop();
+    --ed.DemarkRow;
+    if (onTop) {
+        --ed.Win.Bottom;
+        --ed.OtherWin.Top;
+        if (y > ed.Win.Bottom - 1) {
+            GotoXY(x, y - 1);
+            b.CurLine = b.CurLine->prev;
+        }
+        --other.CursorY;
+        DrawOtherWindow();
+    } else {
+        --ed.Win.Top;
+        --ed.OtherWin.Bottom;
+        GotoXY(x, y - 1);
+        if (other.CursorY > ed.OtherWin.Bottom - 1) {
+            --other.CursorY;
+            other.CurLine = other.CurLine->prev;
+        }
+        DrawActiveWindow();
+    }
+    DrawDemarkLine();
+}
+
+// The windows' text stays on its columns; a cursor the demark line reaches steps over it.
+void DemarkRight() {
+    FileBuffer& other = ed.SecBuf;
+    ++ed.DemarkColumn;
+    if (WhereX() >= ed.DemarkColumn) {
+        ++ed.Win.Left;
+        ++ed.OtherWin.Right;
+        if (WhereX() == ed.DemarkColumn) GotoXY(WhereX() + 1, WhereY());
+    } else {
+        ++ed.Win.Right;
+        ++ed.OtherWin.Left;
+        if (other.CursorX == ed.OtherWin.Left) ++other.CursorX;
+    }
+    FollowWidths();
+    RefreshScreen(ScreenPart::Text);
+}
+
+// The lower window's text moves down with its top; each cursor stays on its row
+// and takes the line now drawn there, unless the demark line took the row.
+void DemarkDown() {
+    FileBuffer& b = ed.Buf;
+    FileBuffer& other = ed.SecBuf;
+    bool onTop = ActiveOnTop();
+    ++ed.DemarkRow;
+    if (onTop) {
+        ++ed.Win.Bottom;
+        ++ed.OtherWin.Top;
+        if (other.CursorY == ed.DemarkRow)
+            ++other.CursorY;
+        else
+            other.CurLine = other.CurLine->prev;
+    } else {
+        ++ed.Win.Top;
+        ++ed.OtherWin.Bottom;
+        if (WhereY() == ed.DemarkRow)
+            GotoXY(WhereX(), WhereY() + 1);
+        else
+            b.CurLine = b.CurLine->prev;
+    }
+    RefreshScreen(ScreenPart::Text);
+}
+
+}  // namespace
+
+void DemarkBack() {
+    if (ed.ScreenMode == ScreenModeKind::VerticalSplit && ed.DemarkColumn > DemarkColumnMin)
+        DemarkLeft();
+    else if (ed.ScreenMode == ScreenModeKind::HorizontalSplit && ed.DemarkRow > DemarkRowMin)
+        DemarkUp();
+}
+
+void DemarkForward() {
+    if (ed.ScreenMode == ScreenModeKind::VerticalSplit && ed.DemarkColumn < DemarkColumnMax)
+        DemarkRight();
+    else if (ed.ScreenMode == ScreenModeKind::HorizontalSplit && ed.DemarkRow < DemarkRowMax)
+        DemarkDown();
+}
+
+}  // namespace morvane

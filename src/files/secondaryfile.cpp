@@ -1,0 +1,41 @@
+// The active file steps aside into the secondary buffer while the new one
+// loads; a cancelled prompt puts it back as it was.
+#include "files/secondaryfile.h"
+
+#include <utility>
+
+#include "core/editor.h"
+#include "core/linestore.h"
+#include "core/split.h"
+#include "core/window.h"
+#include "files/loading.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+namespace {
+
+// The secondary buffer is empty: the exchange leaves the active one without lines.
+void ExchangeWithEmpty() { std::swap(ed.Buf, ed.SecBuf); }
+
+}  // namespace
+
+void SecondaryFile() {
+    if (ed.SecBuf.TopLine) {
+        SwitchBuffer();
+        return;
+    }
+    if (!CanAllocateLine(NoRoomNotice::PartialFile)) return;
+    int x = WhereX(), y = WhereY();
+    ExchangeWithEmpty();
+    ed.SecBuf.CursorX = x;
+    ed.SecBuf.CursorY = y;
+    if (LoadFile()) return;
+    ExchangeWithEmpty();
+    ed.SecBuf = FileBuffer{};
+    GotoXY(x, y);
+    SetModeCursor();
+    RefreshScreen(ScreenPart::Status);
+}
+
+}  // namespace morvane
