@@ -1,6 +1,7 @@
 #include "app/dispatch.h"
 
 #include "app/closefile.h"
+#include "byteedit/byteeditor.h"
 #include "core/editing.h"
 #include "core/editor.h"
 #include "core/movement.h"
@@ -9,6 +10,9 @@
 #include "files/saving.h"
 #include "search/find.h"
 #include "search/replace.h"
+#include "tools/asciitable.h"
+#include "tools/calculator.h"
+#include "tools/coloursetup.h"
 #include "ui/help.h"
 
 namespace morvane {
@@ -49,8 +53,12 @@ const Command Commands[] = {
     {337, PageDown, true},
     {338, ToggleInsert, false},
     {339, DeleteChar, false},
+    {350, AsciiTableCommand, false},
     {351, DeleteCurrentLine, false},
     {353, ExpandTabs, false},
+    {356, ByteEditor, false},
+    {357, CalculatorCommand, false},
+    {358, ColourSetupCommand, false},
     {371, WordLeft, false},
     {372, WordRight, false},
     {373, WindowBottom, true},
