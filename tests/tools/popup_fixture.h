@@ -53,6 +53,13 @@ inline std::string Differences(const ScreenCells& got, const ScreenCells& want) 
     return report;
 }
 
+// Characters of a row of a logged screen.
+inline std::string FrameText(const ScreenCells& frame, int column, int row, int length) {
+    std::string text;
+    for (int i = 0; i < length; ++i) text += static_cast<char>(frame[(row - 1) * ScreenColumns + column - 1 + i].ch);
+    return text;
+}
+
 // The editor on NOTES.TXT, its key reads logged, at rest in the main loop.
 class ToolTest : public ::testing::Test {
 protected:
