@@ -97,6 +97,9 @@ protected:
         Pc().AddKeys("OTHER.TXT <Enter>");
         ASSERT_TRUE(LoadFile());
         Keys("");
+        ASSERT_EQ(Text(1, 1, 18), "the secondary file");
+        ASSERT_EQ(Text(1, 13, 22), "first line of the text");
+        ASSERT_EQ(Text(1, 12, 4), " ---") << "the demark line";
     }
 
     std::unique_ptr<LoggedSession> session_;
