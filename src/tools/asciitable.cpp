@@ -19,6 +19,8 @@ constexpr int BoxWidth = 22, BoxHeight = 14;
 // The box stays on the screen and above the status rows.
 constexpr int LastLeft = ScreenColumns - BoxWidth + 1, LastTop = EditAreaBottom - BoxHeight + 1;
 constexpr int RowsPerPage = 8;
+// From the box's corner: the heading's row, the first entry's row, the arrows' columns.
+constexpr int HeadingRow = 1, FirstEntryRow = 3, UpArrowColumn = 2, DownArrowColumn = 7;
 constexpr int ControlPages = 4;  // codes 0..31, one a row; then 16 codes a page
 constexpr int FirstPlainCode = 32;
 
@@ -52,8 +54,9 @@ std::string PageRow(int page, int k) {
 void DrawPage(int column, int row) {
     const Settings& s = Cfg();
     int page = ed.AsciiChar;
-    WriteAt(column + 1, row + 1, s.AsciiHeadAttr, page <= ControlPages ? ControlHeading : PlainHeading);
-    for (int k = 0; k < RowsPerPage; ++k) WriteAt(column + 1, row + 3 + k, s.AsciiTextAttr, PageRow(page, k));
+    WriteAt(column + 1, row + HeadingRow, s.AsciiHeadAttr, page <= ControlPages ? ControlHeading : PlainHeading);
+    for (int k = 0; k < RowsPerPage; ++k)
+        WriteAt(column + 1, row + FirstEntryRow + k, s.AsciiTextAttr, PageRow(page, k));
 }
 
 void DrawTable(int column, int row) {
@@ -61,12 +64,13 @@ void DrawTable(int column, int row) {
     int right = column + BoxWidth - 1, bottom = row + BoxHeight - 1;
     SetCursorKind(CursorNone);
     OpenBox(column, row, right, bottom, s.AsciiFrameAttr, BoxFill::Clear, s.AsciiTextAttr);
-    OpenBox(column, row, right, row + 2, s.AsciiFrameAttr, BoxFill::KeepInside, 0);
-    OpenBox(column, bottom - 2, right, bottom, s.AsciiFrameAttr, BoxFill::KeepInside, 0);
+    int legend = bottom - 1;
+    OpenBox(column, row, right, row + FirstEntryRow - 1, s.AsciiFrameAttr, BoxFill::KeepInside, 0);
+    OpenBox(column, legend - 1, right, bottom, s.AsciiFrameAttr, BoxFill::KeepInside, 0);
     OpenBox(column, row, right, bottom, s.AsciiFrameAttr, BoxFill::KeepInside, 0);
-    WriteAt(column + 1, bottom - 1, s.AsciiHeadAttr, Legend);
-    WriteAt(column + 2, bottom - 1, s.AsciiHeadAttr, UpArrow);
-    WriteAt(column + 7, bottom - 1, s.AsciiHeadAttr, DownArrow);
+    WriteAt(column + 1, legend, s.AsciiHeadAttr, Legend);
+    WriteAt(column + UpArrowColumn, legend, s.AsciiHeadAttr, UpArrow);
+    WriteAt(column + DownArrowColumn, legend, s.AsciiHeadAttr, DownArrow);
     DrawPage(column, row);
 }
 

@@ -18,6 +18,9 @@ constexpr int BoxWidth = 27, BoxHeight = 9;
 constexpr int SavedHeight = 19;  // the saved rectangle reaches below the box
 constexpr int DividerRow = 4;    // from the box's top
 constexpr uint8_t FirstSample = 1;
+// Columns from the box's left edge.
+constexpr int TextColumn = 1, BackgroundColumn = 10, ForegroundColumn = 22, HexColumn = 5, DecColumn = 14,
+              UpArrowColumn = 2, DownArrowColumn = 8;
 
 const std::string SampleLines[] = {"  This is                ", "       how it will       ",
                                    "                appear!  "};
@@ -36,17 +39,17 @@ void DrawSample(int x, int y, uint8_t a) {
     int right = x + BoxWidth - 1;
     DrawFrame(x, y, right, y + DividerRow, a);
     DrawFrame(x, y, right, y + BoxHeight - 1, a);
-    for (int i = 0; i < 3; ++i) WriteAt(x + 1, y + 1 + i, a, SampleLines[i]);
-    for (int i = 0; i < 3; ++i) WriteAt(x + 1, y + DividerRow + 1 + i, a, BlankLine);
+    for (int i = 0; i < 3; ++i) WriteAt(x + TextColumn, y + 1 + i, a, SampleLines[i]);
+    for (int i = 0; i < 3; ++i) WriteAt(x + TextColumn, y + DividerRow + 1 + i, a, BlankLine);
     int numbers = y + DividerRow + 1, values = numbers + 1, legend = numbers + 2;
-    WriteAt(x + 1, numbers, a, NumbersLine);
-    WriteAt(x + 10, numbers, a, LeftAligned(a / 16, 2));
-    WriteAt(x + 22, numbers, a, LeftAligned(a % 16, 2));
-    WriteAt(x + 5, values, a, "Hex: " + HexByte(a));
-    WriteAt(x + 14, values, a, "Dec: " + LeftAligned(a, 3));
-    WriteAt(x + 1, legend, a, LegendLine);
-    WriteAt(x + 2, legend, a, UpArrow);
-    WriteAt(x + 8, legend, a, DownArrow);
+    WriteAt(x + TextColumn, numbers, a, NumbersLine);
+    WriteAt(x + BackgroundColumn, numbers, a, LeftAligned(a / 16, 2));
+    WriteAt(x + ForegroundColumn, numbers, a, LeftAligned(a % 16, 2));
+    WriteAt(x + HexColumn, values, a, "Hex: " + HexByte(a));
+    WriteAt(x + DecColumn, values, a, "Dec: " + LeftAligned(a, 3));
+    WriteAt(x + TextColumn, legend, a, LegendLine);
+    WriteAt(x + UpArrowColumn, legend, a, UpArrow);
+    WriteAt(x + DownArrowColumn, legend, a, DownArrow);
 }
 
 }  // namespace
