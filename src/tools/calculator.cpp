@@ -18,7 +18,7 @@ namespace {
 constexpr int BoxWidth = 16, BoxHeight = 11;
 constexpr int LastLeft = ScreenColumns - BoxWidth + 1, LastTop = EditAreaBottom - BoxHeight + 1;
 constexpr int DisplayRow = 1, DisplayColumn = 2;  // from the box's corner
-constexpr int KeyRows = 3, ModeRow = 8, HelpRow = 9;
+constexpr int FirstKeyRow = 3, ModeRow = 8, HelpRow = 9;
 constexpr int LetterColumn = 2, DigitColumn = 7, OperatorColumn = 13;
 constexpr size_t DecimalDigits = 11, HexDigitCount = 9;  // longest operands
 
@@ -69,11 +69,11 @@ void CalcPad::Draw() {
     int right = x_ + BoxWidth - 1, bottom = y_ + BoxHeight - 1;
     SetCursorKind(CursorNone);
     OpenBox(x_, y_, right, bottom, s.CalcFrameAttr, BoxFill::Clear, s.CalcFrameAttr);
-    OpenBox(x_, y_, right, y_ + KeyRows - 1, s.CalcFrameAttr, BoxFill::KeepInside, 0);
+    OpenBox(x_, y_, right, y_ + FirstKeyRow - 1, s.CalcFrameAttr, BoxFill::KeepInside, 0);
     OpenBox(x_, y_ + ModeRow - 1, right, bottom, s.CalcFrameAttr, BoxFill::KeepInside, 0);
     OpenBox(x_, y_, right, bottom, s.CalcFrameAttr, BoxFill::KeepInside, 0);
     DrawLetters();
-    for (int i = 0; i < 4; ++i) WriteAt(x_ + DigitColumn, y_ + KeyRows + i, s.CalcTextAttr, Digits[i]);
+    for (int i = 0; i < 4; ++i) WriteAt(x_ + DigitColumn, y_ + FirstKeyRow + i, s.CalcTextAttr, Digits[i]);
     DrawOperators();
     WriteAt(x_ + LetterColumn, y_ + ModeRow, s.CalcTextAttr, ModeLine);
     WriteAt(x_ + LetterColumn, y_ + HelpRow, s.CalcTextAttr, HelpLine);
@@ -83,14 +83,14 @@ void CalcPad::Draw() {
 // The letters are keys only in hexadecimal mode.
 void CalcPad::DrawLetters() {
     uint8_t attr = mode_ == CalcMode::Hexadecimal ? Cfg().CalcTextAttr : Cfg().CalcKeyAttr;
-    for (int i = 0; i < 3; ++i) WriteAt(x_ + LetterColumn, y_ + KeyRows + i, attr, Letters[i]);
+    for (int i = 0; i < 3; ++i) WriteAt(x_ + LetterColumn, y_ + FirstKeyRow + i, attr, Letters[i]);
 }
 
 // The pending operator stands out from the others.
 void CalcPad::DrawOperators() {
     for (int i = 0; i < 4; ++i) {
         uint8_t attr = Operators[i] == pending_ ? Cfg().CalcTextAttr : Cfg().CalcKeyAttr;
-        WriteAt(x_ + OperatorColumn, y_ + KeyRows + i, attr, std::string(1, Operators[i]));
+        WriteAt(x_ + OperatorColumn, y_ + FirstKeyRow + i, attr, std::string(1, Operators[i]));
     }
 }
 
