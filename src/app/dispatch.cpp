@@ -1,6 +1,7 @@
 #include "app/dispatch.h"
 
 #include "app/closefile.h"
+#include "byteedit/byteeditor.h"
 #include "core/editing.h"
 #include "core/editor.h"
 #include "core/movement.h"
@@ -11,6 +12,9 @@
 #include "files/secondaryfile.h"
 #include "search/find.h"
 #include "search/replace.h"
+#include "tools/asciitable.h"
+#include "tools/calculator.h"
+#include "tools/coloursetup.h"
 #include "tools/compare.h"
 #include "ui/help.h"
 
@@ -54,11 +58,15 @@ const Command Commands[] = {
     {337, PageDown, true},
     {338, ToggleInsert, false},
     {339, DeleteChar, false},
+    {350, AsciiTableCommand, false},
     {351, DeleteCurrentLine, false},
     {352, CompareFiles, false},
     {353, ExpandTabs, false},
     {354, DemarkBack, false},
     {355, DemarkForward, false},
+    {356, ByteEditor, false},
+    {357, CalculatorCommand, false},
+    {358, ColourSetupCommand, false},
     {359, ToggleLock, false},
     {371, WordLeft, false},
     {372, WordRight, false},

@@ -5,11 +5,14 @@
 
 #include "core/config.h"
 #include "app/dispatch.h"
+#include "byteedit/byteeditor.h"
 #include "core/editor.h"
 #include "core/linestore.h"
 #include "core/window.h"
 #include "files/loading.h"
 #include "tools/leave.h"
+#include "tools/asciitable.h"
+#include "tools/calculator.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 #include "tools/directory.h"
@@ -121,6 +124,7 @@ void StartEditor() {
     CopySettings();
     tk.Resting = RestingState{WriteFileNameBack, SetModeCursor};
     LoadUtilities = LoadingUtilities{DirectoryBrowser, LeaveEditor};
+    ByteEditTools = ByteEditUtilities{AsciiTableCommand, CalculatorCommand};
     StoreCursorShape(CursorStore::Save);
     ShowTitle();
     ed.Win = EditWindow{};

@@ -216,6 +216,30 @@ TEST_F(TmuxTest, PatchedKeyTableEntryRunsItsNewCommand) {
     EXPECT_TRUE(PaneShows([](const auto& rows) { return Field(rows[24], RowField) == "Row=2 "; })) << PaneText();
 }
 
+// On the real terminal the pop-ups leave the pane as they found it, and the
+// byte editor's code reaches the text.
+TEST_F(TmuxTest, AsciiTableAndByteEditorOnTheRealTerminal) {
+    ASSERT_NO_FATAL_FAILURE(Configure("setconfig", ConfigField::ExplodingBoxes, 0));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    std::vector<std::string> before = pane_;
+    ASSERT_NO_FATAL_FAILURE(SendKey("C-F1"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[2].find("  D  H Ch  Ctrl Mem ") != std::string::npos; }))
+        << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("Down"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[4].find("  8 08") != std::string::npos; }))
+        << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("q"));
+    ASSERT_TRUE(PaneShows([&](const auto& rows) { return rows == before; })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("C-F7"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[23].rfind("ByteEdit:  C=H H=48 A=72", 0) == 0; }))
+        << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("6 5 Enter Escape"));
+    EXPECT_TRUE(PaneShows([](const auto& rows) {
+        return rows[0].rfind(std::string("A") + FirstLine, 0) == 0 && rows[23].rfind("NOTES.TXT", 0) == 0;
+    })) << PaneText();
+}
+
 TEST_F(TmuxTest, BadLineLengthLeavesItsMessageReadable) {
     ASSERT_NO_FATAL_FAILURE(Start("NOTES.TXT 300; echo status=$?"));
     EXPECT_TRUE(PaneShows([](const auto& rows) {

@@ -1,0 +1,223 @@
+#include "byteedit/byteeditor.h"
+
+#include <string>
+
+#include "byteedit/bytestate.h"
+#include "core/config.h"
+#include "core/editing.h"
+#include "core/editor.h"
+#include "core/movement.h"
+#include "core/window.h"
+#include "ui/help.h"
+#include "ui/keyboard.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+ByteEditUtilities ByteEditTools;
+
+namespace {
+
+constexpr int ByteEditHelpPage = 5;
+const std::string RetryText = "*** ERROR - RETRY! ***" + std::string(28, ' ');
+const std::string HexDigits = "0123456789ABCDEF";
+
+using Move = void (*)();
+
+struct ArrowKey {
+    int code;
+    Side side;
+    Move move;
+};
+const ArrowKey Arrows[] = {{Key::Up, Side::Up, LineUp},
+                           {Key::Down, Side::Down, LineDown},
+                           {Key::Left, Side::Left, CharLeft},
+                           {Key::Right, Side::Right, CharRight}};
+
+class ByteSession {
+public:
+    ByteSession() {
+        RememberCell();
+        ShowByteStatus(s_);
+    }
+    // Handles one CommandCode; false once the user leaves.
+    bool Handle(int code);
+
+private:
+    bool Drawing() const { return s_.Mode == ByteMode::Draw; }
+    void RememberCell();
+    void Append(char digit);
+    void DeleteDigit();
+    void EnterCode();
+    void NextMode();
+    void MoveCell(Move move);
+    void DrawAndMove(const ArrowKey& arrow);
+    void Arrow(const ArrowKey& arrow);
+    void Leave();
+
+    ByteEditState s_;
+};
+
+void ByteSession::RememberCell() {
+    s_.CellColumn = CursorColumn();
+    s_.CellX = WhereX();
+    s_.CellY = WhereY();
+}
+
+void ByteSession::Append(char digit) {
+    if (s_.Input.size() >= s_.MaxDigits) return;
+    s_.Input.push_back(digit);
+    ShowInput(s_);
+}
+
+void ByteSession::DeleteDigit() {
+    if (!s_.Input.empty()) s_.Input.pop_back();
+    WriteAt(ByteField::Next + static_cast<int>(s_.Input.size()), MessageLine, Cfg().ErrorAttr, " ");
+    ShowInput(s_);
+}
+
+// The code typed so far, or -1 when there is none.
+int TypedCode(const std::string& input, ByteMode mode) {
+    if (input.empty()) return -1;
+    int base = mode == ByteMode::Hex ? 16 : 10;
+    int value = 0;
+    for (char ch : input) value = value * base + static_cast<int>(HexDigits.find(ch));
+    return value;
+}
+
+void ByteSession::EnterCode() {
+    int value = TypedCode(s_.Input, s_.Mode);
+    s_.Input.clear();
+    if (value < 0 || value > 255) {
+        WriteAt(1, MessageLine, Cfg().ErrorAttr, RetryText);
+        Alarm(2000);
+        Pc().Delay(Cfg().MessagePause);
+        ShowByteStatus(s_);
+        return;
+    }
+    GotoXY(s_.CellX, s_.CellY);
+    TypeChar(static_cast<uint8_t>(value));
+    RememberCell();
+    ShowPosition();
+    ShowByteStatus(s_);
+}
+
+// Draw mode always overwrites; the user's insert mode comes back after it.
+void ByteSession::NextMode() {
+    bool giveBack = s_.OverwriteForced;
+    s_.OverwriteForced = false;
+    switch (s_.Mode) {
+        case ByteMode::Ascii:
+            s_.Mode = ByteMode::Hex;
+            s_.MaxDigits = 2;
+            break;
+        case ByteMode::Hex:
+            s_.Mode = ByteMode::Draw;
+            s_.MaxDigits = 3;
+            s_.OverwriteForced = ed.Buf.InsertMode;
+            giveBack = ed.Buf.InsertMode;
+            break;
+        case ByteMode::Draw:
+            s_.Mode = ByteMode::Ascii;
+            s_.MaxDigits = 3;
+            break;
+    }
+    if (giveBack) ToggleInsert();
+    s_.PenDown = true;
+    s_.Input.clear();  // digits of one mode mean another code in the next
+    ShowByteStatus(s_);
+}
+
+void ByteSession::MoveCell(Move move) {
+    const LineRecord* line = ed.Buf.CurLine;
+    char under = line->length >= s_.CellColumn ? static_cast<char>(line->characters[s_.CellColumn - 1]) : ' ';
+    WriteAt(s_.CellX, s_.CellY, Cfg().TextAttr, std::string(1, under));
+    GotoXY(s_.CellX, s_.CellY);
+    move();
+    RememberCell();
+    ShowPosition();
+    ShowByteStatus(s_);
+}
+
+void ByteSession::DrawAndMove(const ArrowKey& arrow) {
+    GotoXY(s_.CellX, s_.CellY);
+    int column = s_.CellColumn;
+    TypeChar(JoiningPiece(s_.Set, arrow.side, s_.CellX, s_.CellY));
+    RememberCell();
+    if (arrow.side == Side::Right) {
+        ShowPosition();
+        ShowByteStatus(s_);
+        return;
+    }
+    // At the line's last column the piece could not be passed: the move starts from it.
+    if (s_.CellColumn != column) MoveCell(CharLeft);
+    MoveCell(arrow.move);
+}
+
+void ByteSession::Arrow(const ArrowKey& arrow) {
+    if (Drawing() && s_.PenDown)
+        DrawAndMove(arrow);
+    else
+        MoveCell(arrow.move);
+}
+
+void ByteSession::Leave() {
+    s_.Input.clear();
+    if (s_.OverwriteForced) ToggleInsert();
+    GotoXY(s_.CellX, s_.CellY);
+    RefreshScreen(ScreenPart::Both);
+}
+
+void Open(void (*utility)()) {
+    if (utility) utility();
+}
+
+bool ByteSession::Handle(int code) {
+    for (const ArrowKey& arrow : Arrows) {
+        if (code != arrow.code) continue;
+        Arrow(arrow);
+        return true;
+    }
+    if (code >= '0' && code <= '9') {
+        if (!Drawing()) Append(static_cast<char>(code));
+        return true;
+    }
+    char letter = KeyLetter(code);
+    if (letter >= 'A' && letter <= 'F') {
+        if (s_.Mode == ByteMode::Hex) Append(letter);
+        return true;
+    }
+    switch (code) {
+        case Key::Backspace: if (!Drawing()) DeleteDigit(); break;
+        case Key::Enter: if (!Drawing()) EnterCode(); break;
+        case Key::Esc: case Key::CtrlF7: Leave(); return false;
+        case Key::F1: ShowHelp(ByteEditHelpPage); break;
+        case Key::F2: case Key::CtrlF1: Open(ByteEditTools.AsciiTable); break;
+        case Key::F3: NextMode(); break;
+        case Key::F4:
+            if (!Drawing()) break;
+            s_.Set = NextDrawSet(s_.Set);
+            WriteAt(ByteField::SetMark, MessageLine, Cfg().ErrorAttr, SetMark(s_.Set));
+            break;
+        case Key::F5: case Key::CtrlF8: Open(ByteEditTools.Calculator); break;
+        case Key::F6: s_.PenDown = !s_.PenDown; break;
+        case Key::Home: MoveCell(LineStart); break;
+        case Key::End: MoveCell(LineEnd); break;
+        case Key::PgUp: if (!Drawing()) MoveCell(PageUp); break;
+        case Key::PgDn: if (!Drawing()) MoveCell(PageDown); break;
+        case Key::Ins: if (!Drawing()) ToggleInsert(); break;
+        default: break;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ByteEditor() {
+    ByteSession session;
+    while (session.Handle(KeyTableEntry(ReadKeyCode()))) {
+    }
+}
+
+}  // namespace morvane
