@@ -9,6 +9,10 @@
 #include "files/saving.h"
 #include "search/find.h"
 #include "search/replace.h"
+#include "tools/chdir.h"
+#include "tools/commands.h"
+#include "tools/directory.h"
+#include "tools/memreport.h"
 #include "ui/help.h"
 
 namespace morvane {
@@ -22,12 +26,12 @@ struct Command {
 };
 
 const Command Commands[] = {
-    {3, nullptr, false},   // change drive and directory
-    {4, nullptr, false},   // directory browser
+    {3, ChangeDirectory, false},
+    {4, DisplayDirectory, false},
     {7, GotoLine, false},
     {8, DeleteLeft, false},
     {9, TabRight, false},
-    {11, nullptr, false},  // free memory report
+    {11, MemoryReport, false},
     {13, NewLine, false},
     {16, nullptr, false},  // printing
     {24, DeleteToLineEnd, false},
@@ -39,6 +43,7 @@ const Command Commands[] = {
     {318, CloseOrQuit, false},
     {321, SearchCommand, false},
     {322, ReplaceCommand, false},
+    {324, DosCommandKey, false},
     {327, LineStart, true},
     {328, LineUp, true},
     {329, PageUp, true},

@@ -119,6 +119,34 @@ std::string TerminalPlatform::Environment(const std::string& name) const {
     return EnvironmentValue(name.c_str());
 }
 
+bool TerminalPlatform::EnvironmentSet(const std::string& name) const {
+    return std::getenv(name.c_str()) != nullptr;
+}
+
+int TerminalPlatform::RunProgram(const ProgramCall& call, const std::string& banner) {
+    modes_.Restore();
+    handedOver_ = true;
+    Send("\x1b[H\x1b[2J" + banner + "\r\n");
+    int error = SpawnAndWait(call);
+    // A stop and continue while the program ran is not the editor's to act on.
+    modes_.TakeEvents();
+    if (error != 0) TakeTerminalBack();
+    return error;
+}
+
+void TerminalPlatform::ContinueAfterProgram(const std::string& prompt) {
+    Send("\r\n\r\n" + prompt);
+    modes_.TakeInput();
+    ReadKey();
+    TakeTerminalBack();
+}
+
+void TerminalPlatform::TakeTerminalBack() {
+    handedOver_ = false;
+    modes_.Take();
+    renderer_.Invalidate();
+}
+
 // The last screen's text is written again on the normal screen, so that the
 // farewell or the error report stays readable with the shell prompt below it.
 void TerminalPlatform::EndProgram(int status) {
@@ -133,6 +161,7 @@ void TerminalPlatform::EndProgram(int status) {
 
 void TerminalPlatform::Flush(const std::string& extra) {
     HandleEvents();
+    if (handedOver_) return;
     std::string out;
     if (!tooSmall_) {
         out = renderer_.Frame(cells_, CursorX(), CursorY(), StyleOfScanLines(GetCursorScanLines()));
@@ -159,7 +188,7 @@ void TerminalPlatform::Send(const std::string& bytes) {
 
 void TerminalPlatform::HandleEvents() {
     TerminalEvents events = modes_.TakeEvents();
-    if (events.continued) modes_.Take();
+    if (events.continued) handedOver_ ? modes_.TakeInput() : modes_.Take();
     if (events.continued || events.resized) MeasureScreen();
 }
 

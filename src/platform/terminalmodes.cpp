@@ -210,6 +210,11 @@ int TerminalModes::ShiftState() const {
 // Ctrl+C, Ctrl+Z, Ctrl+S, Ctrl+Q and Ctrl+\ are editor keys, not signals or
 // flow control; CR stays CR, and output goes out as written.
 void TerminalModes::Take() {
+    TakeInput();
+    WriteAll(tty.fd, EnterSequence, std::strlen(EnterSequence));
+}
+
+void TerminalModes::TakeInput() {
     termios raw = tty.saved;
     raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | PARMRK);
     raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
@@ -219,7 +224,6 @@ void TerminalModes::Take() {
     raw.c_cc[VTIME] = 0;
     tty.taken = 1;
     tcsetattr(tty.fd, TCSADRAIN, &raw);
-    WriteAll(tty.fd, EnterSequence, std::strlen(EnterSequence));
 }
 
 void TerminalModes::Restore() { RestoreTerminal(); }

@@ -39,6 +39,7 @@ public:
     int ShiftState() const;
 
     void Take();     // raw termios, then the entering sequence
+    void TakeInput();  // raw termios only: the screen stays as a program left it
     void Restore();  // the terminal as it was found; harmless when not taken
     TerminalEvents TakeEvents();
 };

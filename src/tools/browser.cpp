@@ -1,0 +1,338 @@
+// The directory browser: the mask prompt, the listing into the entry table,
+// and the framed list in which the user picks or deletes a file.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+#include "core/editor.h"
+#include "platform/dospath.h"
+#include "tools/browserpage.h"
+#include "tools/directory.h"
+#include "tools/dirmask.h"
+#include "ui/boxes.h"
+#include "ui/errorbox.h"
+#include "ui/keyboard.h"
+#include "ui/messages.h"
+#include "ui/popup.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr size_t EntryBytes = 25;       // one table entry, as the capacity counts it
+constexpr size_t MessageRoom = 750;     // kept free for the boxes the browser may open
+constexpr size_t NameField = 15;        // a listed name fits the entry's name field
+constexpr int CellWidth = 15;
+constexpr int MaskRow = 4;              // the mask prompt, then the highlighted entry's details
+constexpr int ListTop = 5;              // the page's first row
+constexpr int FreeSpaceColumn = 62;
+constexpr int DriveColumn = 46;
+constexpr uint8_t Blink = 0x80;
+constexpr ScreenRect MaskFrame{21, 3, 59, 5};
+constexpr int CtrlC = 3, CtrlD = 4, CtrlR = 18;
+
+const char* const NoFiles = "No files found!             ";
+const char* const PartialList = "Memory exhausted - partial directory list!";
+
+// One listed file in 25 bytes: the size has 48 bits, so that no real size
+// wraps, and the time stamp counts unsigned seconds from 1970.
+#pragma pack(push, 1)
+struct DirEntry {
+    char name[NameField];  // NUL-padded
+    uint32_t modified;
+    uint8_t size[6];       // little-endian
+};
+#pragma pack(pop)
+static_assert(sizeof(DirEntry) == EntryBytes);
+
+DirEntry MakeEntry(const FileFacts& facts) {
+    DirEntry entry{};
+    std::memcpy(entry.name, facts.name.data(), facts.name.size());
+    entry.modified = static_cast<uint32_t>(std::clamp<int64_t>(facts.modified, 0, UINT32_MAX));
+    uint64_t size = std::min<uint64_t>(facts.size, (uint64_t{1} << 48) - 1);
+    for (uint8_t& byte : entry.size) {
+        byte = static_cast<uint8_t>(size);
+        size >>= 8;
+    }
+    return entry;
+}
+
+uint64_t EntrySize(const DirEntry& entry) {
+    uint64_t size = 0;
+    for (int i = 5; i >= 0; --i) size = size << 8 | entry.size[i];
+    return size;
+}
+
+std::string EntryName(const DirEntry& entry) { return std::string(entry.name, strnlen(entry.name, NameField)); }
+
+// A name the browser can offer: one that picked or deleted by its DOS name
+// names this very file again.
+bool Listable(std::string_view name) {
+    return name.size() <= NameField && name[0] != '.' && name.find_first_of("\\:") == std::string_view::npos;
+}
+
+struct Listing {
+    bool readable = false;        // the directory exists and could be read
+    bool partial = false;         // more files matched than the table can hold
+    std::vector<DirEntry> entries;
+};
+
+size_t TableCapacity() {
+    size_t largest = tk.Heap->LargestFree();
+    return largest > MessageRoom ? (largest - MessageRoom) / EntryBytes : 0;
+}
+
+std::string HostDirectory(const std::string& prefix) {
+    if (prefix.empty()) return ".";
+    HostPath host = ResolveDosPath(prefix);
+    return host.code == 0 ? host.path : "";
+}
+
+Listing ListMatches(const MaskChoice& mask, size_t capacity) {
+    Listing listing;
+    std::string directory = HostDirectory(mask.prefix);
+    if (directory.empty()) return listing;
+    auto wanted = [&](std::string_view name) {
+        return Listable(name) && MaskMatches(mask.pattern, std::string(name));
+    };
+    auto take = [&](const FileFacts& facts) {
+        if (listing.entries.size() == capacity) {
+            listing.partial = true;
+            return false;
+        }
+        listing.entries.push_back(MakeEntry(facts));
+        return true;
+    };
+    listing.readable = Pc().ListFiles(directory, wanted, take);
+    return listing;
+}
+
+char DriveOf(const std::string& mask) {
+    bool named = mask.size() >= 2 && mask[1] == ':';
+    return named ? static_cast<char>(std::toupper(static_cast<unsigned char>(mask[0]))) : 'C';
+}
+
+std::string FreeSpaceText(const std::string& mask) {
+    std::string directory = DriveOf(mask) == 'C' ? HostDirectory(DirectoryPrefix(mask)) : "";
+    std::optional<uint64_t> bytes = directory.empty() ? std::nullopt : Pc().FreeDiskBytes(directory);
+    return bytes ? std::to_string(*bytes) : "Unknown";
+}
+
+void ShowFreeSpace(const std::string& mask) {
+    uint8_t attr = Cfg().MessageAttr;
+    WriteAt(FreeSpaceColumn, KeyBar, attr, std::string(ScreenColumns - FreeSpaceColumn + 1, ' '));
+    WriteAt(FreeSpaceColumn, KeyBar, attr, FreeSpaceText(mask));
+}
+
+std::string TwoDigits(int n) { return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10); }
+
+// The open list: the sorted table in the work space and the page shown.
+class Browser {
+public:
+    Browser(DirEntry* table, BrowserPage page, std::string prefix, std::string mask)
+        : table_(table), page_(page), prefix_(std::move(prefix)), mask_(std::move(mask)),
+          x1_((5 - page.K) / 2 * CellWidth + 1) {}
+
+    ScreenRect Area() const { return ScreenRect{x1_, 3, ScreenColumns - x1_, page_.R + 6}; }
+    const std::string& Result() const { return result_; }
+
+    void Open() {
+        const Settings& s = Cfg();
+        OpenBox(x1_, 3, ScreenColumns - x1_, page_.R + 6, s.DirFrameAttr, BoxFill::Clear, s.DirTextAttr);
+        DrawPage();
+        ShowHighlight();
+    }
+
+    PopUpStep OnKey(int key) {
+        Highlight(Cfg().DirTextAttr);
+        PopUpStep step = Act(key);
+        if (step == PopUpStep::Stay) ShowHighlight();
+        return step;
+    }
+
+private:
+    PopUpStep Act(int key) {
+        switch (key) {
+            case Key::Up: return Move(PageMove::Up);
+            case Key::Down: return Move(PageMove::Down);
+            case Key::Left: return Move(PageMove::Left);
+            case Key::Right: return Move(PageMove::Right);
+            case Key::PgUp: return Move(PageMove::PageUp);
+            case Key::PgDn: return Move(PageMove::PageDown);
+            case Key::Enter: return Pick();
+            case CtrlD: return Delete();
+            case CtrlC:
+            case CtrlR: return PopUpStep::Stay;
+            default: return PopUpStep::Close;
+        }
+    }
+
+    PopUpStep Move(PageMove move) {
+        int first = page_.F;
+        MoveHighlight(page_, move);
+        if (page_.F != first) DrawPage();
+        return PopUpStep::Stay;
+    }
+
+    std::string Highlighted() const { return prefix_ + EntryName(table_[page_.S - 1]); }
+
+    // A name longer than a file name would be cut into another file's name.
+    PopUpStep Pick() {
+        std::string name = Highlighted();
+        if (name.size() > NameLength) {
+            Alarm(2000);
+            return PopUpStep::Stay;
+        }
+        result_ = name;
+        return PopUpStep::Close;
+    }
+
+    PopUpStep Delete() {
+        const Settings& s = Cfg();
+        std::string name = Highlighted();
+        ShowHighlight();
+        WriteAt(33, page_.R + 5, static_cast<uint8_t>(s.DirCursorAttr | Blink), " Delete file? ");
+        int key = ReadKeyCode();
+        WriteAt(33, page_.R + 5, s.DirTextAttr, std::string(14, ' '));
+        DrawMoreField();
+        if (key != 'Y' && key != 'y') return PopUpStep::Stay;
+        TextFile file;
+        file.Assign(name);
+        file.Erase();
+        file.TakeResult();
+        ShowFreeSpace(mask_);
+        if (page_.N == 1) return PopUpStep::Close;
+        std::memmove(table_ + page_.S - 1, table_ + page_.S, (page_.N - page_.S) * sizeof(DirEntry));
+        EntryRemoved(page_);
+        DrawPage();
+        return PopUpStep::Stay;
+    }
+
+    int CellColumn(int index) const { return x1_ + 3 + (index - page_.F) % page_.K * CellWidth; }
+    int CellRow(int index) const { return ListTop + (index - page_.F) / page_.K; }
+
+    void DrawMoreField() {
+        const Settings& s = Cfg();
+        if (page_.MoreFollow())
+            WriteAt(34, page_.R + 5, static_cast<uint8_t>(s.DirTextAttr | Blink), "  More...   ");
+        else
+            WriteAt(34, page_.R + 5, s.DirTextAttr, std::string(12, ' '));
+    }
+
+    void DrawPage() {
+        DrawMoreField();
+        for (int index = page_.F; index < page_.F + page_.P(); ++index) {
+            std::string cell(CellWidth, ' ');
+            if (index <= page_.N) {
+                std::string name = EntryName(table_[index - 1]);
+                cell.replace(0, name.size(), name);
+            }
+            WriteAt(CellColumn(index), CellRow(index), Cfg().DirTextAttr, cell);
+        }
+    }
+
+    void Highlight(uint8_t attr) {
+        WriteAt(CellColumn(page_.S), CellRow(page_.S), attr, EntryName(table_[page_.S - 1]));
+    }
+
+    void ShowHighlight() {
+        Highlight(Cfg().DirCursorAttr);
+        if (page_.K > 1) ShowDetails();
+    }
+
+    // The size ends where an 8-digit one would, and a longer one grows to the left.
+    void ShowDetails() {
+        const DirEntry& entry = table_[page_.S - 1];
+        std::string size = std::to_string(EntrySize(entry));
+        if (size.size() < 8) size.insert(0, 8 - size.size(), ' ');
+        int column = 29 - (static_cast<int>(size.size()) - 8);
+        WriteAt(column, MaskRow, Cfg().DirTextAttr, size + " ");
+        LocalTime t = UnpackTime(entry.modified);
+        WriteAt(38, MaskRow, Cfg().DirTextAttr,
+                TwoDigits(t.month) + "/" + TwoDigits(t.day) + "/" + TwoDigits(t.year % 100) + " " +
+                    TwoDigits(t.hour) + ":" + TwoDigits(t.minute) + " ");
+    }
+
+    DirEntry* table_;
+    BrowserPage page_;
+    std::string prefix_;
+    std::string mask_;
+    int x1_;
+    std::string result_;
+};
+
+void ShowStatusRows(const std::string& mask) {
+    uint8_t attr = Cfg().MessageAttr;
+    ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, attr);
+    WriteAt(1, MessageLine, attr, "Press any key to continue...");
+    WriteAt(1, KeyBar, attr,
+            std::string("Cursor control: ") + "\x1b \x18 \x19 \x1a " + "PgUp PgDn      Drive  :  Free space:");
+    WriteAt(DriveColumn, KeyBar, attr, std::string(1, DriveOf(mask)));
+    ShowFreeSpace(mask);
+}
+
+// The answer at the mask prompt; none for Esc.
+std::optional<MaskChoice> AskMask() {
+    const Settings& s = Cfg();
+    DrawFrame(MaskFrame.left, MaskFrame.top, MaskFrame.right, MaskFrame.bottom, s.DirFrameAttr);
+    std::string answer = InputLine("   Mask: ", MaskDefault(ed.DirectoryMask), 22, MaskRow, NameLength, s.DirTextAttr);
+    if (IsEscText(answer)) return std::nullopt;
+    return ChooseMask(answer);
+}
+
+void ShowRefusal(const Listing& listing) {
+    if (listing.partial)
+        ErrorBox(PartialList);
+    else
+        ShowMessage(Cfg().ErrorAttr, NoFiles, AfterMessage::KeepText, Sound::Alarm);
+}
+
+std::string Browse(const MaskChoice& mask, size_t capacity) {
+    const Settings& s = Cfg();
+    SetCursorKind(CursorNone);
+    ScrollRect(22, MaskRow, 58, MaskRow, 0, s.DirTextAttr);
+    WriteAt(35, MaskRow, s.DirTextAttr, "Searching...");
+    Listing listing = ListMatches(mask, capacity);
+    // Skipped names leave nothing to show; a work space without room for one
+    // entry leaves the matches unshown.
+    if (listing.entries.empty()) {
+        ShowRefusal(listing);
+        return {};
+    }
+    size_t bytes = listing.entries.size() * EntryBytes;
+    auto* table = static_cast<DirEntry*>(tk.Heap->Allocate(bytes));
+    if (!table) {
+        ErrorBox(PartialList);
+        return {};
+    }
+    std::copy(listing.entries.begin(), listing.entries.end(), table);
+    int count = static_cast<int>(listing.entries.size());
+    std::vector<DirEntry>().swap(listing.entries);
+    if (listing.partial) ErrorBox(PartialList);
+    WriteAt(35, MaskRow, s.DirTextAttr, "Sorting...  ");
+    std::sort(table, table + count,
+              [](const DirEntry& a, const DirEntry& b) { return std::memcmp(a.name, b.name, NameField) < 0; });
+    ShowStatusRows(ed.DirectoryMask);
+    Browser browser(table, FirstPage(count, s.DirColumns, s.DirRows), mask.prefix, ed.DirectoryMask);
+    RunPopUp(browser.Area(), [&] { browser.Open(); }, [&](int key) { return browser.OnKey(key); });
+    tk.Heap->Free(table, bytes);
+    return browser.Result();
+}
+
+}  // namespace
+
+std::string DirectoryBrowser() {
+    size_t capacity = TableCapacity();
+    std::optional<MaskChoice> mask = AskMask();
+    std::string result;
+    if (mask) {
+        ed.DirectoryMask = mask->stored;
+        result = Browse(*mask, capacity);
+    }
+    SetCursorKind(CursorLine);
+    return result;
+}
+
+}  // namespace morvane
