@@ -32,6 +32,7 @@ constexpr int DriveColumn = 46;
 constexpr uint8_t Blink = 0x80;
 constexpr ScreenRect MaskFrame{21, 3, 59, 5};
 constexpr int CtrlC = 3, CtrlD = 4, CtrlR = 18;
+constexpr int MaxPageEntries = MaxBrowserRows * 5;  // enough entries to fill the tallest page
 
 const char* const NoFiles = "No files found!             ";
 const char* const PartialList = "Memory exhausted - partial directory list!";
@@ -79,9 +80,19 @@ struct Listing {
     std::vector<DirEntry> entries;
 };
 
+int BoxLeft(int columns) { return (5 - columns) / 2 * CellWidth + 1; }
+ScreenRect ListBox(int columns, int rows) {
+    return ScreenRect{BoxLeft(columns), 3, ScreenColumns - BoxLeft(columns), rows + 6};
+}
+
+// Beside the room for messages, the list box's own screen copy stays free:
+// the largest box the settings allow.
 size_t TableCapacity() {
+    BrowserPage widest = FirstPage(MaxPageEntries, Cfg().DirColumns, Cfg().DirRows);
+    ScreenRect box = ListBox(widest.K, widest.R);
+    size_t kept = MessageRoom + static_cast<size_t>(box.Width() * box.Height()) * sizeof(Cell);
     size_t largest = tk.Heap->LargestFree();
-    return largest > MessageRoom ? (largest - MessageRoom) / EntryBytes : 0;
+    return largest > kept ? (largest - kept) / EntryBytes : 0;
 }
 
 std::string HostDirectory(const std::string& prefix) {
@@ -133,9 +144,9 @@ class Browser {
 public:
     Browser(DirEntry* table, BrowserPage page, std::string prefix, std::string mask)
         : table_(table), page_(page), prefix_(std::move(prefix)), mask_(std::move(mask)),
-          x1_((5 - page.K) / 2 * CellWidth + 1) {}
+          x1_(BoxLeft(page.K)) {}
 
-    ScreenRect Area() const { return ScreenRect{x1_, 3, ScreenColumns - x1_, page_.R + 6}; }
+    ScreenRect Area() const { return ListBox(page_.K, page_.R); }
     const std::string& Result() const { return result_; }
 
     void Open() {
