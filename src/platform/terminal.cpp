@@ -138,6 +138,8 @@ void TerminalPlatform::ContinueAfterProgram(const std::string& prompt) {
     Send("\r\n\r\n" + prompt);
     modes_.TakeInput();
     ReadKey();
+    // What the normal screen shows next, once the editor has ended, starts on a line of its own.
+    Send("\r\n");
     TakeTerminalBack();
 }
 

@@ -222,6 +222,29 @@ TEST_F(TmuxTest, TerminationSignalPutsTheTerminalBack) {
     })) << PaneText();
 }
 
+// F10 hands the terminal over: the command's output on the normal screen,
+// the continue prompt below it, and the editor's screen again after a key.
+TEST_F(TmuxTest, CommandRunsOnTheNormalScreenAndTheEditorComesBack) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F10"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[23].rfind("Cmd: ", 0) == 0; })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l '%echo hi'"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) {
+        return rows[0] == "Type EXIT to return to Editor!" && rows[1] == "hi" &&
+               rows[4].rfind("Press any key to continue...", 0) == 0;
+    })) << PaneText();
+    EXPECT_EQ(Tmux("display-message -p '#{alternate_on}'"), "0\n") << "the normal screen";
+    ASSERT_NO_FATAL_FAILURE(SendKey("x"));
+    EXPECT_TRUE(EditorShown()) << PaneText();
+    EXPECT_EQ(Tmux("display-message -p '#{alternate_on}'"), "1\n");
+    ASSERT_NO_FATAL_FAILURE(SendKey("F4"));
+    EXPECT_TRUE(PaneShows([](const auto& rows) {
+        return rows[4].rfind("Press any key to continue...", 0) == 0 && rows[5].rfind(Farewell, 0) == 0;
+    })) << PaneText() << "the continue key was not typed into the file, and the farewell follows the output";
+}
+
 struct ModifiedKey {
     int keyCode;
     const char* tmuxName;
