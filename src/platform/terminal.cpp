@@ -66,7 +66,7 @@ KeyStroke TerminalPlatform::ReadKey() {
             return key;
         }
         // Keys typed while the screen cannot be shown wait for a resize.
-        if (tooSmall_) {
+        if (tooSmall_ && !handedOver_) {
             WaitFor(false, -1);
             continue;
         }
@@ -128,8 +128,6 @@ int TerminalPlatform::RunProgram(const ProgramCall& call, const std::string& ban
     handedOver_ = true;
     Send("\x1b[H\x1b[2J" + banner + "\r\n");
     int error = SpawnAndWait(call);
-    // A stop and continue while the program ran is not the editor's to act on.
-    modes_.TakeEvents();
     if (error != 0) TakeTerminalBack();
     return error;
 }
@@ -143,10 +141,11 @@ void TerminalPlatform::ContinueAfterProgram(const std::string& prompt) {
     TakeTerminalBack();
 }
 
+// The program may have resized the terminal as well as drawn on it.
 void TerminalPlatform::TakeTerminalBack() {
     handedOver_ = false;
     modes_.Take();
-    renderer_.Invalidate();
+    MeasureScreen();
 }
 
 // The last screen's text is written again on the normal screen, so that the
