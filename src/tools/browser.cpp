@@ -69,9 +69,10 @@ uint64_t EntrySize(const DirEntry& entry) {
 std::string EntryName(const DirEntry& entry) { return std::string(entry.name, strnlen(entry.name, NameField)); }
 
 // A name the browser can offer: one that picked or deleted by its DOS name
-// names this very file again.
+// names this very file again, not a directory below or another drive.
 bool Listable(std::string_view name) {
-    return name.size() <= NameField && name[0] != '.' && name.find_first_of("\\:") == std::string_view::npos;
+    bool driveLike = name.size() >= 2 && name[1] == ':';
+    return name.size() <= NameField && name[0] != '.' && !driveLike && name.find('\\') == std::string_view::npos;
 }
 
 struct Listing {

@@ -103,7 +103,7 @@ TEST_F(BrowserTest, SortsByCharacterCodeKeepingCase) {
 // Names that could not be picked back are not offered: too long for the name
 // field, or holding what a DOS name reads as a separator or a drive.
 TEST_F(BrowserTest, ListsOnlyFilesThatCanBePickedBack) {
-    Files({"KEEP.TXT", "SIXTEEN-LETTERS!", ".hidden", "back\\slash", "c:colon", "FIFTEEN-LETTERS"});
+    Files({"KEEP.TXT", "SIXTEEN-LETTERS!", ".hidden", "back\\slash", "c:colon", "FIFTEEN-LETTERS", "10:30.LOG"});
     std::filesystem::create_directory(Path("SUBDIR"));
     symlink("KEEP.TXT", Path("LINK").c_str());
     symlink("nowhere", Path("BROKEN").c_str());
@@ -112,13 +112,16 @@ TEST_F(BrowserTest, ListsOnlyFilesThatCanBePickedBack) {
     ASSERT_EQ(s.Run("<C-D> <Enter>"), std::nullopt);
     std::vector<std::string> shown;
     for (int column : {4, 19, 34, 49, 64}) shown.push_back(Cell(column, 5));
-    EXPECT_EQ(shown, (std::vector<std::string>{"FIFTEEN-LETTERS", "KEEP.TXT", "LINK", "", ""}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"10:30.LOG", "FIFTEEN-LETTERS", "KEEP.TXT", "LINK", ""}));
 }
 
 TEST_F(BrowserTest, OnlyDottedNamesAreNoFilesFound) {
     Files({".one", ".two"});
     ASSERT_EQ(s.Run("<C-D> <Enter> x"), std::nullopt);
-    EXPECT_TRUE(s.pc.Showing(1, 24, "No files found!             "));
+    const ScreenCells* refusal = s.pc.Showing(1, 24, "No files found!             ");
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal, s.pc.Showing(35, 4, "Searching..."));
+    EXPECT_EQ(testing::FrameAttr(*refusal, 1, 24), Cfg().ErrorAttr);
     EXPECT_EQ(s.pc.Tones().size(), 2u) << "with the alarm";
     EXPECT_EQ(s.session.Lines(), std::vector<std::string>{"xnotes"}) << "the browser has closed";
     EXPECT_EQ(s.pc.Text(1, 24, 9), "NOTES.TXT");
