@@ -1,12 +1,12 @@
-// The directory browser: the mask prompt, the listing into the entry table,
-// and the framed list in which the user picks or deletes a file.
+// The directory browser: the mask prompt, and the framed list in which the
+// user picks or deletes a file.
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <vector>
 
 #include "core/editor.h"
 #include "platform/dospath.h"
+#include "tools/browserlist.h"
 #include "tools/browserpage.h"
 #include "tools/directory.h"
 #include "tools/dirmask.h"
@@ -21,10 +21,6 @@ namespace morvane {
 
 namespace {
 
-constexpr size_t EntryBytes = 25;       // one table entry, as the capacity counts it
-constexpr size_t MessageRoom = 750;     // kept free for the boxes the browser may open
-constexpr size_t NameField = 15;        // a listed name fits the entry's name field
-constexpr int CellWidth = 15;
 constexpr int MaskRow = 4;              // the mask prompt, then the highlighted entry's details
 constexpr int ListTop = 5;              // the page's first row
 constexpr int FreeSpaceColumn = 62;
@@ -32,94 +28,9 @@ constexpr int DriveColumn = 46;
 constexpr uint8_t Blink = 0x80;
 constexpr ScreenRect MaskFrame{21, 3, 59, 5};
 constexpr int CtrlC = 3, CtrlD = 4, CtrlR = 18;
-constexpr int MaxPageEntries = MaxBrowserRows * 5;  // enough entries to fill the tallest page
 
 const char* const NoFiles = "No files found!             ";
 const char* const PartialList = "Memory exhausted - partial directory list!";
-
-// One listed file in 25 bytes: the size has 48 bits, so that no real size
-// wraps, and the time stamp counts unsigned seconds from 1970.
-#pragma pack(push, 1)
-struct DirEntry {
-    char name[NameField];  // NUL-padded
-    uint32_t modified;
-    uint8_t size[6];       // little-endian
-};
-#pragma pack(pop)
-static_assert(sizeof(DirEntry) == EntryBytes);
-
-DirEntry MakeEntry(const FileFacts& facts) {
-    DirEntry entry{};
-    std::memcpy(entry.name, facts.name.data(), facts.name.size());
-    entry.modified = static_cast<uint32_t>(std::clamp<int64_t>(facts.modified, 0, UINT32_MAX));
-    uint64_t size = std::min<uint64_t>(facts.size, (uint64_t{1} << 48) - 1);
-    for (uint8_t& byte : entry.size) {
-        byte = static_cast<uint8_t>(size);
-        size >>= 8;
-    }
-    return entry;
-}
-
-uint64_t EntrySize(const DirEntry& entry) {
-    uint64_t size = 0;
-    for (int i = 5; i >= 0; --i) size = size << 8 | entry.size[i];
-    return size;
-}
-
-std::string EntryName(const DirEntry& entry) { return std::string(entry.name, strnlen(entry.name, NameField)); }
-
-// A name the browser can offer: one that picked or deleted by its DOS name
-// names this very file again, not a directory below or another drive.
-bool Listable(std::string_view name) {
-    bool driveLike = name.size() >= 2 && name[1] == ':';
-    return name.size() <= NameField && name[0] != '.' && !driveLike && name.find('\\') == std::string_view::npos;
-}
-
-struct Listing {
-    bool readable = false;        // the directory exists and could be read
-    bool partial = false;         // more files matched than the table can hold
-    std::vector<DirEntry> entries;
-};
-
-int BoxLeft(int columns) { return (5 - columns) / 2 * CellWidth + 1; }
-ScreenRect ListBox(int columns, int rows) {
-    return ScreenRect{BoxLeft(columns), 3, ScreenColumns - BoxLeft(columns), rows + 6};
-}
-
-// Beside the room for messages, the list box's own screen copy stays free:
-// the largest box the settings allow.
-size_t TableCapacity() {
-    BrowserPage widest = FirstPage(MaxPageEntries, Cfg().DirColumns, Cfg().DirRows);
-    ScreenRect box = ListBox(widest.K, widest.R);
-    size_t kept = MessageRoom + static_cast<size_t>(box.Width() * box.Height()) * sizeof(Cell);
-    size_t largest = tk.Heap->LargestFree();
-    return largest > kept ? (largest - kept) / EntryBytes : 0;
-}
-
-std::string HostDirectory(const std::string& prefix) {
-    if (prefix.empty()) return ".";
-    HostPath host = ResolveDosPath(prefix);
-    return host.code == 0 ? host.path : "";
-}
-
-Listing ListMatches(const MaskChoice& mask, size_t capacity) {
-    Listing listing;
-    std::string directory = HostDirectory(mask.prefix);
-    if (directory.empty()) return listing;
-    auto wanted = [&](std::string_view name) {
-        return Listable(name) && MaskMatches(mask.pattern, std::string(name));
-    };
-    auto take = [&](const FileFacts& facts) {
-        if (listing.entries.size() == capacity) {
-            listing.partial = true;
-            return false;
-        }
-        listing.entries.push_back(MakeEntry(facts));
-        return true;
-    };
-    listing.readable = Pc().ListFiles(directory, wanted, take);
-    return listing;
-}
 
 char DriveOf(const std::string& mask) {
     bool named = mask.size() >= 2 && mask[1] == ':';
@@ -145,14 +56,15 @@ class Browser {
 public:
     Browser(DirEntry* table, BrowserPage page, std::string prefix, std::string mask)
         : table_(table), page_(page), prefix_(std::move(prefix)), mask_(std::move(mask)),
-          x1_(BoxLeft(page.K)) {}
+          x1_(ListBox(page.K, page.R).left) {}
 
     ScreenRect Area() const { return ListBox(page_.K, page_.R); }
     const std::string& Result() const { return result_; }
 
     void Open() {
         const Settings& s = Cfg();
-        OpenBox(x1_, 3, ScreenColumns - x1_, page_.R + 6, s.DirFrameAttr, BoxFill::Clear, s.DirTextAttr);
+        ScreenRect box = Area();
+        OpenBox(box.left, box.top, box.right, box.bottom, s.DirFrameAttr, BoxFill::Clear, s.DirTextAttr);
         DrawPage();
         ShowHighlight();
     }
@@ -313,7 +225,7 @@ std::string Browse(const MaskChoice& mask, size_t capacity) {
         ShowRefusal(listing);
         return {};
     }
-    size_t bytes = listing.entries.size() * EntryBytes;
+    size_t bytes = listing.entries.size() * sizeof(DirEntry);
     auto* table = static_cast<DirEntry*>(tk.Heap->Allocate(bytes));
     if (!table) {
         ErrorBox(PartialList);

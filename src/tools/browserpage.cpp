@@ -59,6 +59,11 @@ void PageDown(BrowserPage& p) {
 
 }  // namespace
 
+ScreenRect ListBox(int columns, int rows) {
+    int left = (5 - columns) / 2 * CellWidth + 1;
+    return ScreenRect{left, 3, ScreenColumns - left, rows + 6};
+}
+
 int BrowserColumns(int dirColumns) {
     if (dirColumns >= 5) return 5;
     if (dirColumns >= 3) return 3;

@@ -2,9 +2,12 @@
 // shows and where each key moves the highlight. Entries count from 1.
 #pragma once
 
+#include "ui/toolkit.h"
+
 namespace morvane {
 
 constexpr int MaxBrowserRows = 17;  // the box ends above the status rows
+constexpr int CellWidth = 15;       // columns of one entry on a page
 
 // Entries per row as drawn: 1, 3 or 5; 2 and 4 are drawn as 1 and 3.
 int BrowserColumns(int dirColumns);
@@ -18,6 +21,9 @@ struct BrowserPage {
     int P() const { return K * R; }
     bool MoreFollow() const { return F + P() - 1 < N; }
 };
+
+// The framed list box for columns entries a row and rows rows.
+ScreenRect ListBox(int columns, int rows);
 
 // The first page of a list of count entries.
 BrowserPage FirstPage(int count, int dirColumns, int dirRows);
