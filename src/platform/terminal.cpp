@@ -128,6 +128,7 @@ int TerminalPlatform::RunProgram(const ProgramCall& call, const std::string& ban
     handedOver_ = true;
     Send("\x1b[H\x1b[2J" + banner + "\r\n");
     int error = SpawnAndWait(call);
+    modes_.ReclaimForeground();
     if (error != 0) TakeTerminalBack();
     return error;
 }

@@ -228,6 +228,18 @@ void TerminalModes::TakeInput() {
 
 void TerminalModes::Restore() { RestoreTerminal(); }
 
+void TerminalModes::ReclaimForeground() {
+    pid_t foreground = tcgetpgrp(tty.fd);
+    if (foreground <= 0 || foreground == getpgrp() || kill(-foreground, 0) == 0 || errno != ESRCH) return;
+    // Setting it from the background would stop us with SIGTTOU.
+    struct sigaction ignore {}, previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGTTOU, &ignore, &previous);
+    tcsetpgrp(tty.fd, getpgrp());
+    sigaction(SIGTTOU, &previous, nullptr);
+}
+
 TerminalEvents TerminalModes::TakeEvents() {
     char drain[64];
     while (read(tty.wake[0], drain, sizeof drain) > 0) {

@@ -245,6 +245,23 @@ TEST_F(TmuxTest, CommandRunsOnTheNormalScreenAndTheEditorComesBack) {
     })) << PaneText() << "the continue key was not typed into the file, and the farewell follows the output";
 }
 
+// An interactive shell killed outright leaves the terminal to its own, now
+// empty, process group; the editor takes it back instead of being stopped.
+TEST_F(TmuxTest, AKilledShellLeavesTheTerminalToTheEditor) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F10"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l \"%bash --norc -i -c 'kill -9 \\$\\$'\""));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) {
+        for (const std::string& row : rows)
+            if (row.rfind("Press any key to continue...", 0) == 0) return true;
+        return false;
+    })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("x"));
+    EXPECT_TRUE(EditorShown()) << PaneText();
+}
+
 struct ModifiedKey {
     int keyCode;
     const char* tmuxName;
