@@ -262,6 +262,41 @@ TEST_F(TmuxTest, AKilledShellLeavesTheTerminalToTheEditor) {
     EXPECT_TRUE(EditorShown()) << PaneText();
 }
 
+// From a shell with job control: Ctrl+Z stops the running program and the
+// editor together, fg lets both go on, and Ctrl+C ends the program alone.
+TEST_F(TmuxTest, TheProgramTakesCtrlZAndCtrlC) {
+    int status = -1;
+    Tmux("new-session -d -x 80 -y 25 -c " + Quote(directory_.string()) + " " +
+             Quote("PS1=" + Quote(Prompt + " ") + " exec bash --norc -i"),
+         &status);
+    ASSERT_EQ(status, 0) << "tmux did not start";
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[0].rfind(Prompt, 0) == 0; })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l './morvane NOTES.TXT'"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F10"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l '%sleep 30'"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[0] == "Type EXIT to return to Editor!"; }))
+        << PaneText();
+    auto showing = [this](const std::string& start) {
+        return PaneShows([&](const auto& rows) {
+            for (const std::string& row : rows)
+                if (row.rfind(start, 0) == 0) return true;
+            return false;
+        });
+    };
+    ASSERT_NO_FATAL_FAILURE(SendKey("C-z"));
+    ASSERT_TRUE(showing("[1]+  Stopped")) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l fg"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(showing("./morvane NOTES.TXT")) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("C-c"));
+    ASSERT_TRUE(showing("Press any key to continue...")) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("x"));
+    EXPECT_TRUE(EditorShown()) << PaneText();
+}
+
 struct ModifiedKey {
     int keyCode;
     const char* tmuxName;
