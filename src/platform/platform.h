@@ -93,6 +93,10 @@ public:
     const std::vector<std::string>& Arguments() const { return arguments_; }
     virtual std::string Environment(const std::string& name) const = 0;
     virtual bool EnvironmentSet(const std::string& name) const = 0;
+    [[noreturn]] void Exit(int status) {
+        EndProgram(status);
+        std::abort();
+    }
 
     // --- programs: the terminal is the program's from RunProgram on ---
     // Hands the terminal over in its normal state, cleared and showing banner,
@@ -112,10 +116,6 @@ public:
         return HostFreeDiskBytes(directory);
     }
     virtual uint64_t AvailableMemoryBytes() const { return HostAvailableMemoryBytes(); }
-    [[noreturn]] void Exit(int status) {
-        EndProgram(status);
-        std::abort();
-    }
 
 protected:
     // Ends the program with this status; never returns (the headless platform throws).

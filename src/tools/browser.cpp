@@ -21,8 +21,18 @@ namespace morvane {
 
 namespace {
 
-constexpr int MaskRow = 4;              // the mask prompt, then the highlighted entry's details
-constexpr int ListTop = 5;              // the page's first row
+constexpr int MaskRow = 4;          // the mask prompt, then the highlighted entry's details
+constexpr int MaskColumn = 22;       // the prompt, inside the mask's frame
+constexpr int MaskEndColumn = 58;
+constexpr int NoticeColumn = 35;     // "Searching..." and "Sorting..."
+constexpr int SizeColumn = 29;       // an entry's size, right-aligned in 8 characters
+constexpr int SizeWidth = 8;
+constexpr int DateColumn = 38;       // and its time stamp
+constexpr int ListTop = 5;           // the page's first row
+constexpr int MoreColumn = 34;       // "  More...   " on the row below the page
+constexpr int MoreWidth = 12;
+constexpr int QuestionColumn = 33;   // " Delete file? " over the more-field
+constexpr int CellIndent = 3;        // from the box's left frame to a row's first cell
 constexpr int FreeSpaceColumn = 62;
 constexpr int DriveColumn = 46;
 constexpr uint8_t Blink = 0x80;
@@ -49,14 +59,16 @@ void ShowFreeSpace(const std::string& mask) {
     WriteAt(FreeSpaceColumn, KeyBar, attr, FreeSpaceText(mask));
 }
 
-std::string TwoDigits(int n) { return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10); }
+std::string TwoDigits(int n) {
+    return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+}
 
 // The open list: the sorted table in the work space and the page shown.
 class Browser {
 public:
     Browser(DirEntry* table, BrowserPage page, std::string prefix, std::string mask)
         : table_(table), page_(page), prefix_(std::move(prefix)), mask_(std::move(mask)),
-          x1_(ListBox(page.K, page.R).left) {}
+          boxLeft_(ListBox(page.K, page.R).left) {}
 
     ScreenRect Area() const { return ListBox(page_.K, page_.R); }
     const std::string& Result() const { return result_; }
@@ -117,9 +129,10 @@ private:
         const Settings& s = Cfg();
         std::string name = Highlighted();
         ShowHighlight();
-        WriteAt(33, page_.R + 5, static_cast<uint8_t>(s.DirCursorAttr | Blink), " Delete file? ");
+        std::string question = " Delete file? ";
+        WriteAt(QuestionColumn, MoreRow(), static_cast<uint8_t>(s.DirCursorAttr | Blink), question);
         int key = ReadKeyCode();
-        WriteAt(33, page_.R + 5, s.DirTextAttr, std::string(14, ' '));
+        WriteAt(QuestionColumn, MoreRow(), s.DirTextAttr, std::string(question.size(), ' '));
         DrawMoreField();
         if (key != 'Y' && key != 'y') return PopUpStep::Stay;
         TextFile file;
@@ -134,15 +147,17 @@ private:
         return PopUpStep::Stay;
     }
 
-    int CellColumn(int index) const { return x1_ + 3 + (index - page_.F) % page_.K * CellWidth; }
+    int CellColumn(int index) const { return boxLeft_ + CellIndent + (index - page_.F) % page_.K * CellWidth; }
     int CellRow(int index) const { return ListTop + (index - page_.F) / page_.K; }
+
+    int MoreRow() const { return ListTop + page_.R; }
 
     void DrawMoreField() {
         const Settings& s = Cfg();
         if (page_.MoreFollow())
-            WriteAt(34, page_.R + 5, static_cast<uint8_t>(s.DirTextAttr | Blink), "  More...   ");
+            WriteAt(MoreColumn, MoreRow(), static_cast<uint8_t>(s.DirTextAttr | Blink), "  More...   ");
         else
-            WriteAt(34, page_.R + 5, s.DirTextAttr, std::string(12, ' '));
+            WriteAt(MoreColumn, MoreRow(), s.DirTextAttr, std::string(MoreWidth, ' '));
     }
 
     void DrawPage() {
@@ -170,11 +185,11 @@ private:
     void ShowDetails() {
         const DirEntry& entry = table_[page_.S - 1];
         std::string size = std::to_string(EntrySize(entry));
-        if (size.size() < 8) size.insert(0, 8 - size.size(), ' ');
-        int column = 29 - (static_cast<int>(size.size()) - 8);
+        if (size.size() < SizeWidth) size.insert(0, SizeWidth - size.size(), ' ');
+        int column = SizeColumn - (static_cast<int>(size.size()) - SizeWidth);
         WriteAt(column, MaskRow, Cfg().DirTextAttr, size + " ");
         LocalTime t = UnpackTime(entry.modified);
-        WriteAt(38, MaskRow, Cfg().DirTextAttr,
+        WriteAt(DateColumn, MaskRow, Cfg().DirTextAttr,
                 TwoDigits(t.month) + "/" + TwoDigits(t.day) + "/" + TwoDigits(t.year % 100) + " " +
                     TwoDigits(t.hour) + ":" + TwoDigits(t.minute) + " ");
     }
@@ -183,7 +198,7 @@ private:
     BrowserPage page_;
     std::string prefix_;
     std::string mask_;
-    int x1_;
+    int boxLeft_;
     std::string result_;
 };
 
@@ -201,7 +216,8 @@ void ShowStatusRows(const std::string& mask) {
 std::optional<MaskChoice> AskMask() {
     const Settings& s = Cfg();
     DrawFrame(MaskFrame.left, MaskFrame.top, MaskFrame.right, MaskFrame.bottom, s.DirFrameAttr);
-    std::string answer = InputLine("   Mask: ", MaskDefault(ed.DirectoryMask), 22, MaskRow, NameLength, s.DirTextAttr);
+    std::string answer =
+        InputLine("   Mask: ", MaskDefault(ed.DirectoryMask), MaskColumn, MaskRow, NameLength, s.DirTextAttr);
     if (IsEscText(answer)) return std::nullopt;
     return ChooseMask(answer);
 }
@@ -216,8 +232,8 @@ void ShowRefusal(const Listing& listing) {
 std::string Browse(const MaskChoice& mask, size_t capacity) {
     const Settings& s = Cfg();
     SetCursorKind(CursorNone);
-    ScrollRect(22, MaskRow, 58, MaskRow, 0, s.DirTextAttr);
-    WriteAt(35, MaskRow, s.DirTextAttr, "Searching...");
+    ScrollRect(MaskColumn, MaskRow, MaskEndColumn, MaskRow, 0, s.DirTextAttr);
+    WriteAt(NoticeColumn, MaskRow, s.DirTextAttr, "Searching...");
     Listing listing = ListMatches(mask, capacity);
     // Skipped names leave nothing to show; a work space without room for one
     // entry leaves the matches unshown.
@@ -235,7 +251,7 @@ std::string Browse(const MaskChoice& mask, size_t capacity) {
     int count = static_cast<int>(listing.entries.size());
     std::vector<DirEntry>().swap(listing.entries);
     if (listing.partial) ErrorBox(PartialList);
-    WriteAt(35, MaskRow, s.DirTextAttr, "Sorting...  ");
+    WriteAt(NoticeColumn, MaskRow, s.DirTextAttr, "Sorting...  ");
     std::sort(table, table + count,
               [](const DirEntry& a, const DirEntry& b) { return std::memcmp(a.name, b.name, NameField) < 0; });
     ShowStatusRows(ed.DirectoryMask);

@@ -12,6 +12,8 @@ namespace morvane {
 
 namespace {
 
+constexpr int AnswerEndColumn = 52;  // the prompt and its longest answer
+
 // C: is the only drive; the rest is a DOS name for the new current directory.
 bool ChangeTo(const std::string& answer) {
     std::string rest = answer;
@@ -33,7 +35,7 @@ void ChangeDirectory() {
         ShowMessage(attr, "No Drive/Directory entered!", AfterMessage::KeepText, Sound::Alarm);
     else if (!ChangeTo(answer))
         ShowMessage(attr, "Error fnd in dir/path name! ", AfterMessage::KeepText, Sound::Alarm);
-    ScrollRect(1, MessageLine, 52, MessageLine, 0, attr);
+    ScrollRect(1, MessageLine, AnswerEndColumn, MessageLine, 0, attr);
     WriteAt(1, MessageLine, attr, ed.Buf.FileName);
 }
 
