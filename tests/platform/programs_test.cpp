@@ -1,6 +1,8 @@
 // Real starts of real programs: how each failed start maps to its DOS code,
 // and that a program runs with its parameters and the terminal's signals.
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -21,6 +23,7 @@ struct StartCase {
     const char* program;
     int hostError;
     int code;
+    friend std::ostream& operator<<(std::ostream& out, const StartCase& c) { return out << c.name; }
 };
 
 class FailedStart : public ::testing::TestWithParam<StartCase> {

@@ -1,5 +1,7 @@
 // The browser's highlight over 23 files, for each number of columns: every
 // wrap of the highlight and every page turn, as the user sees them.
+#include <ostream>
+
 #include "tools/browser_fixture.h"
 
 namespace morvane {
@@ -11,6 +13,7 @@ struct MoveCase {
     const char* keys;         // after the empty mask
     const char* highlighted;  // afterwards
     const char* pageStart;    // the name in the page's first cell
+    friend std::ostream& operator<<(std::ostream& out, const MoveCase& c) { return out << c.name; }
 };
 
 class BrowserMoves : public testing::BrowserTest, public ::testing::WithParamInterface<MoveCase> {};

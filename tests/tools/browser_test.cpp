@@ -9,6 +9,8 @@
 #include <ctime>
 
 #include "files/loading.h"
+#include <ostream>
+
 #include "tools/browser_fixture.h"
 #include "ui/popup.h"
 
@@ -24,6 +26,7 @@ struct LayoutCase {
     int dirColumns;
     int boxLeft, boxRight;
     std::vector<int> cellColumns;
+    friend std::ostream& operator<<(std::ostream& out, const LayoutCase& c) { return out << c.name; }
 };
 
 class BrowserLayout : public BrowserTest, public ::testing::WithParamInterface<LayoutCase> {};
@@ -130,6 +133,7 @@ TEST_F(BrowserTest, OnlyDottedNamesAreNoFilesFound) {
 struct RefusedMask {
     const char* name;
     const char* mask;
+    friend std::ostream& operator<<(std::ostream& out, const RefusedMask& c) { return out << c.name; }
 };
 
 class BrowserNoFiles : public BrowserTest, public ::testing::WithParamInterface<RefusedMask> {};
@@ -186,6 +190,7 @@ TEST_F(BrowserTest, DeletingTheOnlyFileClosesTheBrowser) {
 struct KeptAnswer {
     const char* name;
     const char* key;
+    friend std::ostream& operator<<(std::ostream& out, const KeptAnswer& c) { return out << c.name; }
 };
 
 class BrowserDeleteKept : public BrowserTest, public ::testing::WithParamInterface<KeptAnswer> {};

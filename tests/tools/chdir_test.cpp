@@ -2,6 +2,8 @@
 // what the MessageLine shows.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 
 #include "platform/dospath.h"
@@ -22,6 +24,7 @@ struct ChdirCase {
     const char* typed;     // replaces the default
     const char* ending;    // the current directory afterwards, below the session's
     const char* message;   // nullptr: none
+    friend std::ostream& operator<<(std::ostream& out, const ChdirCase& c) { return out << c.name; }
 };
 
 class ChangeDirectory : public ::testing::TestWithParam<ChdirCase> {};

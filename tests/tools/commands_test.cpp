@@ -2,6 +2,8 @@
 // the user sees around the run, and the error box of each failed start.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cerrno>
 #include <filesystem>
 
@@ -27,6 +29,7 @@ struct CommandCase {
     Environment environment;
     const char* typed;  // key script after F10
     ProgramCall call;
+    friend std::ostream& operator<<(std::ostream& out, const CommandCase& c) { return out << c.name; }
 };
 
 class F10Program : public ::testing::TestWithParam<CommandCase> {};
@@ -92,6 +95,7 @@ struct FailureCase {
     const char* name;
     int hostError;
     const char* boxText;
+    friend std::ostream& operator<<(std::ostream& out, const FailureCase& c) { return out << c.name; }
 };
 
 class F10Failure : public ::testing::TestWithParam<FailureCase> {};

@@ -2,6 +2,8 @@
 // stands for.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tools/dirmask.h"
 
 namespace morvane {
@@ -12,6 +14,7 @@ struct MatchCase {
     const char* pattern;
     const char* file;
     bool matches;
+    friend std::ostream& operator<<(std::ostream& out, const MatchCase& c) { return out << c.name; }
 };
 
 class MaskMatch : public ::testing::TestWithParam<MatchCase> {};
@@ -42,6 +45,7 @@ struct AnswerCase {
     const char* answer;
     MaskChoice choice;
     const char* nextDefault;
+    friend std::ostream& operator<<(std::ostream& out, const AnswerCase& c) { return out << c.name; }
 };
 
 class MaskAnswer : public ::testing::TestWithParam<AnswerCase> {};

@@ -2,6 +2,8 @@
 // MessageLine after the pause.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "support/screen_log.h"
 
 namespace morvane {
@@ -15,6 +17,7 @@ struct ReportCase {
     uint64_t systemMemory;   // MemAvailable in bytes
     const char* systemText;
     int systemColumn;
+    friend std::ostream& operator<<(std::ostream& out, const ReportCase& c) { return out << c.name; }
 };
 
 class MemoryReport : public ::testing::TestWithParam<ReportCase> {};
