@@ -14,8 +14,12 @@
 #include "search/replace.h"
 #include "tools/asciitable.h"
 #include "tools/calculator.h"
+#include "tools/chdir.h"
+#include "tools/commands.h"
 #include "tools/coloursetup.h"
 #include "tools/compare.h"
+#include "tools/directory.h"
+#include "tools/memreport.h"
 #include "ui/help.h"
 
 namespace morvane {
@@ -29,12 +33,12 @@ struct Command {
 };
 
 const Command Commands[] = {
-    {3, nullptr, false},   // change drive and directory
-    {4, nullptr, false},   // directory browser
+    {3, ChangeDirectory, false},
+    {4, DisplayDirectory, false},
     {7, GotoLine, false},
     {8, DeleteLeft, false},
     {9, TabRight, false},
-    {11, nullptr, false},  // free memory report
+    {11, MemoryReport, false},
     {13, NewLine, false},
     {16, nullptr, false},  // printing
     {24, DeleteToLineEnd, false},
@@ -48,6 +52,7 @@ const Command Commands[] = {
     {320, ScreenModeCommand, false},
     {321, SearchCommand, false},
     {322, ReplaceCommand, false},
+    {324, DosCommandKey, false},
     {327, LineStart, true},
     {328, LineUp, true},
     {329, PageUp, true},

@@ -65,6 +65,17 @@ std::string HeadlessPlatform::Environment(const std::string& name) const {
     return it == env_.end() ? std::string() : it->second;
 }
 
+int HeadlessPlatform::RunProgram(const ProgramCall& call, const std::string&) {
+    programsRun_.push_back(call);
+    return programStart_;
+}
+
+void HeadlessPlatform::ContinueAfterProgram(const std::string&) { ReadKey(); }
+
+std::optional<uint64_t> HeadlessPlatform::FreeDiskBytes(const std::string& directory) const {
+    return freeDiskScripted_ ? freeDisk_ : Platform::FreeDiskBytes(directory);
+}
+
 void HeadlessPlatform::EndProgram(int status) {
     exitStatus_ = status;
     throw ProgramEnded{status};

@@ -26,6 +26,16 @@ public:
     size_t PendingKeys() const { return keys_.size(); }
     void SetEnvironment(const std::string& name, const std::string& value) { env_[name] = value; }
     void SetMonochrome(bool on) { monochrome_ = on; }
+    // Programs are not run: each call is recorded and answered with the start
+    // result set here (0: it ran).
+    void SetProgramStart(int hostError) { programStart_ = hostError; }
+    const std::vector<ProgramCall>& ProgramsRun() const { return programsRun_; }
+    // Scripted answers of the system, for figures a test can know.
+    void SetAvailableMemory(uint64_t bytes) { availableMemory_ = bytes; }
+    void SetFreeDiskBytes(std::optional<uint64_t> bytes) {
+        freeDiskScripted_ = true;
+        freeDisk_ = bytes;
+    }
 
     long Clock() const { return clock_; }
     const std::vector<ToneRecord>& Tones() const { return tones_; }
@@ -44,6 +54,11 @@ public:
     void Delay(int milliseconds) override;
     bool Monochrome() const override { return monochrome_; }
     std::string Environment(const std::string& name) const override;
+    bool EnvironmentSet(const std::string& name) const override { return env_.count(name) != 0; }
+    int RunProgram(const ProgramCall& call, const std::string& banner) override;
+    void ContinueAfterProgram(const std::string& prompt) override;
+    std::optional<uint64_t> FreeDiskBytes(const std::string& directory) const override;
+    uint64_t AvailableMemoryBytes() const override { return availableMemory_; }
 
 private:
     [[noreturn]] void EndProgram(int status) override;
@@ -54,6 +69,11 @@ private:
     std::optional<int> exitStatus_;
     long clock_ = 0;
     bool monochrome_ = false;
+    std::vector<ProgramCall> programsRun_;
+    int programStart_ = 0;
+    uint64_t availableMemory_ = 0;
+    bool freeDiskScripted_ = false;  // otherwise the real figure
+    std::optional<uint64_t> freeDisk_;
 };
 
 }  // namespace morvane

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/directories.h"
+#include "platform/meminfo.h"
+#include "platform/programs.h"
+
 namespace morvane {
 
 constexpr int ScreenColumns = 80;
@@ -88,10 +92,30 @@ public:
     // --- operating system ---
     const std::vector<std::string>& Arguments() const { return arguments_; }
     virtual std::string Environment(const std::string& name) const = 0;
+    virtual bool EnvironmentSet(const std::string& name) const = 0;
     [[noreturn]] void Exit(int status) {
         EndProgram(status);
         std::abort();
     }
+
+    // --- programs: the terminal is the program's from RunProgram on ---
+    // Hands the terminal over in its normal state, cleared and showing banner,
+    // runs the program in the foreground and waits for its end. 0 when it ran;
+    // otherwise the errno of the failed start, and the terminal is the editor's.
+    virtual int RunProgram(const ProgramCall& call, const std::string& banner) = 0;
+    // After a run: prompt below the program's output, one key, and the terminal
+    // is the editor's again, to be drawn whole.
+    virtual void ContinueAfterProgram(const std::string& prompt) = 0;
+
+    // --- directories and memory of the system ---
+    bool ListFiles(const std::string& directory, const FileWanted& wanted, const FileTaker& take) const {
+        return ListHostFiles(directory, wanted, take);
+    }
+    int ChangeDirectory(const std::string& path) { return ChangeHostDirectory(path); }
+    virtual std::optional<uint64_t> FreeDiskBytes(const std::string& directory) const {
+        return HostFreeDiskBytes(directory);
+    }
+    virtual uint64_t AvailableMemoryBytes() const { return HostAvailableMemoryBytes(); }
 
 protected:
     // Ends the program with this status; never returns (the headless platform throws).

@@ -67,7 +67,7 @@ KeyStroke TerminalPlatform::ReadKey() {
             return key;
         }
         // Keys typed while the screen cannot be shown wait for a resize.
-        if (tooSmall_) {
+        if (tooSmall_ && !handedOver_) {
             WaitFor(false, -1);
             continue;
         }
@@ -122,6 +122,36 @@ std::string TerminalPlatform::Environment(const std::string& name) const {
     return EnvironmentValue(name.c_str());
 }
 
+bool TerminalPlatform::EnvironmentSet(const std::string& name) const {
+    return std::getenv(name.c_str()) != nullptr;
+}
+
+int TerminalPlatform::RunProgram(const ProgramCall& call, const std::string& banner) {
+    modes_.Restore();
+    handedOver_ = true;
+    Send("\x1b[H\x1b[2J" + banner + "\r\n");
+    int error = SpawnAndWait(call);
+    modes_.ReclaimForeground();
+    if (error != 0) TakeTerminalBack();
+    return error;
+}
+
+void TerminalPlatform::ContinueAfterProgram(const std::string& prompt) {
+    Send("\r\n\r\n" + prompt);
+    modes_.TakeInput();
+    ReadKey();
+    // What the normal screen shows next, once the editor has ended, starts on a line of its own.
+    Send("\r\n");
+    TakeTerminalBack();
+}
+
+// The program may have resized the terminal as well as drawn on it.
+void TerminalPlatform::TakeTerminalBack() {
+    handedOver_ = false;
+    modes_.Take();
+    MeasureScreen();
+}
+
 // The last screen's text is written again on the normal screen, so that the
 // farewell or the error report stays readable with the shell prompt below it.
 void TerminalPlatform::EndProgram(int status) {
@@ -136,6 +166,7 @@ void TerminalPlatform::EndProgram(int status) {
 
 void TerminalPlatform::Flush(const std::string& extra) {
     HandleEvents();
+    if (handedOver_) return;
     std::string out;
     if (!tooSmall_) {
         out = renderer_.Frame(cells_, CursorX(), CursorY(), StyleOfScanLines(GetCursorScanLines()));
@@ -162,7 +193,7 @@ void TerminalPlatform::Send(const std::string& bytes) {
 
 void TerminalPlatform::HandleEvents() {
     TerminalEvents events = modes_.TakeEvents();
-    if (events.continued) modes_.Take();
+    if (events.continued) handedOver_ ? modes_.TakeInput() : modes_.Take();
     if (events.continued || events.resized) MeasureScreen();
 }
 

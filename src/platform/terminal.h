@@ -28,6 +28,9 @@ public:
     void Delay(int milliseconds) override;
     bool Monochrome() const override { return colours_ == ColourMode::Monochrome; }
     std::string Environment(const std::string& name) const override;
+    bool EnvironmentSet(const std::string& name) const override;
+    int RunProgram(const ProgramCall& call, const std::string& banner) override;
+    void ContinueAfterProgram(const std::string& prompt) override;
 
     // Bytes sent to the terminal so far.
     size_t BytesWritten() const { return bytesWritten_; }
@@ -45,6 +48,7 @@ private:
     void ReadAvailableInput();
     std::optional<KeyStroke> NextKey(bool idle);
     void Sleep(int milliseconds);
+    void TakeTerminalBack();
 
     TerminalCapabilities caps_;
     ColourMode colours_;
@@ -57,6 +61,7 @@ private:
     bool noticeShown_ = false;
     bool syncAnswered_ = false;
     bool belled_ = false;  // the bell rang for the alarm now sounding
+    bool handedOver_ = false;  // a program's output is on the screen: no frames
     size_t bytesWritten_ = 0;
 };
 

@@ -217,6 +217,11 @@ int TerminalModes::ShiftState() const {
 // Ctrl+C, Ctrl+Z, Ctrl+S, Ctrl+Q and Ctrl+\ are editor keys, not signals or
 // flow control; CR stays CR, and output goes out as written.
 void TerminalModes::Take() {
+    TakeInput();
+    WriteAll(tty.fd, EnterSequence, std::strlen(EnterSequence));
+}
+
+void TerminalModes::TakeInput() {
     termios raw = tty.saved;
     raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | PARMRK);
     raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
@@ -226,10 +231,21 @@ void TerminalModes::Take() {
     raw.c_cc[VTIME] = 0;
     tty.taken = 1;
     tcsetattr(tty.fd, TCSADRAIN, &raw);
-    WriteAll(tty.fd, EnterSequence, std::strlen(EnterSequence));
 }
 
 void TerminalModes::Restore() { RestoreTerminal(); }
+
+void TerminalModes::ReclaimForeground() {
+    pid_t foreground = tcgetpgrp(tty.fd);
+    if (foreground <= 0 || foreground == getpgrp() || kill(-foreground, 0) == 0 || errno != ESRCH) return;
+    // Setting it from the background would stop us with SIGTTOU.
+    struct sigaction ignore {}, previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGTTOU, &ignore, &previous);
+    tcsetpgrp(tty.fd, getpgrp());
+    sigaction(SIGTTOU, &previous, nullptr);
+}
 
 TerminalEvents TerminalModes::TakeEvents() {
     char drain[64];

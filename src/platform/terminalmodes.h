@@ -39,6 +39,10 @@ public:
     int ShiftState() const;
 
     void Take();     // raw termios, then the entering sequence
+    void TakeInput();  // raw termios only: the screen stays as a program left it
+    // A program that ended without handing the terminal back (a shell killed
+    // outright) leaves it to a process group that is gone: it is ours again.
+    void ReclaimForeground();
     void Restore();  // the terminal as it was found; harmless when not taken
     TerminalEvents TakeEvents();
 };

@@ -109,14 +109,14 @@ void CalcPad::ShowError(CalcError error) {
 
 void CalcPad::Digit(char key) {
     if (resultShown_) {
-        first_ = "0";
+        first_.assign(1, '0');
         resultShown_ = false;
     }
     bool hex = mode_ == CalcMode::Hexadecimal;
     bool accepted = (key >= '0' && key <= '9') || (hex ? key >= 'A' && key <= 'F' : key == '.');
     if (!accepted) return;
     std::string& t = Operand();
-    if (t == "0") t = key == '.' ? "0" : "";
+    if (t == "0" && key != '.') t.clear();
     if (t.size() < (hex ? HexDigitCount : DecimalDigits)) t.push_back(key);
     Show(t);
 }
@@ -196,7 +196,8 @@ void CalcPad::SwitchMode() {
 }
 
 void CalcPad::ClearAll() {
-    first_ = second_ = "0";
+    first_.assign(1, '0');
+    second_.assign(1, '0');
     r_ = 0;
     decimals_ = 0;
     entering_ = Entering::First;
@@ -213,7 +214,7 @@ PopUpStep CalcPad::OnKey(int key) {
         case Key::Enter: case '=': Compute(); break;
         case ' ': SwitchMode(); break;
         case Key::F1:
-            Operand() = "0";
+            Operand().assign(1, '0');
             Show(Operand());
             break;
         case Key::F2: ClearAll(); break;

@@ -1,9 +1,21 @@
 #include "tools/directory.h"
 
+#include "core/window.h"
+#include "platform/platform.h"
+#include "ui/popup.h"
+#include "ui/screen.h"
+
 namespace morvane {
 
-// The listing itself is not built yet: the browser returns no name, which every
-// caller already treats as "nothing picked".
-std::string DirectoryBrowser() { return {}; }
+// The browser leaves the insert cursor; the editing mode's own comes back.
+void DisplayDirectory() {
+    int x = WhereX(), y = WhereY();
+    if (SaveScreen(1, 1, ScreenColumns, ScreenRows)) {
+        DirectoryBrowser();
+        RestoreScreen();
+    }
+    SetModeCursor();
+    GotoXY(x, y);
+}
 
 }  // namespace morvane

@@ -317,6 +317,80 @@ TEST_F(TmuxTest, TwoFilesSideBySidePageTogetherUnderTheLock) {
     EXPECT_NE(pane_[24].find("Row=2"), std::string::npos) << PaneText();
 }
 
+// F10 hands the terminal over: the command's output on the normal screen,
+// the continue prompt below it, and the editor's screen again after a key.
+TEST_F(TmuxTest, CommandRunsOnTheNormalScreenAndTheEditorComesBack) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F10"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[23].rfind("Cmd: ", 0) == 0; })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l '%echo hi'"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) {
+        return rows[0] == "Type EXIT to return to Editor!" && rows[1] == "hi" &&
+               rows[4].rfind("Press any key to continue...", 0) == 0;
+    })) << PaneText();
+    EXPECT_EQ(Tmux("display-message -p '#{alternate_on}'").output, "0\n") << "the normal screen";
+    ASSERT_NO_FATAL_FAILURE(SendKey("x"));
+    EXPECT_TRUE(EditorShown()) << PaneText();
+    EXPECT_EQ(Tmux("display-message -p '#{alternate_on}'").output, "1\n");
+    ASSERT_NO_FATAL_FAILURE(SendKey("F4"));
+    EXPECT_TRUE(PaneShows([](const auto& rows) {
+        return rows[4].rfind("Press any key to continue...", 0) == 0 && rows[5].rfind(Farewell, 0) == 0;
+    })) << PaneText() << "the continue key was not typed into the file, and the farewell follows the output";
+}
+
+// An interactive shell killed outright leaves the terminal to its own, now
+// empty, process group; the editor takes it back instead of being stopped.
+TEST_F(TmuxTest, AKilledShellLeavesTheTerminalToTheEditor) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F10"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l \"%bash --norc -i -c 'kill -9 \\$\\$'\""));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) {
+        for (const std::string& row : rows)
+            if (row.rfind("Press any key to continue...", 0) == 0) return true;
+        return false;
+    })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("x"));
+    EXPECT_TRUE(EditorShown()) << PaneText();
+}
+
+// From a shell with job control: Ctrl+Z stops the running program and the
+// editor together, fg lets both go on, and Ctrl+C ends the program alone.
+TEST_F(TmuxTest, TheProgramTakesCtrlZAndCtrlC) {
+    Captured tmux = Tmux("new-session -d -x 80 -y 25 -c " + Quote(directory_.string()) + " " +
+                         Quote("PS1=" + Quote(Prompt + " ") + " ESCDELAY=" + std::to_string(EscapeDelay) +
+                               " exec bash --norc -i"));
+    ASSERT_EQ(tmux.status, 0) << "tmux did not start: " << tmux;
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[0].rfind(Prompt, 0) == 0; })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l './morvane NOTES.TXT'"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F10"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l '%sleep 30'"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[0] == "Type EXIT to return to Editor!"; }))
+        << PaneText();
+    auto showing = [this](const std::string& start) {
+        return PaneShows([&](const auto& rows) {
+            for (const std::string& row : rows)
+                if (row.rfind(start, 0) == 0) return true;
+            return false;
+        });
+    };
+    ASSERT_NO_FATAL_FAILURE(SendKey("C-z"));
+    ASSERT_TRUE(showing("[1]+  Stopped")) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l fg"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(showing("./morvane NOTES.TXT")) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("C-c"));
+    ASSERT_TRUE(showing("Press any key to continue...")) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("x"));
+    EXPECT_TRUE(EditorShown()) << PaneText();
+}
+
 struct ModifiedKey {
     int keyCode;
     const char* tmuxName;

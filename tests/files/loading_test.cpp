@@ -213,7 +213,7 @@ TEST_F(LoadingF2, EscKeepsTheOldFile) {
 
 TEST_F(LoadingF2, EmptyNameWithoutBrowserChoiceReloadsSameFile) {
     ed.Buf.TopLine->characters[0] = 'N';
-    EXPECT_EQ(s.Run("<F2> <Enter>"), std::nullopt);
+    EXPECT_EQ(s.Run("<F2> <Enter> <Esc>"), std::nullopt);
     EXPECT_EQ(s.session.Lines(), std::vector<std::string>{"notes"});
     EXPECT_EQ(ed.Buf.FileName, "NOTES.TXT" + Padding(19));
     EXPECT_EQ(s.pc.Row(24).substr(0, 28), ed.Buf.FileName) << "no prompt is left open";

@@ -81,7 +81,9 @@ TEST_F(AsciiTableTest, FramesHeadingAndLegendInTheirColours) {
     EXPECT_EQ(Text(59, 14, 20), " \x18=Up \x19=Dn ESC=Exit ");
     for (int column = 58; column <= 79; ++column) {
         for (int row : {2, 4, 13, 15}) ASSERT_EQ(Attr(column, row), AsciiFrame) << column << "," << row;
-        if (column > 58 && column < 79) ASSERT_EQ(Attr(column, 14), AsciiHead) << column;
+        if (column > 58 && column < 79) {
+            ASSERT_EQ(Attr(column, 14), AsciiHead) << column;
+        }
     }
     for (int row = 2; row <= 15; ++row) EXPECT_EQ(Attr(58, row), AsciiFrame) << row;
     CursorScanLines shape = Pc().GetCursorScanLines();

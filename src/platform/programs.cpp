@@ -1,0 +1,101 @@
+#include "platform/programs.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+
+extern char** environ;
+
+namespace morvane {
+
+namespace {
+
+struct StartCode {
+    int hostError;
+    int code;
+};
+
+const StartCode StartCodes[] = {
+    {ENOENT, 2}, {ENOTDIR, 3}, {EACCES, 5}, {EPERM, 5}, {ENOMEM, 8}, {E2BIG, 8}, {ENOEXEC, 11},
+};
+
+// While the program runs, Ctrl+C and Ctrl+\ are for it alone, and Ctrl+Z
+// stops the editor with it, leaving the terminal as the program has it.
+class SignalsForProgram {
+public:
+    SignalsForProgram() {
+        Set(SIGINT, SIG_IGN, interrupt_);
+        Set(SIGQUIT, SIG_IGN, quit_);
+        Set(SIGTSTP, SIG_DFL, stop_);
+    }
+    ~SignalsForProgram() {
+        sigaction(SIGINT, &interrupt_, nullptr);
+        sigaction(SIGQUIT, &quit_, nullptr);
+        sigaction(SIGTSTP, &stop_, nullptr);
+    }
+    SignalsForProgram(const SignalsForProgram&) = delete;
+    SignalsForProgram& operator=(const SignalsForProgram&) = delete;
+
+private:
+    static void Set(int signal, void (*handler)(int), struct sigaction& previous) {
+        struct sigaction action {};
+        action.sa_handler = handler;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, &previous);
+    }
+    struct sigaction interrupt_ {}, quit_ {}, stop_ {};
+};
+
+// The program starts with every signal unblocked and the terminal's signals
+// at their defaults, whatever the editor does with them.
+class SpawnAttributes {
+public:
+    SpawnAttributes() {
+        posix_spawnattr_init(&attributes_);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        for (int signal : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGCHLD})
+            sigaddset(&defaults, signal);
+        posix_spawnattr_setsigdefault(&attributes_, &defaults);
+        sigset_t none;
+        sigemptyset(&none);
+        posix_spawnattr_setsigmask(&attributes_, &none);
+        posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    }
+    ~SpawnAttributes() { posix_spawnattr_destroy(&attributes_); }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+    const posix_spawnattr_t* get() const { return &attributes_; }
+
+private:
+    posix_spawnattr_t attributes_;
+};
+
+}  // namespace
+
+int SpawnAndWait(const ProgramCall& call) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(call.program.c_str()));
+    for (const std::string& argument : call.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    SpawnAttributes attributes;
+    SignalsForProgram signals;
+    pid_t child = 0;
+    // posix_spawn reports a failed exec itself: it never passes for a run.
+    int error = posix_spawn(&child, call.program.c_str(), nullptr, attributes.get(), argv.data(), environ);
+    if (error != 0) return error;
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return 0;
+}
+
+int StartFailureCode(int hostError) {
+    for (const StartCode& entry : StartCodes)
+        if (entry.hostError == hostError) return entry.code;
+    return 0;
+}
+
+}  // namespace morvane

@@ -1,0 +1,25 @@
+// Running another program in the foreground: what to run, and how its start went.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace morvane {
+
+struct ProgramCall {
+    std::string program;                 // a host path, run as it is: no search along PATH
+    std::vector<std::string> arguments;  // the parameters, after the program's own name
+    bool operator==(const ProgramCall&) const = default;
+};
+
+// Starts the program, lets the terminal's signals reach it instead of the
+// editor while it runs, and waits until it has ended. 0 when it ran (its own
+// exit status is not looked at), otherwise the errno of the failed start.
+int SpawnAndWait(const ProgramCall& call);
+
+// The DOS code of a failed start: 2 no such file, 3 a path component that is
+// not a directory, 5 no permission, 8 no memory or arguments too long,
+// 11 not an executable format; 0 for a cause that has no code.
+int StartFailureCode(int hostError);
+
+}  // namespace morvane

@@ -1,0 +1,80 @@
+#include "tools/browserlist.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/dospath.h"
+#include "tools/browserpage.h"
+#include "ui/toolkit.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr size_t MessageRoom = 750;  // kept free for the boxes the browser may open
+constexpr int MaxPageEntries = MaxBrowserRows * 5;  // enough entries to fill the tallest page
+
+DirEntry MakeEntry(const ListedFile& facts) {
+    DirEntry entry{};
+    std::memcpy(entry.name, facts.name.data(), facts.name.size());
+    entry.modified = static_cast<uint32_t>(std::clamp<int64_t>(facts.modified, 0, UINT32_MAX));
+    uint64_t size = std::min<uint64_t>(facts.size, (uint64_t{1} << 48) - 1);
+    for (uint8_t& byte : entry.size) {
+        byte = static_cast<uint8_t>(size);
+        size >>= 8;
+    }
+    return entry;
+}
+
+// A name the browser can offer: one that picked or deleted by its DOS name
+// names this very file again, not a directory below or another drive.
+bool Listable(std::string_view name) {
+    bool driveLike = name.size() >= 2 && name[1] == ':';
+    return name.size() <= NameField && name[0] != '.' && !driveLike && name.find('\\') == std::string_view::npos;
+}
+
+}  // namespace
+
+uint64_t EntrySize(const DirEntry& entry) {
+    uint64_t size = 0;
+    for (int i = 5; i >= 0; --i) size = size << 8 | entry.size[i];
+    return size;
+}
+
+std::string EntryName(const DirEntry& entry) { return std::string(entry.name, strnlen(entry.name, NameField)); }
+
+// The list box kept free is the largest the settings allow.
+size_t TableCapacity() {
+    BrowserPage widest = FirstPage(MaxPageEntries, Cfg().DirColumns, Cfg().DirRows);
+    ScreenRect box = ListBox(widest.K, widest.R);
+    size_t kept = MessageRoom + static_cast<size_t>(box.Width() * box.Height()) * sizeof(Cell);
+    size_t largest = tk.Heap->LargestFree();
+    return largest > kept ? (largest - kept) / EntryBytes : 0;
+}
+
+std::string HostDirectory(const std::string& prefix) {
+    if (prefix.empty()) return ".";
+    HostPath host = ResolveDosPath(prefix);
+    return host.code == 0 ? host.path : "";
+}
+
+Listing ListMatches(const MaskChoice& mask, size_t capacity) {
+    Listing listing;
+    std::string directory = HostDirectory(mask.prefix);
+    if (directory.empty()) return listing;
+    auto wanted = [&](std::string_view name) {
+        return Listable(name) && MaskMatches(mask.pattern, std::string(name));
+    };
+    auto take = [&](const ListedFile& facts) {
+        if (listing.entries.size() == capacity) {
+            listing.partial = true;
+            return false;
+        }
+        listing.entries.push_back(MakeEntry(facts));
+        return true;
+    };
+    Pc().ListFiles(directory, wanted, take);
+    return listing;
+}
+
+}  // namespace morvane

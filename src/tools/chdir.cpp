@@ -1,0 +1,42 @@
+#include "tools/chdir.h"
+
+#include <cctype>
+
+#include "core/editor.h"
+#include "platform/dospath.h"
+#include "ui/keyboard.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr int AnswerEndColumn = 52;  // the prompt and its longest answer
+
+// C: is the only drive; the rest is a DOS name for the new current directory.
+bool ChangeTo(const std::string& answer) {
+    std::string rest = answer;
+    if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) {
+        if (std::toupper(static_cast<unsigned char>(rest[0])) != 'C') return false;
+        if (rest.size() == 2) return true;
+    }
+    HostPath host = ResolveDosPath(rest);
+    return host.code == 0 && Pc().ChangeDirectory(host.path) == 0;
+}
+
+}  // namespace
+
+void ChangeDirectory() {
+    uint8_t attr = Cfg().MessageAttr;
+    std::string current = CurrentDosDirectory().substr(0, NameLength);
+    std::string answer = InputLine("Enter Drive/Dir: ", current, 1, MessageLine, NameLength, attr);
+    if (answer.empty())
+        ShowMessage(attr, "No Drive/Directory entered!", AfterMessage::KeepText, Sound::Alarm);
+    else if (!ChangeTo(answer))
+        ShowMessage(attr, "Error fnd in dir/path name! ", AfterMessage::KeepText, Sound::Alarm);
+    ScrollRect(1, MessageLine, AnswerEndColumn, MessageLine, 0, attr);
+    WriteAt(1, MessageLine, attr, ed.Buf.FileName);
+}
+
+}  // namespace morvane
