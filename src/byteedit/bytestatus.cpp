@@ -35,10 +35,13 @@ void ShowByteStatus(const ByteEditState& state) {
         WriteAt(state.CellX, state.CellY, s.ByteEditAttr, " ");
     }
     WriteAt(ByteField::Mode, MessageLine, s.ErrorAttr, ModeLabels[static_cast<int>(state.Mode)]);
-    if (state.Mode == ByteMode::Draw)
-        WriteAt(ByteField::SetBox, MessageLine, s.ErrorAttr, "[" + SetMark(state.Set) + "]");
-    else
+    if (state.Mode == ByteMode::Draw) {
+        std::string box(1, '[');
+        box.append(SetMark(state.Set)).push_back(']');
+        WriteAt(ByteField::SetBox, MessageLine, s.ErrorAttr, box);
+    } else {
         WriteAt(ByteField::SetBox, MessageLine, s.MessageAttr, "    ");
+    }
     ShowInput(state);
 }
 
