@@ -1,6 +1,7 @@
 #include "app/dispatch.h"
 
 #include "app/closefile.h"
+#include "block/blockcommand.h"
 #include "core/editing.h"
 #include "core/editor.h"
 #include "core/movement.h"
@@ -9,6 +10,7 @@
 #include "files/saving.h"
 #include "search/find.h"
 #include "search/replace.h"
+#include "tools/printing.h"
 #include "ui/help.h"
 
 namespace morvane {
@@ -29,7 +31,7 @@ const Command Commands[] = {
     {9, TabRight, false},
     {11, nullptr, false},  // free memory report
     {13, NewLine, false},
-    {16, nullptr, false},  // printing
+    {16, PrintFile, false},
     {24, DeleteToLineEnd, false},
     {25, DeleteCurrentLine, false},
     {271, BackTab, false},
@@ -39,6 +41,7 @@ const Command Commands[] = {
     {318, CloseOrQuit, false},
     {321, SearchCommand, false},
     {322, ReplaceCommand, false},
+    {323, BlockCommand, false},
     {327, LineStart, true},
     {328, LineUp, true},
     {329, PageUp, true},

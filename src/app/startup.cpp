@@ -5,11 +5,13 @@
 
 #include "core/config.h"
 #include "app/dispatch.h"
+#include "block/blockcommand.h"
 #include "core/editor.h"
 #include "core/linestore.h"
 #include "core/window.h"
 #include "files/loading.h"
 #include "tools/leave.h"
+#include "tools/printing.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 #include "tools/directory.h"
@@ -121,6 +123,7 @@ void StartEditor() {
     CopySettings();
     tk.Resting = RestingState{WriteFileNameBack, SetModeCursor};
     LoadUtilities = LoadingUtilities{DirectoryBrowser, LeaveEditor};
+    BlockTools = BlockUtilities{PrintLines};
     StoreCursorShape(CursorStore::Save);
     ShowTitle();
     ed.Win = EditWindow{};

@@ -1,5 +1,6 @@
 #include "platform/headless.h"
 
+#include "platform/deviceprinter.h"
 #include "platform/keynames.h"
 
 namespace morvane {
@@ -63,6 +64,15 @@ void HeadlessPlatform::Delay(int milliseconds) {
 std::string HeadlessPlatform::Environment(const std::string& name) const {
     auto it = env_.find(name);
     return it == env_.end() ? std::string() : it->second;
+}
+
+Printer& HeadlessPlatform::PrinterPort() {
+    if (device_) return *device_;
+    return recorder_;
+}
+
+void HeadlessPlatform::UseDevicePrinter() {
+    device_ = std::make_unique<DevicePrinter>(PrinterDestination(Environment("MORVANE_PRINTER"), Environment("PATH")));
 }
 
 void HeadlessPlatform::EndProgram(int status) {

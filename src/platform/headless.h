@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 
 #include "platform/platform.h"
 
@@ -45,6 +46,13 @@ public:
     bool Monochrome() const override { return monochrome_; }
     std::string Environment(const std::string& name) const override;
 
+    // Printing is recorded, unless a test asks for the system's printer as
+    // MORVANE_PRINTER (set through SetEnvironment) and the search path choose it.
+    Printer& PrinterPort() override;
+    void UseDevicePrinter();
+    const std::string& Printed() const { return recorder_.Printed(); }
+    int PrintRuns() const { return recorder_.Runs(); }
+
 private:
     [[noreturn]] void EndProgram(int status) override;
     std::deque<KeyStroke> keys_;
@@ -54,6 +62,8 @@ private:
     std::optional<int> exitStatus_;
     long clock_ = 0;
     bool monochrome_ = false;
+    RecordingPrinter recorder_;
+    std::unique_ptr<Printer> device_;
 };
 
 }  // namespace morvane

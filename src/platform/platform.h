@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/printer.h"
+
 namespace morvane {
 
 constexpr int ScreenColumns = 80;
@@ -84,6 +86,9 @@ public:
     void ConsoleLineEnd();
     void ConsoleClear();
     std::string ConsoleReadLine();  // echoing, Backspace and Enter
+
+    // --- printer ---
+    virtual Printer& PrinterPort() = 0;
 
     // --- operating system ---
     const std::vector<std::string>& Arguments() const { return arguments_; }

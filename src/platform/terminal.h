@@ -28,6 +28,7 @@ public:
     void Delay(int milliseconds) override;
     bool Monochrome() const override { return colours_ == ColourMode::Monochrome; }
     std::string Environment(const std::string& name) const override;
+    Printer& PrinterPort() override;
 
     // Bytes sent to the terminal so far.
     size_t BytesWritten() const { return bytesWritten_; }
@@ -58,6 +59,7 @@ private:
     bool syncAnswered_ = false;
     bool belled_ = false;  // the bell rang for the alarm now sounding
     size_t bytesWritten_ = 0;
+    std::unique_ptr<Printer> printer_;  // chosen at the first print run
 };
 
 // The terminal platform; without a terminal, a message and exit status 1.

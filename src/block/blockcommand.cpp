@@ -1,0 +1,114 @@
+#include "block/blockcommand.h"
+
+#include <string>
+
+#include "block/blockplace.h"
+#include "block/copying.h"
+#include "block/deleting.h"
+#include "block/marking.h"
+#include "block/shifting.h"
+#include "core/linestore.h"
+#include "core/window.h"
+#include "ui/help.h"
+#include "ui/keyboard.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+BlockUtilities BlockTools;
+
+namespace {
+
+constexpr int BlockHelpPage = 3;
+const std::string Prompt = "Option (S,E,C,M,D,P,F1):    ";
+
+int AskKey() {
+    WriteAt(1, MessageLine, Cfg().MessageAttr, Prompt);
+    return ReadKeyCode();
+}
+
+void Copy() {
+    if (!BlockMarkedAnywhere() || CursorInBlock()) return;
+    if (CopyBlock({})) RefreshScreen(ScreenPart::Text);
+}
+
+// Copy, then delete the old text: both marks are carried through each step so
+// that they keep designating the same characters. A copy that could not be
+// made leaves the old text where it is.
+void Move() {
+    if (!BlockMarkedAnywhere() || CursorInBlock()) return;
+    BlockPlace place = WhereBlockIs();
+    BlockMarks old = ed.Block;
+    TextPoint oldStart{old.StartLine, old.StartColumn}, oldEnd{old.EndLine, old.EndColumn};
+    TextPoint* oldPoints[] = {&oldStart, &oldEnd};
+    bool sameBuffer = place == BlockPlace::Active;
+    if (!CopyBlock(sameBuffer ? FollowedPoints(oldPoints) : FollowedPoints())) return;
+    CompleteNumbering();
+    TextPoint newStart{ed.Block.StartLine, ed.Block.StartColumn}, newEnd{ed.Block.EndLine, ed.Block.EndColumn};
+    TextPoint* newPoints[] = {&newStart, &newEnd};
+    old.StartLine = oldStart.line;
+    old.StartColumn = oldStart.column;
+    old.EndLine = oldEnd.line;
+    old.EndColumn = oldEnd.column;
+    DeleteBlock(place, old, sameBuffer ? FollowedPoints(newPoints) : FollowedPoints());
+    BlockMarks& b = ed.Block;
+    b.StartLine = newStart.line;
+    b.StartColumn = newStart.column;
+    b.EndLine = newEnd.line;
+    b.EndColumn = newEnd.column;
+    RefreshScreen(ScreenPart::Text);
+}
+
+void Delete() {
+    if (!BlockMarkedAnywhere()) return;
+    BlockPlace place = WhereBlockIs();
+    BlockMarks marks = ed.Block;
+    ClearBlockMarks();
+    ed.SecBuf.BlockMarked = false;
+    DeleteBlock(place, marks, {});
+    DrawBlockWindow(place);
+}
+
+void Print() {
+    if (ed.Buf.BlockMarked && WhereBlockIs() == BlockPlace::Active && BlockTools.PrintLines)
+        BlockTools.PrintLines(ed.Block.StartLine, ed.Block.EndLine);
+}
+
+// Arrow after arrow shifts the block again; the first other key ends it unread.
+void Shift(int key) {
+    if (!BlockMarkedAnywhere()) return;
+    BlockPlace place = WhereBlockIs();
+    while (key == Key::Left || key == Key::Right) {
+        ShiftBlock(place, key == Key::Right ? ShiftDirection::Right : ShiftDirection::Left);
+        DrawBlockWindow(place);
+        key = ReadKeyCode();
+    }
+}
+
+}  // namespace
+
+void BlockCommand() {
+    CompleteNumbering();
+    int key = AskKey();
+    while (key == Key::F1) {
+        ShowHelp(BlockHelpPage);
+        key = AskKey();
+    }
+    if (key == Key::Left || key == Key::Right) {
+        Shift(key);
+    } else {
+        switch (KeyLetter(key)) {
+            case 'S': MarkStart(); break;
+            case 'E': MarkEnd(); break;
+            case 'C': Copy(); break;
+            case 'M': Move(); break;
+            case 'D': Delete(); break;
+            case 'P': Print(); break;
+            default: break;
+        }
+    }
+    WriteAt(1, MessageLine, Cfg().MessageAttr, Padded(ed.Buf.FileName, NameLength));
+}
+
+}  // namespace morvane
