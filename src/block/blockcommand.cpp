@@ -57,6 +57,7 @@ void Move() {
     b.StartColumn = newStart.column;
     b.EndLine = newEnd.line;
     b.EndColumn = newEnd.column;
+    ed.Buf.BlockMarked = true;
     RefreshScreen(ScreenPart::Text);
 }
 

@@ -24,7 +24,12 @@ void MarkStart() {
     b.StartLine = ed.Buf.CurLine;
     b.StartColumn = CursorColumn();
     b.StartFile = ed.Buf.Identity;
-    if (!b.EndLine) b.EndLine = b.StartLine;
+    // A lone start makes no block (its end column is 0), but the end line it
+    // gets is named with its own buffer, as every mark is.
+    if (!b.EndLine) {
+        b.EndLine = b.StartLine;
+        b.EndFile = b.StartFile;
+    }
     ShowMarks();
 }
 
