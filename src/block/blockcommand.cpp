@@ -30,7 +30,28 @@ int AskKey() {
 
 void Copy() {
     if (!BlockMarkedAnywhere() || CursorInBlock()) return;
-    if (CopyBlock({})) RefreshScreen(ScreenPart::Text);
+    if (CopyBlock({}, Numbering::Complete)) RefreshScreen(ScreenPart::Text);
+}
+
+// Within one file the copy and the delete leave the numbering to one pass
+// from the earlier of the two places, taken while the numbers still hold:
+// the cursor's line when it comes first or is the block's start line, else
+// the line before the block, or the file's first line when the block started
+// the file.
+void MoveInOneFile(BlockMarks old, FollowedPoints oldPoints, FollowedPoints newPoints) {
+    LineRecord* d = ed.Buf.CurLine;
+    LineRecord* start = old.StartLine;
+    bool cursorFirst = d->number <= start->number;
+    LineRecord* before = start->prev;
+    if (!CopyBlock(oldPoints, Numbering::LeftToCaller)) return;
+    *newPoints[0] = {ed.Block.StartLine, ed.Block.StartColumn};
+    *newPoints[1] = {ed.Block.EndLine, ed.Block.EndColumn};
+    old.StartLine = oldPoints[0]->line;
+    old.StartColumn = oldPoints[0]->column;
+    old.EndLine = oldPoints[1]->line;
+    old.EndColumn = oldPoints[1]->column;
+    LineRecord* changed = DeleteBlock(BlockPlace::Active, old, newPoints, Numbering::LeftToCaller);
+    NumberFrom(cursorFirst ? d : before ? before : changed ? changed : start);
 }
 
 // Copy, then delete the old text: both marks are carried through each step so
@@ -41,17 +62,18 @@ void Move() {
     BlockPlace place = WhereBlockIs();
     BlockMarks old = ed.Block;
     TextPoint oldStart{old.StartLine, old.StartColumn}, oldEnd{old.EndLine, old.EndColumn};
+    TextPoint newStart{}, newEnd{};
     TextPoint* oldPoints[] = {&oldStart, &oldEnd};
-    bool sameBuffer = place == BlockPlace::Active;
-    if (!CopyBlock(sameBuffer ? FollowedPoints(oldPoints) : FollowedPoints())) return;
-    CompleteNumbering();
-    TextPoint newStart{ed.Block.StartLine, ed.Block.StartColumn}, newEnd{ed.Block.EndLine, ed.Block.EndColumn};
     TextPoint* newPoints[] = {&newStart, &newEnd};
-    old.StartLine = oldStart.line;
-    old.StartColumn = oldStart.column;
-    old.EndLine = oldEnd.line;
-    old.EndColumn = oldEnd.column;
-    DeleteBlock(place, old, sameBuffer ? FollowedPoints(newPoints) : FollowedPoints());
+    if (place == BlockPlace::Active) {
+        MoveInOneFile(old, oldPoints, newPoints);
+    } else {
+        if (!CopyBlock({}, Numbering::Complete)) return;
+        newStart = {ed.Block.StartLine, ed.Block.StartColumn};
+        newEnd = {ed.Block.EndLine, ed.Block.EndColumn};
+        DeleteBlock(place, old, {}, Numbering::Complete);
+    }
+    if (!newStart.line) return;
     BlockMarks& b = ed.Block;
     b.StartLine = newStart.line;
     b.StartColumn = newStart.column;
@@ -67,7 +89,7 @@ void Delete() {
     BlockMarks marks = ed.Block;
     ClearBlockMarks();
     ed.SecBuf.BlockMarked = false;
-    DeleteBlock(place, marks, {});
+    DeleteBlock(place, marks, {}, Numbering::Complete);
     DrawBlockWindow(place);
 }
 

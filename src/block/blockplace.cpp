@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/linestore.h"
 #include "core/window.h"
 
 namespace morvane {
@@ -20,6 +21,11 @@ BlockPlace WhereBlockIs() {
 
 bool BlockMarkedAnywhere() {
     return (ed.Buf.BlockMarked || ed.SecBuf.BlockMarked) && WhereBlockIs() != BlockPlace::None;
+}
+
+void NumberFrom(LineRecord* line) {
+    Renumber(line, ChainStart::AtLine);
+    CompleteNumbering();
 }
 
 std::string Chars(const LineRecord* line, int from, int to) {

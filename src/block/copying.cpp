@@ -29,7 +29,7 @@ public:
         return true;
     }
     LineRecord* Next() { return lines_[used_++]; }
-    // The records, in order, linked in after line; they are numbered from there.
+    // The records, in order, linked in after line.
     void LinkAfter(LineRecord* line) {
         if (lines_.empty()) return;
         LineRecord* after = line->next;
@@ -44,7 +44,6 @@ public:
             after->prev = previous;
         else
             ed.Buf.LastLine = previous;
-        Renumber(line, ChainStart::AtLine);
     }
 
 private:
@@ -155,12 +154,13 @@ bool CursorInBlock() {
     return true;
 }
 
-bool CopyBlock(FollowedPoints follow) {
+bool CopyBlock(FollowedPoints follow, Numbering numbering) {
     LineRecord* d = ed.Buf.CurLine;
     // A window widened past the line's end shows columns no line can hold.
     int col = std::min(CursorColumn(), ed.LineLength + 1);
     bool oneLine = ed.Block.StartLine == ed.Block.EndLine;
     if (!(oneLine ? CopyWithinLine(d, col, follow) : CopyOverLines(d, col, follow))) return false;
+    if (numbering == Numbering::Complete) NumberFrom(d);
     ed.Buf.CurLine = d;
     ed.Buf.Changed = true;
     ed.Block.StartFile = ed.Block.EndFile = ed.Buf.Identity;

@@ -13,6 +13,6 @@ bool CursorInBlock();
 // copy needs is taken before anything changes: without room for all of them
 // the error box is shown, nothing changes and the answer is false. Points on
 // the cursor's line follow their characters.
-bool CopyBlock(FollowedPoints follow);
+bool CopyBlock(FollowedPoints follow, Numbering numbering);
 
 }  // namespace morvane

@@ -1,5 +1,7 @@
 #include "block/deleting.h"
 
+#include <vector>
+
 #include "core/linestore.h"
 #include "core/lineedit.h"
 #include "core/marks.h"
@@ -11,21 +13,24 @@ namespace morvane {
 
 namespace {
 
-bool InRun(const LineRecord* line, const LineRecord* first, const LineRecord* last) {
-    return first->number <= line->number && line->number <= last->number;
-}
-
 // Takes the lines first..last out of the active buffer and frees them; the
-// cursor goes to the window's top when the lines it showed went.
-void RemoveRun(LineRecord* first, LineRecord* last, FollowedPoints follow) {
+// cursor goes to the window's top when the lines it showed went. Answers the
+// line from which the rest of the file is to be numbered.
+LineRecord* RemoveRun(LineRecord* first, LineRecord* last, FollowedPoints follow) {
     FileBuffer& b = ed.Buf;
     LineRecord* before = first->prev;
     LineRecord* after = last->next;
-    for (TextPoint* p : follow)
-        if (InRun(p->line, first, last)) *p = {after ? after : before, 1};
-    if (InRun(b.CurLine, first, last)) b.CurLine = before;
-    int top = b.TopLine->number;
-    bool toTop = false;
+    bool current = false, top = false;
+    std::vector<bool> gone(follow.size());
+    for (const LineRecord* l = first;; l = l->next) {
+        current |= l == b.CurLine;
+        top |= l == b.TopLine;
+        for (size_t i = 0; i < follow.size(); ++i) gone[i] = gone[i] || l == follow[i]->line;
+        if (l == last) break;
+    }
+    for (size_t i = 0; i < follow.size(); ++i)
+        if (gone[i]) *follow[i] = {after ? after : before, 1};
+    if (current) b.CurLine = before;
     Marks::LinesDeleted(first, last);
     if (!before && !after) {
         // The whole file: its first line stays, emptied.
@@ -35,32 +40,24 @@ void RemoveRun(LineRecord* first, LineRecord* last, FollowedPoints follow) {
         b.TopLine = b.CurLine = b.LastLine = first;
         if (rest) FreeChain(ChainStart::AtLine, rest, last);
         GotoXY(ed.Win.Left + 1, ed.Win.Top);
-        return;
+        return first;
     }
-    if (!before) {
-        after->prev = nullptr;
-        if (top <= last->number) {
-            b.TopLine = b.CurLine = after;
-            toTop = true;
-        }
-    } else if (!after) {
-        before->next = nullptr;
-        b.LastLine = before;
-        if (top >= first->number) {
-            b.TopLine = b.CurLine = before;
-            toTop = true;
-        }
-    } else {
+    if (before)
         before->next = after;
+    else
+        after->prev = nullptr;
+    if (after)
         after->prev = before;
-        if (InRun(b.TopLine, first, last)) {
-            b.TopLine = b.CurLine = before;
-            toTop = true;
-        }
+    else
+        b.LastLine = before;
+    // A run at either end of the file takes the window's top along when it
+    // held it; the line next to the run becomes the top and the current line.
+    if (top) {
+        b.TopLine = b.CurLine = before ? before : after;
+        GotoXY(ed.Win.Left + 1, ed.Win.Top);
     }
     FreeChain(ChainStart::AtLine, first, last);
-    Renumber(before ? before : after, ChainStart::AtLine);
-    if (toTop) GotoXY(ed.Win.Left + 1, ed.Win.Top);
+    return before ? before : after;
 }
 
 // The cursor on the row of CurLine, in the same screen column.
@@ -78,8 +75,9 @@ void DeleteWithinLine(const BlockMarks& m, FollowedPoints follow) {
 }
 
 // The start line keeps what stood before the block and takes what follows it
-// on the end line; what does not fit stays on the end line.
-void DeleteOverLines(const BlockMarks& m, FollowedPoints follow) {
+// on the end line; what does not fit stays on the end line. Answers the line
+// to number from, or null when no line went.
+LineRecord* DeleteOverLines(const BlockMarks& m, FollowedPoints follow) {
     LineRecord* start = m.StartLine;
     LineRecord* end = m.EndLine;
     std::string before = Chars(start, 1, m.StartColumn - 1);
@@ -97,22 +95,24 @@ void DeleteOverLines(const BlockMarks& m, FollowedPoints follow) {
         SetText(end, std::string_view(joined).substr(static_cast<size_t>(ed.LineLength)));
         last = end->prev;
     }
-    if (first != last->next) RemoveRun(first, last, follow);
+    return first != last->next ? RemoveRun(first, last, follow) : nullptr;
 }
 
 }  // namespace
 
-void DeleteBlock(BlockPlace place, const BlockMarks& marks, FollowedPoints follow) {
-    if (place == BlockPlace::None) return;
+LineRecord* DeleteBlock(BlockPlace place, const BlockMarks& marks, FollowedPoints follow, Numbering numbering) {
+    if (place == BlockPlace::None) return nullptr;
     if (place == BlockPlace::Other) SwitchBuffer();
-    CompleteNumbering();
+    LineRecord* changed = nullptr;
     if (marks.StartLine == marks.EndLine)
         DeleteWithinLine(marks, follow);
     else
-        DeleteOverLines(marks, follow);
+        changed = DeleteOverLines(marks, follow);
+    if (changed && numbering == Numbering::Complete) NumberFrom(changed);
     ed.Buf.Changed = true;
     CursorToCurrentRow();
     if (place == BlockPlace::Other) SwitchBuffer();
+    return changed;
 }
 
 }  // namespace morvane

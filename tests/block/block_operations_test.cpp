@@ -134,3 +134,23 @@ INSTANTIATE_TEST_SUITE_P(Table, BlockOperationTest, ::testing::ValuesIn(Cases),
 
 }  // namespace
 }  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// More lines than a renumbering does at once: the copy shows marked on the
+// screen it leaves, and the file is numbered through.
+TEST_F(BlockTest, LongCopyIsNumberedAndShownMarked) {
+    std::vector<std::string> file;
+    for (int n = 1; n <= 400; ++n) file.push_back("line " + std::to_string(n));
+    Open(file);
+    Mark({50, 1}, {350, 1});
+    Keys(GoTo({1, 1}) + "<F9> c");
+    EXPECT_EQ(ShownMarks(), (MarksSeen{1, 1, 301, 0}));
+    EXPECT_EQ(ed.Buf.LastLine->number, 700);
+    EXPECT_EQ(S().pc.AttrAt(1, 2), Cfg().BlockAttr) << "a line inside the copy";
+    EXPECT_EQ(S().pc.Text(1, 2, 7), "line 51");
+}
+
+}  // namespace
+}  // namespace morvane
