@@ -15,6 +15,8 @@ namespace {
 constexpr size_t FlushSize = size_t{1} << 16;
 constexpr char CommandMark = '|';
 const char* const Shell = "/bin/sh";
+const char* const ParallelPort = "/dev/lp0";
+const std::string DeviceFolder = "/dev/";
 
 bool OnSearchPath(const std::string& program, const std::string& searchPath) {
     std::istringstream folders(searchPath);
@@ -42,7 +44,7 @@ std::string PrinterDestination(const std::string& setting, const std::string& se
     if (!setting.empty()) return setting;
     for (const char* spooler : {"lp", "lpr"})
         if (OnSearchPath(spooler, searchPath)) return std::string(1, CommandMark) + spooler;
-    return "/dev/lp0";
+    return ParallelPort;
 }
 
 DevicePrinter::DevicePrinter(std::string destination) : destination_(std::move(destination)) {}
@@ -64,8 +66,10 @@ void DevicePrinter::Open() {
         OpenFile(destination_);
 }
 
+// A missing file is created; a missing device is not, lest a file stand in its place.
 void DevicePrinter::OpenFile(const std::string& path) {
-    fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    int create = path.rfind(DeviceFolder, 0) == 0 ? 0 : O_CREAT;
+    fd_ = open(path.c_str(), O_WRONLY | create | O_APPEND | O_CLOEXEC, 0666);
     if (fd_ < 0) failed_ = true;
 }
 

@@ -77,6 +77,12 @@ TEST(DevicePrinter, MissingDirectoryFailsAtOpen) {
     EXPECT_FALSE(printer.Close());
 }
 
+TEST(DevicePrinter, MissingDeviceIsNotCreated) {
+    DevicePrinter printer("/dev/morvane-no-such-printer");
+    EXPECT_FALSE(PrintRun(printer, "x"));
+    EXPECT_FALSE(std::filesystem::exists("/dev/morvane-no-such-printer"));
+}
+
 TEST(DevicePrinter, CommandReadsTheBytesAndCloseWaitsForIt) {
     TempDir dir;
     DevicePrinter printer("|cat > '" + (dir.Path() / "piped").string() + "'");
