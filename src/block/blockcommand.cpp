@@ -38,12 +38,12 @@ void Copy() {
 // the cursor's line when it comes first or is the block's start line, else
 // the line before the block, or the file's first line when the block started
 // the file.
-void MoveInOneFile(BlockMarks old, FollowedPoints oldPoints, FollowedPoints newPoints) {
+bool MoveInOneFile(BlockMarks old, FollowedPoints oldPoints, FollowedPoints newPoints) {
     LineRecord* d = ed.Buf.CurLine;
     LineRecord* start = old.StartLine;
     bool cursorFirst = d->number <= start->number;
     LineRecord* before = start->prev;
-    if (!CopyBlock(oldPoints, Numbering::LeftToCaller)) return;
+    if (!CopyBlock(oldPoints, Numbering::LeftToCaller)) return false;
     *newPoints[0] = {ed.Block.StartLine, ed.Block.StartColumn};
     *newPoints[1] = {ed.Block.EndLine, ed.Block.EndColumn};
     old.StartLine = oldPoints[0]->line;
@@ -52,6 +52,16 @@ void MoveInOneFile(BlockMarks old, FollowedPoints oldPoints, FollowedPoints newP
     old.EndColumn = oldPoints[1]->column;
     LineRecord* changed = DeleteBlock(BlockPlace::Active, old, newPoints, Numbering::LeftToCaller);
     NumberFrom(cursorFirst ? d : before ? before : changed ? changed : start);
+    return true;
+}
+
+// From the other file: the copy comes into this one, the old text goes there.
+bool MoveFromOtherFile(BlockPlace place, const BlockMarks& old, FollowedPoints newPoints) {
+    if (!CopyBlock({}, Numbering::Complete)) return false;
+    *newPoints[0] = {ed.Block.StartLine, ed.Block.StartColumn};
+    *newPoints[1] = {ed.Block.EndLine, ed.Block.EndColumn};
+    DeleteBlock(place, old, {}, Numbering::Complete);
+    return true;
 }
 
 // Copy, then delete the old text: both marks are carried through each step so
@@ -65,15 +75,9 @@ void Move() {
     TextPoint newStart{}, newEnd{};
     TextPoint* oldPoints[] = {&oldStart, &oldEnd};
     TextPoint* newPoints[] = {&newStart, &newEnd};
-    if (place == BlockPlace::Active) {
-        MoveInOneFile(old, oldPoints, newPoints);
-    } else {
-        if (!CopyBlock({}, Numbering::Complete)) return;
-        newStart = {ed.Block.StartLine, ed.Block.StartColumn};
-        newEnd = {ed.Block.EndLine, ed.Block.EndColumn};
-        DeleteBlock(place, old, {}, Numbering::Complete);
-    }
-    if (!newStart.line) return;
+    bool moved = place == BlockPlace::Active ? MoveInOneFile(old, oldPoints, newPoints)
+                                             : MoveFromOtherFile(place, old, newPoints);
+    if (!moved) return;
     BlockMarks& b = ed.Block;
     b.StartLine = newStart.line;
     b.StartColumn = newStart.column;

@@ -18,7 +18,8 @@ constexpr int AnswerWidth = 6;
 constexpr int EndAlarmPitch = 2000;
 const std::string LineEnd = "\r\n";
 const std::string PageStart = "\f" + LineEnd;
-const std::string HeaderGap(21, ' ');  // puts "Page" after a name field of NameLength
+constexpr int NameAndGap = 49;  // the file name's field and the blanks before "Page"
+const std::string HeaderGap(NameAndGap - NameLength, ' ');
 
 // A whole decimal number 0..MaxPageLength, blanks around it allowed.
 bool ParsePageLength(const std::string& answer, int& length) {
