@@ -82,6 +82,10 @@ void DevicePrinter::StartCommand(const std::string& command) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+    // What the command says (a spooler's request number, its complaints) must
+    // not land on the editor's screen; its exit status tells a failure.
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     // The command starts with the default reaction to a closed pipe of its own.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);

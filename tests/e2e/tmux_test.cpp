@@ -245,6 +245,25 @@ TEST_F(TmuxTest, MovesABlockAndPrints) {
     })) << PaneText();
 }
 
+// What a print command writes stays off the editor's screen.
+TEST_F(TmuxTest, PrintCommandOutputStaysOffTheScreen) {
+    setenv("MORVANE_PRINTER", "|echo NOISE; echo NOISE >&2; cat > printed.prn", 1);
+    Start();
+    unsetenv("MORVANE_PRINTER");
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("C-p Enter"));
+    ASSERT_TRUE(PaneShows([&](const auto&) {
+        std::ifstream in(directory_ / "printed.prn", std::ios::binary);
+        std::string text(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+        return text.find("second line") != std::string::npos;
+    })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("Down"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[24].find("Row=2") != std::string::npos; }))
+        << PaneText();
+    for (const std::string& row : pane_) EXPECT_EQ(row.find("NOISE"), std::string::npos) << PaneText();
+    EXPECT_EQ(pane_[0], FirstLine);
+}
+
 struct ModifiedKey {
     int keyCode;
     const char* tmuxName;
