@@ -89,6 +89,7 @@ bool PrintPages(Printer& printer, LineRecord* from, const LineRecord* to, int pa
 void PrintLines(LineRecord* from, LineRecord* to) {
     int pageLength = AskPageLength();
     WriteAt(1, MessageLine, Cfg().MessageAttr, "Printing..." + std::string(NameLength, ' '));
+    Pc().Present();  // a long run shows what it is doing
     if (pageLength > 0) {
         Printer& printer = Pc().PrinterPort();
         printer.Open();
