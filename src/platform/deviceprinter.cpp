@@ -21,8 +21,8 @@ const std::string DeviceFolder = "/dev/";
 bool OnSearchPath(const std::string& program, const std::string& searchPath) {
     std::istringstream folders(searchPath);
     for (std::string folder; std::getline(folders, folder, ':');) {
-        if (folder.empty()) folder = ".";
-        if (access((folder + "/" + program).c_str(), X_OK) == 0) return true;
+        std::string path = (folder.empty() ? std::string(".") : folder) + "/" + program;  // empty: the current folder
+        if (access(path.c_str(), X_OK) == 0) return true;
     }
     return false;
 }

@@ -341,7 +341,7 @@ constexpr unsigned char Blank = ' ', Nul = 0;
 
 // What a block key may do to the characters of the two files, read before it.
 struct Prediction {
-    BlockAction action;
+    BlockAction action = BlockAction::Mark;
     std::string block;        // the block's text, when one is marked
     Census copyAdds{};        // a copy: the block, less what it overwrites
     Census moveAdds{};        // a move: what survives of the overwritten text is lost
@@ -357,7 +357,8 @@ std::string BlockText() {
 }
 
 Prediction Predict(BlockAction action) {
-    Prediction p{action};
+    Prediction p;
+    p.action = action;
     if (!BlockMarkedAnywhere()) return p;
     const BlockMarks& b = ed.Block;
     p.block = BlockText();
