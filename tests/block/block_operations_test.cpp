@@ -159,3 +159,58 @@ TEST_F(BlockTest, LongCopyIsNumberedAndShownMarked) {
 
 }  // namespace
 }  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// Deleting whole lines a..b of a 40-line file (F9 S on column 1 of a, F9 E
+// after the end of b) with the window's top and the cursor given: where the
+// window and the cursor are after it.
+struct DeleteCursorCase {
+    const char* name;
+    int first, last;        // the lines deleted
+    int top, line, column;  // the window's top line, the cursor's line and column
+    int topAfter, lineAfter, rowAfter, columnAfter;
+};
+
+const DeleteCursorCase DeleteCursorCases[] = {
+    {"CursorInTheRunGoesToTheLineBefore", 8, 12, 1, 10, 3, 1, 7, 7, 3},
+    {"CursorAfterTheRunKeepsItsLine", 8, 12, 1, 15, 3, 1, 10, 10, 3},
+    {"CursorBeforeTheRunStays", 8, 12, 1, 4, 3, 1, 4, 4, 3},
+    {"TopInTheRunGoesToTheLineBefore", 8, 15, 10, 12, 3, 7, 7, 1, 1},
+    {"RunFromLineOneWithTheTopInIt", 1, 6, 3, 5, 3, 1, 1, 1, 1},
+    {"RunFromLineOneBelowTheTop", 1, 5, 10, 12, 3, 5, 7, 3, 3},
+    {"RunToTheEndWithTheTopInIt", 30, 40, 35, 38, 3, 29, 29, 1, 1},
+    {"WholeFile", 1, 40, 20, 25, 3, 1, 1, 1, 1},
+};
+
+class DeleteCursorTest : public BlockTest, public ::testing::WithParamInterface<DeleteCursorCase> {};
+
+TEST_P(DeleteCursorTest, PlacesTheWindowAndTheCursor) {
+    const DeleteCursorCase& c = GetParam();
+    std::vector<std::string> file;
+    for (int n = 1; n <= 40; ++n) file.push_back("line " + std::to_string(n));
+    Open(file);
+    BlockMarks& b = ed.Block;
+    b.StartLine = Line(c.first);
+    b.StartColumn = 1;
+    b.EndLine = Line(c.last);
+    b.EndColumn = b.EndLine->length;
+    b.StartFile = b.EndFile = ed.Buf.Identity;
+    ed.Buf.BlockMarked = true;
+    ed.Buf.TopLine = Line(c.top);
+    ed.Buf.CurLine = Line(c.line);
+    GotoXY(ed.Win.Left + c.column, ed.Win.Top + c.line - c.top);
+    Keys("<F9> d");
+    EXPECT_EQ(static_cast<int>(Lines().size()), c.first == 1 && c.last == 40 ? 1 : 40 - (c.last - c.first + 1));
+    EXPECT_EQ(TopNumber(), c.topAfter);
+    EXPECT_EQ(CurNumber(), c.lineAfter);
+    EXPECT_EQ(Row(), c.rowAfter);
+    EXPECT_EQ(Column(), c.columnAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DeleteCursorTest, ::testing::ValuesIn(DeleteCursorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace morvane
