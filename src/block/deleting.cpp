@@ -28,8 +28,9 @@ LineRecord* RemoveRun(LineRecord* first, LineRecord* last, FollowedPoints follow
         for (size_t i = 0; i < follow.size(); ++i) gone[i] = gone[i] || l == follow[i]->line;
         if (l == last) break;
     }
+    LineRecord* survivor = after ? after : before ? before : first;  // the whole file keeps its first line
     for (size_t i = 0; i < follow.size(); ++i)
-        if (gone[i]) *follow[i] = {after ? after : before, 1};
+        if (gone[i]) *follow[i] = {survivor, 1};
     if (current) b.CurLine = before;
     Marks::LinesDeleted(first, last);
     if (!before && !after) {
