@@ -2,6 +2,7 @@
 // characters) with Ctrl+P to a file on a memory file system.
 #include <benchmark/benchmark.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <random>
@@ -42,6 +43,11 @@ void BM_PrintToMemoryFileSystem(benchmark::State& state) {
         unlink(Printed);
         state.ResumeTiming();
         session->Run("<C-p> <Enter>");
+        state.PauseTiming();
+        struct stat printed {};
+        if (stat(Printed, &printed) != 0 || static_cast<size_t>(printed.st_size) < text.size())
+            state.SkipWithError("the pages did not arrive");
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
     unlink(Printed);

@@ -15,8 +15,7 @@ namespace {
 constexpr size_t FlushSize = size_t{1} << 16;
 constexpr char CommandMark = '|';
 const char* const Shell = "/bin/sh";
-const char* const ParallelPort = "/dev/lp0";
-const std::string DeviceFolder = "/dev/";
+const std::string ParallelPort = "/dev/lp0";
 
 bool OnSearchPath(const std::string& program, const std::string& searchPath) {
     std::istringstream folders(searchPath);
@@ -66,9 +65,10 @@ void DevicePrinter::Open() {
         OpenFile(destination_);
 }
 
-// A missing file is created; a missing device is not, lest a file stand in its place.
+// A missing file is created; a missing parallel port is not, lest a file
+// stand in its place.
 void DevicePrinter::OpenFile(const std::string& path) {
-    int create = path.rfind(DeviceFolder, 0) == 0 ? 0 : O_CREAT;
+    int create = path == ParallelPort ? 0 : O_CREAT;
     fd_ = open(path.c_str(), O_WRONLY | create | O_APPEND | O_CLOEXEC, 0666);
     if (fd_ < 0) failed_ = true;
 }

@@ -77,10 +77,12 @@ TEST(DevicePrinter, MissingDirectoryFailsAtOpen) {
     EXPECT_FALSE(printer.Close());
 }
 
-TEST(DevicePrinter, MissingDeviceIsNotCreated) {
-    DevicePrinter printer("/dev/morvane-no-such-printer");
+TEST(DevicePrinter, MissingParallelPortIsNotCreated) {
+    const char* port = "/dev/lp0";
+    if (std::filesystem::exists(port)) GTEST_SKIP() << "this machine has a parallel port";
+    DevicePrinter printer(port);
     EXPECT_FALSE(PrintRun(printer, "x"));
-    EXPECT_FALSE(std::filesystem::exists("/dev/morvane-no-such-printer"));
+    EXPECT_FALSE(std::filesystem::exists(port));
 }
 
 TEST(DevicePrinter, CommandReadsTheBytesAndCloseWaitsForIt) {
