@@ -1,6 +1,7 @@
 #include "app/dispatch.h"
 
 #include "app/closefile.h"
+#include "block/blockcommand.h"
 #include "byteedit/byteeditor.h"
 #include "core/editing.h"
 #include "core/editor.h"
@@ -15,11 +16,12 @@
 #include "tools/asciitable.h"
 #include "tools/calculator.h"
 #include "tools/chdir.h"
-#include "tools/commands.h"
 #include "tools/coloursetup.h"
+#include "tools/commands.h"
 #include "tools/compare.h"
 #include "tools/directory.h"
 #include "tools/memreport.h"
+#include "tools/printing.h"
 #include "ui/help.h"
 
 namespace morvane {
@@ -40,7 +42,7 @@ const Command Commands[] = {
     {9, TabRight, false},
     {11, MemoryReport, false},
     {13, NewLine, false},
-    {16, nullptr, false},  // printing
+    {16, PrintFile, false},
     {24, DeleteToLineEnd, false},
     {25, DeleteCurrentLine, false},
     {271, BackTab, false},
@@ -52,6 +54,7 @@ const Command Commands[] = {
     {320, ScreenModeCommand, false},
     {321, SearchCommand, false},
     {322, ReplaceCommand, false},
+    {323, BlockCommand, false},
     {324, DosCommandKey, false},
     {327, LineStart, true},
     {328, LineUp, true},

@@ -5,6 +5,7 @@
 
 #include "core/config.h"
 #include "app/dispatch.h"
+#include "block/blockcommand.h"
 #include "byteedit/byteeditor.h"
 #include "core/editor.h"
 #include "core/linestore.h"
@@ -13,6 +14,7 @@
 #include "tools/leave.h"
 #include "tools/asciitable.h"
 #include "tools/calculator.h"
+#include "tools/printing.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 #include "tools/directory.h"
@@ -125,6 +127,7 @@ void StartEditor() {
     tk.Resting = RestingState{WriteFileNameBack, SetModeCursor};
     LoadUtilities = LoadingUtilities{DirectoryBrowser, LeaveEditor};
     ByteEditTools = ByteEditUtilities{AsciiTableCommand, CalculatorCommand};
+    BlockTools = BlockUtilities{PrintLines};
     StoreCursorShape(CursorStore::Save);
     ShowTitle();
     ed.Win = EditWindow{};

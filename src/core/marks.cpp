@@ -16,6 +16,15 @@ bool Within(const LineRecord* line, const LineRecord* first, const LineRecord* l
     return false;
 }
 
+// A block whose end came before its start is no longer shown: on one line,
+// or when the end stepped back onto the line above the start.
+void UnmarkIfReversed() {
+    const BlockMarks& b = ed.Block;
+    if (!b.StartLine || !b.EndLine) return;
+    bool reversed = b.StartLine == b.EndLine ? b.EndColumn < b.StartColumn : b.EndLine->number < b.StartLine->number;
+    if (reversed) ed.Buf.BlockMarked = false;
+}
+
 }  // namespace
 
 void Inserted(const LineRecord* line, int column, int count) {
@@ -39,7 +48,7 @@ void Removed(LineRecord* line, int column, int count, RemovedEnd end) {
         b.EndLine = line->prev;
         b.EndColumn = line->prev->length;
     }
-    if (marked && b.StartLine == b.EndLine && b.EndColumn < b.StartColumn) ed.Buf.BlockMarked = false;
+    if (marked) UnmarkIfReversed();
 }
 
 void Split(const LineRecord* old, int column, LineRecord* line, int shift) {
@@ -66,8 +75,10 @@ void Joined(LineRecord* line, const LineRecord* next, int count) {
             markColumn -= count;
         }
     };
+    bool moved = b.StartLine == next || b.EndLine == next;
     follow(b.StartLine, b.StartColumn);
     follow(b.EndLine, b.EndColumn);
+    if (moved) UnmarkIfReversed();
 }
 
 void LinesDeleted(LineRecord* first, LineRecord* last) {
@@ -78,8 +89,10 @@ void LinesDeleted(LineRecord* first, LineRecord* last) {
         ClearBlockMarks();
     } else if (start) {
         if (LineRecord* other = last->next ? last->next : first->prev) b.StartLine = other;
+        UnmarkIfReversed();
     } else if (end) {
         if (LineRecord* other = first->prev ? first->prev : last->next) b.EndLine = other;
+        UnmarkIfReversed();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/headless.h"
 
+#include "platform/deviceprinter.h"
 #include "platform/keynames.h"
 
 namespace morvane {
@@ -74,6 +75,15 @@ void HeadlessPlatform::ContinueAfterProgram(const std::string&) { ReadKey(); }
 
 std::optional<uint64_t> HeadlessPlatform::FreeDiskBytes(const std::string& directory) const {
     return freeDiskScripted_ ? freeDisk_ : Platform::FreeDiskBytes(directory);
+}
+
+Printer& HeadlessPlatform::PrinterPort() {
+    if (device_) return *device_;
+    return recorder_;
+}
+
+void HeadlessPlatform::UseDevicePrinter() {
+    device_ = std::make_unique<DevicePrinter>(PrinterDestination(Environment("MORVANE_PRINTER"), Environment("PATH")));
 }
 
 void HeadlessPlatform::EndProgram(int status) {

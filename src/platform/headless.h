@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 
 #include "platform/platform.h"
 
@@ -60,6 +61,13 @@ public:
     std::optional<uint64_t> FreeDiskBytes(const std::string& directory) const override;
     uint64_t AvailableMemoryBytes() const override { return availableMemory_; }
 
+    // Printing is recorded, unless a test asks for the system's printer as
+    // MORVANE_PRINTER (set through SetEnvironment) and the search path choose it.
+    Printer& PrinterPort() override;
+    void UseDevicePrinter();
+    const std::string& Printed() const { return recorder_.Printed(); }
+    int PrintRuns() const { return recorder_.Runs(); }
+
 private:
     [[noreturn]] void EndProgram(int status) override;
     std::deque<KeyStroke> keys_;
@@ -74,6 +82,8 @@ private:
     uint64_t availableMemory_ = 0;
     bool freeDiskScripted_ = false;  // otherwise the real figure
     std::optional<uint64_t> freeDisk_;
+    RecordingPrinter recorder_;
+    std::unique_ptr<Printer> device_;
 };
 
 }  // namespace morvane

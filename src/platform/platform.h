@@ -12,6 +12,7 @@
 
 #include "platform/directories.h"
 #include "platform/meminfo.h"
+#include "platform/printer.h"
 #include "platform/programs.h"
 
 namespace morvane {
@@ -88,6 +89,9 @@ public:
     void ConsoleLineEnd();
     void ConsoleClear();
     std::string ConsoleReadLine();  // echoing, Backspace and Enter
+
+    // --- printer ---
+    virtual Printer& PrinterPort() = 0;
 
     // --- operating system ---
     const std::vector<std::string>& Arguments() const { return arguments_; }

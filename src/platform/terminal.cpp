@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/deviceprinter.h"
+
 namespace morvane {
 namespace {
 
@@ -116,6 +118,12 @@ void TerminalPlatform::Delay(int milliseconds) {
     belled_ = false;
     Flush();
     Sleep(milliseconds);
+}
+
+Printer& TerminalPlatform::PrinterPort() {
+    if (!printer_)
+        printer_ = std::make_unique<DevicePrinter>(PrinterDestination(Environment("MORVANE_PRINTER"), Environment("PATH")));
+    return *printer_;
 }
 
 std::string TerminalPlatform::Environment(const std::string& name) const {

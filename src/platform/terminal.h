@@ -31,6 +31,7 @@ public:
     bool EnvironmentSet(const std::string& name) const override;
     int RunProgram(const ProgramCall& call, const std::string& banner) override;
     void ContinueAfterProgram(const std::string& prompt) override;
+    Printer& PrinterPort() override;
 
     // Bytes sent to the terminal so far.
     size_t BytesWritten() const { return bytesWritten_; }
@@ -63,6 +64,7 @@ private:
     bool belled_ = false;  // the bell rang for the alarm now sounding
     bool handedOver_ = false;  // a program's output is on the screen: no frames
     size_t bytesWritten_ = 0;
+    std::unique_ptr<Printer> printer_;  // chosen at the first print run
 };
 
 // The terminal platform; without a terminal, a message and exit status 1.

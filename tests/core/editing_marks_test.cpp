@@ -49,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DeleteLineOfTheStartMovesItDown", Three, {1, 4, 3, 2, true}, "<C-y>", {1, 4, 2, 2, true}},
         Case{"DeleteLineOfTheEndMovesItUp", Three, {1, 4, 3, 2, true}, "<Down> <Down> <C-F2>", {1, 4, 2, 2, true}},
         Case{"DeleteLineOfAStartWithoutEndKeepsNoFreedLine", Three, {2, 4, 0, 0, false}, "<Down> <C-y>", {2, 4, 0, 0, false}},
-        Case{"DelOfAnEmptyLastLineMovesTheEndUp", {"abc", ""}, {1, 2, 2, 0, true}, "<Down> <Del>", {1, 2, 1, 0, true}},
+        Case{"DelOfAOneCharacterBlockInColumnOneUnmarksIt", Three, {2, 1, 2, 1, true}, "<Down> <Del>",
+             {2, 1, 1, 8, false}},
+        Case{"DelOfAnEmptyLastLineMovesTheEndUp", {"abc", ""}, {1, 2, 2, 0, true}, "<Down> <Del>", {1, 2, 1, 0, false}},
         Case{"CtrlXLeavesMarks", Three, {1, 3, 1, 6, true}, "<Right> <C-x>", {1, 3, 1, 6, true}},
         Case{"TypingBeforeTheBlockShiftsIt", Three, {1, 3, 2, 2, true}, "z", {1, 4, 2, 2, true}}),
     testing::ByName());

@@ -85,9 +85,10 @@ TEST_P(LockedPaging, PgDnPagesBothFilesInEveryMode) {
     EXPECT_EQ(ed.SecBuf.TopLine->number, 1 + otherRows);
     EXPECT_EQ(Name(ed.Buf), "OTHER.TXT");
     EXPECT_EQ(Shown(ed.Win.Top, ed.Win.Left + 1, ed.Win.Width()), "other" + std::to_string(1 + rows));
-    if (ed.ScreenMode != ScreenModeKind::FullScreen)
+    if (ed.ScreenMode != ScreenModeKind::FullScreen) {
         EXPECT_EQ(Shown(ed.OtherWin.Top, ed.OtherWin.Left + 1, ed.OtherWin.Width()),
                   "note" + std::to_string(1 + otherRows));
+    }
 }
 
 const ModeCase ModeCases[] = {{"FullScreen", ""}, {"Horizontal", "<F6> h"}, {"Vertical", "<F6> v"}};

@@ -391,6 +391,48 @@ TEST_F(TmuxTest, TheProgramTakesCtrlZAndCtrlC) {
     EXPECT_TRUE(EditorShown()) << PaneText();
 }
 
+// F9 marks the first line as a block and moves it to the end of the second;
+// Ctrl+P then prints to the file MORVANE_PRINTER names.
+TEST_F(TmuxTest, MovesABlockAndPrints) {
+    fs::path printed = directory_ / "printed.prn";
+    setenv("MORVANE_PRINTER", printed.c_str(), 1);
+    Start();
+    unsetenv("MORVANE_PRINTER");
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F9 s Down F9 e End F9 m"));
+    std::string moved = std::string("second line") + FirstLine;
+    ASSERT_TRUE(PaneShows([&](const auto& rows) { return rows[0] == moved && rows[1].empty(); })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("C-p"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[23].rfind("Lines per page (CR=55):", 0) == 0; }))
+        << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    std::string expected = "\f\r\n Listing of file: NOTES.TXT" + std::string(40, ' ') + "Page   1\r\n\r\n\r\n" +
+                           moved + "\r\n\r\n\f\r\n";
+    ASSERT_TRUE(PaneShows([&](const auto&) {
+        std::ifstream in(printed, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) == expected;
+    })) << PaneText();
+}
+
+// What a print command writes stays off the editor's screen.
+TEST_F(TmuxTest, PrintCommandOutputStaysOffTheScreen) {
+    setenv("MORVANE_PRINTER", "|echo NOISE; echo NOISE >&2; cat > printed.prn", 1);
+    Start();
+    unsetenv("MORVANE_PRINTER");
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("C-p Enter"));
+    ASSERT_TRUE(PaneShows([&](const auto&) {
+        std::ifstream in(directory_ / "printed.prn", std::ios::binary);
+        std::string text(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+        return text.find("second line") != std::string::npos;
+    })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("Down"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[24].find("Row=2") != std::string::npos; }))
+        << PaneText();
+    for (const std::string& row : pane_) EXPECT_EQ(row.find("NOISE"), std::string::npos) << PaneText();
+    EXPECT_EQ(pane_[0], FirstLine);
+}
+
 struct ModifiedKey {
     int keyCode;
     const char* tmuxName;

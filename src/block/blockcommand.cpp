@@ -1,0 +1,141 @@
+#include "block/blockcommand.h"
+
+#include <string>
+
+#include "block/blockplace.h"
+#include "block/copying.h"
+#include "block/deleting.h"
+#include "block/marking.h"
+#include "block/shifting.h"
+#include "core/linestore.h"
+#include "core/window.h"
+#include "ui/help.h"
+#include "ui/keyboard.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+BlockUtilities BlockTools;
+
+namespace {
+
+constexpr int BlockHelpPage = 3;
+const std::string Prompt = "Option (S,E,C,M,D,P,F1):    ";
+
+int AskKey() {
+    WriteAt(1, MessageLine, Cfg().MessageAttr, Prompt);
+    return ReadKeyCode();
+}
+
+void Copy() {
+    if (!BlockMarkedAnywhere() || CursorInBlock()) return;
+    if (CopyBlock({}, Numbering::Complete)) RefreshScreen(ScreenPart::Text);
+}
+
+// Within one file the copy and the delete leave the numbering to one pass
+// from the earlier of the two places, taken while the numbers still hold:
+// the cursor's line when it comes first or is the block's start line, else
+// the line before the block, or the file's first line when the block started
+// the file.
+bool MoveInOneFile(BlockMarks old, FollowedPoints oldPoints, FollowedPoints newPoints) {
+    LineRecord* d = ed.Buf.CurLine;
+    LineRecord* start = old.StartLine;
+    bool cursorFirst = d->number <= start->number;
+    LineRecord* before = start->prev;
+    if (!CopyBlock(oldPoints, Numbering::LeftToCaller)) return false;
+    *newPoints[0] = {ed.Block.StartLine, ed.Block.StartColumn};
+    *newPoints[1] = {ed.Block.EndLine, ed.Block.EndColumn};
+    old.StartLine = oldPoints[0]->line;
+    old.StartColumn = oldPoints[0]->column;
+    old.EndLine = oldPoints[1]->line;
+    old.EndColumn = oldPoints[1]->column;
+    LineRecord* changed = DeleteBlock(BlockPlace::Active, old, newPoints, Numbering::LeftToCaller);
+    NumberFrom(cursorFirst ? d : before ? before : changed ? changed : start);
+    return true;
+}
+
+// From the other file: the copy comes into this one, the old text goes there.
+bool MoveFromOtherFile(BlockPlace place, const BlockMarks& old, FollowedPoints newPoints) {
+    if (!CopyBlock({}, Numbering::Complete)) return false;
+    *newPoints[0] = {ed.Block.StartLine, ed.Block.StartColumn};
+    *newPoints[1] = {ed.Block.EndLine, ed.Block.EndColumn};
+    DeleteBlock(place, old, {}, Numbering::Complete);
+    return true;
+}
+
+// Copy, then delete the old text: both marks are carried through each step so
+// that they keep designating the same characters. A copy that could not be
+// made leaves the old text where it is.
+void Move() {
+    if (!BlockMarkedAnywhere() || CursorInBlock()) return;
+    BlockPlace place = WhereBlockIs();
+    BlockMarks old = ed.Block;
+    TextPoint oldStart{old.StartLine, old.StartColumn}, oldEnd{old.EndLine, old.EndColumn};
+    TextPoint newStart{}, newEnd{};
+    TextPoint* oldPoints[] = {&oldStart, &oldEnd};
+    TextPoint* newPoints[] = {&newStart, &newEnd};
+    bool moved = place == BlockPlace::Active ? MoveInOneFile(old, oldPoints, newPoints)
+                                             : MoveFromOtherFile(place, old, newPoints);
+    if (!moved) return;
+    BlockMarks& b = ed.Block;
+    b.StartLine = newStart.line;
+    b.StartColumn = newStart.column;
+    b.EndLine = newEnd.line;
+    b.EndColumn = newEnd.column;
+    ed.Buf.BlockMarked = true;
+    RefreshScreen(ScreenPart::Text);
+}
+
+void Delete() {
+    if (!BlockMarkedAnywhere()) return;
+    BlockPlace place = WhereBlockIs();
+    BlockMarks marks = ed.Block;
+    ClearBlockMarks();
+    ed.SecBuf.BlockMarked = false;
+    DeleteBlock(place, marks, {}, Numbering::Complete);
+    DrawBlockWindow(place);
+}
+
+void Print() {
+    if (ed.Buf.BlockMarked && WhereBlockIs() == BlockPlace::Active && BlockTools.PrintLines)
+        BlockTools.PrintLines(ed.Block.StartLine, ed.Block.EndLine);
+}
+
+// Arrow after arrow shifts the block again; the first other key ends it unread.
+void Shift(int key) {
+    if (!BlockMarkedAnywhere()) return;
+    BlockPlace place = WhereBlockIs();
+    while (key == Key::Left || key == Key::Right) {
+        ShiftBlock(place, key == Key::Right ? ShiftDirection::Right : ShiftDirection::Left);
+        DrawBlockWindow(place);
+        key = ReadKeyCode();
+    }
+}
+
+}  // namespace
+
+void BlockCommand() {
+    CompleteNumbering();
+    int key = AskKey();
+    while (key == Key::F1) {
+        ShowHelp(BlockHelpPage);
+        key = AskKey();
+    }
+    if (key == Key::Left || key == Key::Right) {
+        Shift(key);
+    } else {
+        switch (KeyLetter(key)) {
+            case 'S': MarkStart(); break;
+            case 'E': MarkEnd(); break;
+            case 'C': Copy(); break;
+            case 'M': Move(); break;
+            case 'D': Delete(); break;
+            case 'P': Print(); break;
+            default: break;
+        }
+    }
+    WriteAt(1, MessageLine, Cfg().MessageAttr, Padded(ed.Buf.FileName, NameLength));
+}
+
+}  // namespace morvane
