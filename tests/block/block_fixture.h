@@ -33,6 +33,31 @@ inline std::ostream& operator<<(std::ostream& out, const MarksSeen& m) {
     return out << "block " << m.startLine << "," << m.startColumn << " to " << m.endLine << "," << m.endColumn;
 }
 
+// The two windows of a screen mode, each buffer's cursor on its window's top line.
+inline void UseScreenMode(ScreenModeKind mode) {
+    ed.ScreenMode = mode;
+    ed.Win = ed.OtherWin = EditWindow{};
+    if (mode == ScreenModeKind::HorizontalSplit) {
+        ed.DemarkRow = 12;
+        ed.Win.Bottom = ed.DemarkRow - 1;
+        ed.OtherWin.Top = ed.DemarkRow + 1;
+    } else if (mode == ScreenModeKind::VerticalSplit) {
+        ed.DemarkColumn = 40;
+        ed.Win.Right = ed.DemarkColumn - 1;
+        ed.OtherWin.Left = ed.DemarkColumn;
+    }
+    for (FileBuffer* b : {&ed.Buf, &ed.SecBuf}) {
+        const EditWindow& w = b == &ed.Buf ? ed.Win : ed.OtherWin;
+        b->TopLine = b->CurLine = FirstLine(b->TopLine);
+        b->HOffset = 1;
+        b->HOffsetEnd = 1 + w.Width();
+        b->CursorX = w.Left + 1;
+        b->CursorY = w.Top;
+    }
+    GotoXY(ed.Win.Left + 1, ed.Win.Top);
+    RefreshScreen(ScreenPart::Both);
+}
+
 class BlockTest : public EditingTest {
 protected:
     // Keys that put the cursor on spot of the active file.
@@ -64,31 +89,6 @@ protected:
         ed.Buf = FileBuffer{};
         S().pc.AddKeys(name + " <Enter>");
         LoadFile();
-    }
-
-    // The two windows of a screen mode, each buffer's cursor on its window's top line.
-    static void UseScreenMode(ScreenModeKind mode) {
-        ed.ScreenMode = mode;
-        ed.Win = ed.OtherWin = EditWindow{};
-        if (mode == ScreenModeKind::HorizontalSplit) {
-            ed.DemarkRow = 12;
-            ed.Win.Bottom = ed.DemarkRow - 1;
-            ed.OtherWin.Top = ed.DemarkRow + 1;
-        } else if (mode == ScreenModeKind::VerticalSplit) {
-            ed.DemarkColumn = 40;
-            ed.Win.Right = ed.DemarkColumn - 1;
-            ed.OtherWin.Left = ed.DemarkColumn;
-        }
-        for (FileBuffer* b : {&ed.Buf, &ed.SecBuf}) {
-            const EditWindow& w = b == &ed.Buf ? ed.Win : ed.OtherWin;
-            b->TopLine = b->CurLine = FirstLine(b->TopLine);
-            b->HOffset = 1;
-            b->HOffsetEnd = 1 + w.Width();
-            b->CursorX = w.Left + 1;
-            b->CursorY = w.Top;
-        }
-        GotoXY(ed.Win.Left + 1, ed.Win.Top);
-        RefreshScreen(ScreenPart::Both);
     }
 
     static std::vector<std::string> OtherLines() {

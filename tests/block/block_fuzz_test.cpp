@@ -7,18 +7,19 @@
 
 #include <array>
 #include <map>
-#include <cstdlib>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "block/block_fixture.h"
 #include "block/blockplace.h"
 #include "core/editor.h"
 #include "core/linestore.h"
 #include "core/split.h"
 #include "core/window.h"
-#include "files/loading.h"
+#include "support/buffer_checks.h"
+#include "support/environment.h"
+#include "support/key_fuzz.h"
 #include "support/session.h"
 #include "ui/screen.h"
 #include "ui/toolkit.h"
@@ -26,22 +27,11 @@
 namespace morvane {
 namespace {
 
-struct WeightedKey {
-    const char* script;
-    int weight;
-};
-
-const WeightedKey EditKeys[] = {
-    {"a", 8},         {"<Space>", 3},   {"<Enter>", 5},  {"<BS>", 4},      {"<Del>", 5},
-    {"<Tab>", 2},     {"<S-Tab>", 1},   {"<Ins>", 1},    {"<C-x>", 1},     {"<C-y>", 1},
-    {"<C-F2>", 1},    {"<C-F4>", 1},    {"<Esc>", 1},    {"<Home>", 2},    {"<End>", 3},
-    {"<Up>", 4},      {"<Down>", 4},    {"<Left>", 4},   {"<Right>", 6},   {"<PgUp>", 1},
-    {"<PgDn>", 1},    {"<C-Home>", 1},  {"<C-End>", 1},  {"<C-PgUp>", 1},  {"<C-PgDn>", 1},
-    {"<C-Left>", 1},  {"<C-Right>", 1}, {"<C-g>", 1},
-};
-
-const char* const GotoEntries[] = {"l 0",   "l -3",  "l 99999999999", "p 150", "p 50", "l 5",
-                                   "l 1",   "l x",   "l",             "p 2.5", "q",    "p -1"};
+using testing::ChainViolation;
+using testing::InChain;
+using testing::PlaceViolation;
+using testing::ScreenViolation;
+using testing::Widening;
 
 // What a block key does, for the check of the characters it may change.
 enum class BlockAction { Mark, Copy, Move, Delete, Shift, Help, Switch };
@@ -82,13 +72,12 @@ public:
 const EditWindow Windows[] = {{1, 23, 0, 80}, {1, 11, 0, 80}, {13, 23, 0, 80}, {1, 23, 0, 39},
                               {1, 23, 40, 80}};
 
-class ChainFuzz {
+class BlockFuzz : public testing::KeyFuzz {
 public:
-    explicit ChainFuzz(unsigned seed) : random_(seed) {}
+    using KeyFuzz::KeyFuzz;
 
     void Start() {
-        lineLength_ = Between(80, 240);
-        std::vector<std::string> arguments{"FUZZ.TXT", std::to_string(lineLength_)};
+        std::vector<std::string> arguments = ChooseArguments();
         session_ = std::make_unique<testing::Session>(arguments);
         pc_ = std::make_unique<PopUpClosingPlatform>(arguments);
         ResetEditor(*pc_);
@@ -101,36 +90,14 @@ public:
         DrawActiveWindow();
     }
 
-    // The first file goes aside, as F5 does, and a second one is loaded; the
-    // screen is split one way or the other, or not.
+    // A second file opened with F5; the screen is split one way or the other, or not.
     void StartTwoFiles() {
         Start();
         session_->WriteFile("FUZ2.TXT", RandomFile());
-        ed.SecBuf = std::move(ed.Buf);
-        ed.Buf = FileBuffer{};
-        pc_->AddKeys("FUZ2.TXT <Enter>");
-        LoadFile();
+        Press("<F5> FUZ2.TXT <Enter>");
         static const ScreenModeKind Modes[] = {ScreenModeKind::FullScreen, ScreenModeKind::HorizontalSplit,
                                                ScreenModeKind::VerticalSplit};
-        ed.ScreenMode = Modes[Between(0, 2)];
-        ed.Win = ed.OtherWin = EditWindow{};
-        if (ed.ScreenMode == ScreenModeKind::HorizontalSplit) {
-            ed.Win.Bottom = ed.DemarkRow - 1;
-            ed.OtherWin.Top = ed.DemarkRow + 1;
-        } else if (ed.ScreenMode == ScreenModeKind::VerticalSplit) {
-            ed.Win.Right = ed.DemarkColumn - 1;
-            ed.OtherWin.Left = ed.DemarkColumn;
-        }
-        for (FileBuffer* b : {&ed.Buf, &ed.SecBuf}) {
-            const EditWindow& w = b == &ed.Buf ? ed.Win : ed.OtherWin;
-            b->TopLine = b->CurLine = FirstLine(b->TopLine);
-            b->HOffset = 1;
-            b->HOffsetEnd = 1 + w.Width();
-            b->CursorX = w.Left + 1;
-            b->CursorY = w.Top;
-        }
-        GotoXY(ed.Win.Left + 1, ed.Win.Top);
-        RefreshScreen(ScreenPart::Both);
+        UseScreenMode(Modes[Between(0, 2)]);
     }
 
     // A block key one time in four, else an editing key.
@@ -147,132 +114,24 @@ public:
     int PopUpsClosed() const { return pc_->closed; }
 
     // The next key's script: a key pressed a few times over, or a whole Ctrl+G entry.
-    std::vector<std::string> NextKeys() {
-        std::string key = PickKey();
-        if (key == "<C-g>") return {key + " " + GotoEntries[Between(0, std::size(GotoEntries) - 1)] + " <Enter>"};
-        if (key == "a") {
-            char typed = static_cast<char>(Between('!', '~'));
-            key = typed == '<' ? "<Lt>" : std::string(1, typed);
-        }
-        int times = Between(0, 9) == 0 ? Between(2, 60) : 1;
-        return std::vector<std::string>(static_cast<size_t>(times), key);
-    }
+    std::vector<std::string> NextKeys() { return Scripts(PickKey()); }
 
     void Press(const std::string& script) {
         pc_->AddKeys(script);
         session_->Run();
     }
 
-    void MarkRandomBlock() {
-        LineRecord* first = FirstLine(ed.Buf.TopLine);
-        int last = ed.Buf.LastLine->number;
-        int a = Between(1, last), b = Between(1, last);
-        if (a > b) std::swap(a, b);
-        ed.Block.StartLine = Nth(first, a);
-        ed.Block.EndLine = Nth(first, b);
-        ed.Block.StartColumn = Between(1, 20);
-        ed.Block.EndColumn = Between(a == b ? ed.Block.StartColumn : 0, 40);
-        ed.Buf.BlockMarked = true;
-    }
-
-    int LineLength() const { return lineLength_; }
-
 private:
-    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-    int Between(int low, size_t high) { return Between(low, static_cast<int>(high)); }
-
-    static LineRecord* Nth(LineRecord* line, int n) {
-        while (line->number < n) line = line->next;
-        return line;
-    }
-
-    std::string PickKey() {
-        int total = 0;
-        for (const WeightedKey& k : EditKeys) total += k.weight;
-        int pick = Between(1, total);
-        for (const WeightedKey& k : EditKeys)
-            if ((pick -= k.weight) <= 0) return k.script;
-        return "a";
-    }
-
-    std::string RandomLine() {
-        static const std::string Pool = "abcxyz019 \t.";
-        int length = Between(0, 3) == 0 ? Between(lineLength_ - 10, lineLength_) : Between(0, 30);
-        int indent = Between(0, 2) == 0 ? Between(0, length) : 0;
-        std::string line(static_cast<size_t>(indent), ' ');
-        while (static_cast<int>(line.size()) < length) line += Pool[Between(0, Pool.size() - 1)];
-        return line;
-    }
-
-    std::string RandomFile() {
-        std::string text;
-        for (int n = Between(1, 40); n > 0; --n) text += RandomLine() + "\r\n";
-        return text;
-    }
-
-    std::mt19937 random_;
-    int lineLength_ = 120;
     std::unique_ptr<testing::Session> session_;
     std::unique_ptr<PopUpClosingPlatform> pc_;  // the editor's platform; the session's own is not used
 };
 
-bool InChain(const LineRecord* line, const LineRecord* first) {
-    for (const LineRecord* l = first; l; l = l->next)
-        if (l == line) return true;
-    return false;
-}
-
-// A cell past the text holds code 0, a cleared one a blank: both show nothing.
-bool SameCell(uint8_t shown, uint8_t expected) {
-    return shown == expected || ((shown == 0 || shown == ' ') && (expected == 0 || expected == ' '));
-}
-
-std::string ScreenViolation() {
-    const EditWindow& w = ed.Win;
-    const LineRecord* line = ed.Buf.TopLine;
-    for (int row = w.Top; row <= w.Bottom; ++row, line = line ? line->next.get() : nullptr)
-        for (int x = w.Left + 1; x <= w.Right; ++x) {
-            int column = x - w.Left + ed.Buf.HOffset - 1;
-            uint8_t expected = line && column <= line->length ? line->characters[column - 1] : 0;
-            if (!SameCell(Pc().At(x, row).ch, expected))
-                return "screen cell " + std::to_string(x) + "," + std::to_string(row) +
-                       " does not show its text";
-        }
-    return {};
-}
-
-// The first broken rule of a buffer's chain, or nothing.
-std::string ChainViolation(const FileBuffer& b) {
-    LineRecord* first = FirstLine(b.TopLine);
-    const LineRecord* prev = nullptr;
-    int n = 0;
-    for (const LineRecord* line = first; line; prev = line, line = line->next) {
-        ++n;
-        if (n > 1'000'000) return "the chain does not end";
-        if (line->prev != prev) return "prev link of line " + std::to_string(n);
-        if (line->number != n) return "line " + std::to_string(n) + " is numbered " + std::to_string(line->number);
-        if (line->length > ed.LineLength) return "line " + std::to_string(n) + " is too long";
-    }
-    if (prev != b.LastLine) return "LastLine is not the end of the chain";
-    if (!InChain(b.CurLine, first)) return "CurLine is not in the chain";
-    return {};
-}
-
 // The active buffer's chain, cursor, window and screen: the first broken rule, or nothing.
 std::string ActiveViolation() {
-    const FileBuffer& b = ed.Buf;
-    const EditWindow& w = ed.Win;
-    if (std::string broken = ChainViolation(b); !broken.empty()) return broken;
-    int row = WhereY(), x = WhereX();
-    if (row < w.Top || row > w.Bottom - 1) return "cursor row " + std::to_string(row) + " outside the window";
-    if (x < w.Left + 1 || x > w.Right) return "cursor column " + std::to_string(x) + " outside the window";
-    const LineRecord* onRow = b.TopLine;
-    for (int r = w.Top; r < row && onRow; ++r) onRow = onRow->next;
-    if (onRow != b.CurLine) return "CurLine is not the line on the cursor's row";
-    if (b.HOffset < 1 || b.HOffset > ed.LineLength - w.Width() + 1) return "HOffset out of range";
-    if (b.HOffsetEnd != b.HOffset + w.Width()) return "HOffsetEnd does not follow HOffset";
-    if (CursorColumn() > ed.LineLength) return "cursor right of column LineLength";
-    return ScreenViolation();
+    std::string broken = ChainViolation(ed.Buf, "active");
+    if (broken.empty()) broken = PlaceViolation(ed.Buf, ed.Win, WhereX(), WhereY(), "active", Widening::Never);
+    if (broken.empty()) broken = ScreenViolation(ed.Buf, ed.Win, "active");
+    return broken;
 }
 
 // The buffer of an identity, or null.
@@ -300,7 +159,7 @@ std::string MarksViolation() {
 
 std::string TwoFileViolation() {
     if (std::string broken = ActiveViolation(); !broken.empty()) return broken;
-    if (std::string broken = ChainViolation(ed.SecBuf); !broken.empty()) return "other file: " + broken;
+    if (std::string broken = ChainViolation(ed.SecBuf, "other"); !broken.empty()) return broken;
     return MarksViolation();
 }
 
@@ -410,30 +269,12 @@ std::string CensusViolation(const Prediction& p, const Census& before, const Cen
     return ChangedBy(before, after, none) ? "" : "unknown key";
 }
 
-class WorkSpaceSetting {
-public:
-    explicit WorkSpaceSetting(const char* kib) {
-        if (const char* value = std::getenv(Name)) saved_ = value;
-        setenv(Name, kib, 1);
-    }
-    ~WorkSpaceSetting() {
-        if (saved_)
-            setenv(Name, saved_->c_str(), 1);
-        else
-            unsetenv(Name);
-    }
-
-private:
-    static constexpr const char* Name = "MORVANE_WORKSPACE";
-    std::optional<std::string> saved_;
-};
-
 class BlockFuzzTest : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(BlockFuzzTest, BlockKeysOverTwoFilesKeepChainsMarksAndCharacters) {
     constexpr int KeysPerSeed = 3000;
-    WorkSpaceSetting small("24");  // loads, Enter and copies run out of memory now and then
-    ChainFuzz fuzz(GetParam());
+    testing::EnvironmentSetting small("MORVANE_WORKSPACE", "24");  // loads, Enter and copies run out of memory now and then
+    BlockFuzz fuzz(GetParam());
     fuzz.StartTwoFiles();
     ASSERT_EQ(TwoFileViolation(), "") << "after loading";
     std::string recent;

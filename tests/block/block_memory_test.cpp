@@ -3,13 +3,12 @@
 // box; a move whose copy was refused deletes nothing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "block/block_fixture.h"
 #include "core/linestore.h"
+#include "support/environment.h"
 
 namespace morvane {
 namespace {
@@ -53,25 +52,6 @@ const MemoryCase Cases[] = {
      3, false, {"add", "xaaa", "bbbb", "cccc", "ddy"}, {2, 2, 5, 2}},
 };
 
-// MORVANE_WORKSPACE for the life of a test.
-class WorkSpaceSetting {
-public:
-    explicit WorkSpaceSetting(const char* kib) {
-        if (const char* value = std::getenv(Name)) saved_ = value;
-        setenv(Name, kib, 1);
-    }
-    ~WorkSpaceSetting() {
-        if (saved_)
-            setenv(Name, saved_->c_str(), 1);
-        else
-            unsetenv(Name);
-    }
-
-private:
-    static constexpr const char* Name = "MORVANE_WORKSPACE";
-    std::optional<std::string> saved_;
-};
-
 // Fills the work space with records and gives back count of them.
 void LeaveRoomFor(int count) {
     std::vector<LineRecord*> taken;
@@ -82,7 +62,7 @@ void LeaveRoomFor(int count) {
 
 class BlockMemoryTest : public BlockTest, public ::testing::WithParamInterface<MemoryCase> {
 protected:
-    WorkSpaceSetting small_{"64"};
+    testing::EnvironmentSetting small_{"MORVANE_WORKSPACE", "64"};
 };
 
 TEST_P(BlockMemoryTest, CopiesWholeOrNotAtAll) {

@@ -3,66 +3,54 @@
 // both cursors, both windows and the demark line must still agree.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
 #include "core/editor.h"
 #include "core/linestore.h"
 #include "core/window.h"
+#include "support/buffer_checks.h"
+#include "support/key_fuzz.h"
 #include "support/session.h"
 #include "ui/screen.h"
 
 namespace morvane {
 namespace {
 
-struct WeightedKey {
-    const char* script;
-    int weight;
-};
+using testing::ChainViolation;
+using testing::InChain;
+using testing::PlaceViolation;
+using testing::ScreenViolation;
+using testing::WeightedKey;
+using testing::Widening;
 
-const WeightedKey EditKeys[] = {
-    {"a", 8},         {"<Space>", 3},   {"<Enter>", 5},  {"<BS>", 4},      {"<Del>", 5},
-    {"<Tab>", 2},     {"<S-Tab>", 1},   {"<Ins>", 1},    {"<C-x>", 1},     {"<C-y>", 1},
-    {"<C-F2>", 1},    {"<C-F4>", 1},    {"<Esc>", 1},    {"<Home>", 2},    {"<End>", 3},
-    {"<Up>", 4},      {"<Down>", 4},    {"<Left>", 4},   {"<Right>", 6},   {"<PgUp>", 1},
-    {"<PgDn>", 1},    {"<C-Home>", 1},  {"<C-End>", 1},  {"<C-PgUp>", 1},  {"<C-PgDn>", 1},
-    {"<C-Left>", 1},  {"<C-Right>", 1}, {"<C-g>", 1},    {"<F5>", 2},      {"<F6>", 3},
-    {"<C-F5>", 3},    {"<C-F6>", 3},    {"<C-F10>", 1},  {"<F4>", 1},      {"<C-F3>", 1},
+// Beside the editing keys: the two files and the screen modes.
+const WeightedKey TwoFileKeys[] = {
+    {"<F5>", 2}, {"<F6>", 3}, {"<C-F5>", 3}, {"<C-F6>", 3}, {"<C-F10>", 1}, {"<F4>", 1}, {"<C-F3>", 1},
 };
-
-const char* const GotoEntries[] = {"l 0",   "l -3",  "l 99999999999", "p 150", "p 50", "l 5",
-                                   "l 1",   "l x",   "l",             "p 2.5", "q",    "p -1"};
 
 const char* const ModeAnswers[] = {"f", "h", "v", "F", "H", "V", "x"};
 
-class ChainFuzz {
+class ChainFuzz : public testing::KeyFuzz {
 public:
-    explicit ChainFuzz(unsigned seed) : random_(seed) {}
+    using KeyFuzz::KeyFuzz;
 
     void Start() {
-        lineLength_ = Between(80, 240);
-        session_ = std::make_unique<testing::Session>(
-            std::vector<std::string>{"FUZZ.TXT", std::to_string(lineLength_)});
+        session_ = std::make_unique<testing::Session>(ChooseArguments());
         session_->WriteFile("FUZZ.TXT", RandomFile());
         session_->WriteFile("FUZZ2.TXT", RandomFile());
         session_->Run();
     }
 
-    // The next key's script: a key pressed a few times over, or a whole Ctrl+G entry.
+    // The next key's script: a key pressed a few times over, a whole Ctrl+G
+    // entry, or a two-file key with its answer.
     std::vector<std::string> NextKeys() {
-        std::string key = PickKey();
-        if (key == "<C-g>") return {key + " " + GotoEntries[Between(0, std::size(GotoEntries) - 1)] + " <Enter>"};
+        std::string key = PickKey(TwoFileKeys);
         if (key == "<F6>") return {key + " " + ModeAnswers[Between(0, std::size(ModeAnswers) - 1)]};
         if (key == "<F4>" && !ed.SecBuf.TopLine) key = "<F5>";  // the last file stays
         if (key == "<F4>") return {ed.Buf.Changed ? key + (Between(0, 3) == 0 ? " x" : " n") : key};
         if (key == "<F5>" && !ed.SecBuf.TopLine) return {key + " " + SecondFileAnswer()};
-        if (key == "a") {
-            char typed = static_cast<char>(Between('!', '~'));
-            key = typed == '<' ? "<Lt>" : std::string(1, typed);
-        }
-        int times = Between(0, 9) == 0 ? Between(2, 60) : 1;
-        return std::vector<std::string>(static_cast<size_t>(times), key);
+        return Scripts(key);
     }
 
     void Press(const std::string& script) { session_->Run(script); }
@@ -81,12 +69,7 @@ public:
         ed.SecBuf.BlockMarked = false;
     }
 
-    int LineLength() const { return lineLength_; }
-
 private:
-    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-    int Between(int low, size_t high) { return Between(low, static_cast<int>(high)); }
-
     static LineRecord* Nth(LineRecord* line, int n) {
         while (line->number < n) line = line->next;
         return line;
@@ -101,93 +84,11 @@ private:
         }
     }
 
-    std::string PickKey() {
-        int total = 0;
-        for (const WeightedKey& k : EditKeys) total += k.weight;
-        int pick = Between(1, total);
-        for (const WeightedKey& k : EditKeys)
-            if ((pick -= k.weight) <= 0) return k.script;
-        return "a";
-    }
-
-    std::string RandomLine() {
-        static const std::string Pool = "abcxyz019 \t.";
-        int length = Between(0, 3) == 0 ? Between(lineLength_ - 10, lineLength_) : Between(0, 30);
-        int indent = Between(0, 2) == 0 ? Between(0, length) : 0;
-        std::string line(static_cast<size_t>(indent), ' ');
-        while (static_cast<int>(line.size()) < length) line += Pool[Between(0, Pool.size() - 1)];
-        return line;
-    }
-
-    std::string RandomFile() {
-        std::string text;
-        for (int n = Between(1, 40); n > 0; --n) text += RandomLine() + "\r\n";
-        return text;
-    }
-
-    std::mt19937 random_;
-    int lineLength_ = 120;
     std::unique_ptr<testing::Session> session_;
 };
 
-bool InChain(const LineRecord* line, const LineRecord* first) {
-    for (const LineRecord* l = first; l; l = l->next)
-        if (l == line) return true;
-    return false;
-}
-
-// A cell past the text holds code 0, a cleared one a blank: both show nothing.
-bool SameCell(uint8_t shown, uint8_t expected) {
-    return shown == expected || ((shown == 0 || shown == ' ') && (expected == 0 || expected == ' '));
-}
-
 bool SameWindow(const EditWindow& a, const EditWindow& b) {
     return a.Top == b.Top && a.Bottom == b.Bottom && a.Left == b.Left && a.Right == b.Right;
-}
-
-std::string ScreenViolation(const FileBuffer& b, const EditWindow& w, const std::string& which) {
-    const LineRecord* line = b.TopLine;
-    for (int row = w.Top; row <= w.Bottom; ++row, line = line ? line->next.get() : nullptr)
-        for (int x = w.Left + 1; x <= w.Right; ++x) {
-            int column = x - w.Left + b.HOffset - 1;
-            uint8_t expected = line && column <= line->length ? line->characters[column - 1] : 0;
-            if (!SameCell(Pc().At(x, row).ch, expected))
-                return which + " screen cell " + std::to_string(x) + "," + std::to_string(row) +
-                       " does not show its text";
-        }
-    return {};
-}
-
-std::string ChainViolation(const FileBuffer& b, const std::string& which) {
-    LineRecord* first = FirstLine(b.TopLine);
-    const LineRecord* prev = nullptr;
-    int n = 0;
-    for (const LineRecord* line = first; line; prev = line, line = line->next) {
-        ++n;
-        if (n > 1'000'000) return which + " chain does not end";
-        if (line->prev != prev) return which + " prev link of line " + std::to_string(n);
-        if (line->number != n) return which + " line " + std::to_string(n) + " is numbered " + std::to_string(line->number);
-        if (line->length > ed.LineLength) return which + " line " + std::to_string(n) + " is too long";
-    }
-    if (prev != b.LastLine) return which + " LastLine is not the end of the chain";
-    if (!InChain(b.CurLine, first)) return which + " CurLine is not in the chain";
-    return {};
-}
-
-// A buffer's cursor, window and offset; x and y are its cursor.
-std::string PlaceViolation(const FileBuffer& b, const EditWindow& w, int x, int y, const std::string& which) {
-    if (y < w.Top || y > w.Bottom - 1) return which + " cursor row " + std::to_string(y) + " outside the window";
-    if (x < w.Left + 1 || x > w.Right) return which + " cursor column " + std::to_string(x) + " outside the window";
-    const LineRecord* onRow = b.TopLine;
-    for (int r = w.Top; r < y && onRow; ++r) onRow = onRow->next;
-    if (onRow != b.CurLine) return which + " CurLine is not the line on the cursor's row";
-    // Only Ctrl+F6 widens a window, and only side by side, past the last column.
-    bool widened = ed.ScreenMode == ScreenModeKind::VerticalSplit;
-    int most = widened ? ed.LineLength : ed.LineLength - w.Width() + 1;
-    if (b.HOffset < 1 || b.HOffset > most) return which + " HOffset out of range";
-    if (b.HOffsetEnd != b.HOffset + w.Width()) return which + " HOffsetEnd does not follow HOffset";
-    if (!widened && x - w.Left + b.HOffset - 1 > ed.LineLength) return which + " cursor right of column LineLength";
-    return {};
 }
 
 std::string WindowsViolation() {
@@ -242,9 +143,10 @@ std::string Violation() {
     std::string broken = ChainViolation(b, "active");
     if (broken.empty() && other.TopLine) broken = ChainViolation(other, "secondary");
     if (broken.empty()) broken = WindowsViolation();
-    if (broken.empty()) broken = PlaceViolation(b, ed.Win, WhereX(), WhereY(), "active");
+    if (broken.empty()) broken = PlaceViolation(b, ed.Win, WhereX(), WhereY(), "active", Widening::InVerticalSplit);
     if (broken.empty() && other.TopLine)
-        broken = PlaceViolation(other, ed.OtherWin, other.CursorX, other.CursorY, "secondary");
+        broken = PlaceViolation(other, ed.OtherWin, other.CursorX, other.CursorY, "secondary",
+                                Widening::InVerticalSplit);
     if (!broken.empty()) return broken;
     for (const LineRecord* mark : {ed.Block.StartLine, ed.Block.EndLine})
         if (mark && !InChain(mark, FirstLine(b.TopLine)) && !(other.TopLine && InChain(mark, FirstLine(other.TopLine))))

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
+
+#include "support/environment.h"
 
 namespace morvane {
 namespace {
@@ -33,22 +33,6 @@ TEST(CapabilitiesTest, CursorControlByTerminalFamily) {
         EXPECT_EQ(ChooseCursorControl(c.term, c.insideTmux, c.styleControl), c.control) << c.term;
 }
 
-// TERM set for the test's length, then put back.
-class TermVariable {
-public:
-    explicit TermVariable(const char* term) {
-        if (const char* old = std::getenv("TERM")) saved_ = old;
-        setenv("TERM", term, 1);
-    }
-    ~TermVariable() {
-        if (saved_) setenv("TERM", saved_->c_str(), 1);
-        else unsetenv("TERM");
-    }
-
-private:
-    std::optional<std::string> saved_;
-};
-
 struct ScrollCase {
     const char* term;
     ScrollControl scroll;
@@ -61,7 +45,7 @@ TEST(CapabilitiesTest, RegionScrollingOnlyWhereTerminfoHasItsThreeControls) {
         {"no-such-terminal", ScrollControl::None},
     };
     for (const ScrollCase& c : cases) {
-        TermVariable term(c.term);
+        testing::EnvironmentSetting term("TERM", c.term);
         EXPECT_EQ(ReadCapabilities().scroll, c.scroll) << c.term;
     }
 }
