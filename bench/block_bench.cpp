@@ -3,12 +3,13 @@
 // of the lines after it included.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "bench_support.h"
 #include "core/editor.h"
 #include "core/linestore.h"
-#include "support/session.h"
 #include "ui/screen.h"
 
 namespace {
@@ -28,8 +29,7 @@ std::unique_ptr<Session> Loaded() {
         for (int i = 1; i <= MillionLines; ++i) t += "line " + std::to_string(i) + " of the file with a block in it\r\n";
         return t;
     }();
-    auto session = std::make_unique<Session>(std::vector<std::string>{"BIG.TXT", "120"});
-    session->WriteFile("BIG.TXT", text);
+    auto session = morvane::bench::BigFileSession(text);
     session->Run();
     return session;
 }
@@ -57,52 +57,43 @@ void CursorTo(int n) {
     morvane::GotoXY(ed.Win.Left + 1, ed.Win.Top);
 }
 
-void Report(benchmark::State& state) { state.counters["lines"] = ed.Buf.LastLine->number; }
-
-void BM_CopyBlock(benchmark::State& state) {
+// A round: the block marked and the cursor on Target, the keys before, then the
+// timed key, then after to put the file back; only the key is timed.
+void TimeBlockKey(benchmark::State& state, const std::string& before, const std::string& key,
+                  const std::function<void(Session&)>& after) {
     auto session = Loaded();
     for (auto _ : state) {
         state.PauseTiming();
         MarkLines(BlockStart, BlockLines);
         CursorTo(Target);
+        session->Run(before);
         state.ResumeTiming();
-        session->Run("<F9> c");
+        session->Run(key);
         state.PauseTiming();
-        session->Run("<F9> d");  // the copy is the marked block
+        after(*session);
         state.ResumeTiming();
     }
-    Report(state);
+    state.counters["lines"] = ed.Buf.LastLine->number;
+}
+
+void BM_CopyBlock(benchmark::State& state) {
+    TimeBlockKey(state, "", "<F9> c", [](Session& session) {
+        session.Run("<F9> d");  // the copy is the marked block
+    });
 }
 BENCHMARK(BM_CopyBlock)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_MoveBlock(benchmark::State& state) {
-    auto session = Loaded();
-    for (auto _ : state) {
-        state.PauseTiming();
-        MarkLines(BlockStart, BlockLines);
-        CursorTo(Target);
-        state.ResumeTiming();
-        session->Run("<F9> m");
-        state.PauseTiming();
+    TimeBlockKey(state, "", "<F9> m", [](Session& session) {
         CursorTo(BlockStart);
-        session->Run("<F9> m");  // and back
-        state.ResumeTiming();
-    }
-    Report(state);
+        session.Run("<F9> m");  // and back
+    });
 }
 BENCHMARK(BM_MoveBlock)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_DeleteBlock(benchmark::State& state) {
-    auto session = Loaded();
-    for (auto _ : state) {
-        state.PauseTiming();
-        MarkLines(BlockStart, BlockLines);
-        CursorTo(Target);
-        session->Run("<F9> c");  // 100,000 more lines, marked, to delete
-        state.ResumeTiming();
-        session->Run("<F9> d");
-    }
-    Report(state);
+    // The copy makes 100,000 more lines, marked, to delete.
+    TimeBlockKey(state, "<F9> c", "<F9> d", [](Session&) {});
 }
 BENCHMARK(BM_DeleteBlock)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "bench_support.h"
 #include "core/editor.h"
 #include "support/screen_log.h"
 
@@ -15,14 +15,7 @@ namespace {
 constexpr int FileCount = 10'000;
 constexpr double EntryBytes = 25;
 
-long ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string field;
-    long value = 0;
-    while (status >> field)
-        if (field == "VmRSS:" && status >> value) return value;
-    return 0;
-}
+using morvane::bench::ResidentKiB;
 
 void BM_BrowserFirstPage(benchmark::State& state) {
     morvane::testing::LoggedSession logged;

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "bench_support.h"
 #include "core/editor.h"
 #include "core/linestore.h"
 #include "core/window.h"
@@ -22,26 +23,12 @@ using morvane::ed;
 using morvane::testing::Session;
 
 constexpr int SearchLines = 1'250'000;  // of 40 to 120 characters, ~100 MB
+constexpr int LongestLine = 120;
 constexpr size_t WorkSpaceBytes = size_t{1} << 30;
 
-std::string RandomLines(int count) {
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> length(40, 120), letter('a', 'z');
-    std::string text;
-    text.reserve(size_t(count) * 82);
-    for (int i = 0; i < count; ++i) {
-        int n = length(random);
-        for (int k = 0; k < n; ++k)
-            text.push_back(k % 7 == 6 ? ' ' : static_cast<char>(letter(random)));
-        text += "\r\n";
-    }
-    return text;
-}
-
 std::unique_ptr<Session> LoadedSession(const std::string& text) {
-    auto session = std::make_unique<Session>(std::vector<std::string>{"BIG.TXT", "120"});
+    auto session = morvane::bench::BigFileSession(text);
     morvane::tk.Heap = std::make_unique<morvane::WorkSpace>(WorkSpaceBytes);
-    session->WriteFile("BIG.TXT", text);
     session->Run();
     return session;
 }
@@ -49,7 +36,7 @@ std::unique_ptr<Session> LoadedSession(const std::string& text) {
 // The 100 MB file with "QuokkaZebra" only on its first and "ZebraQuokka" only on its last line.
 Session& SearchSession() {
     static std::unique_ptr<Session> session = LoadedSession(
-        "the QuokkaZebra line\r\n" + RandomLines(SearchLines) + "the ZebraQuokka line\r\n");
+        "the QuokkaZebra line\r\n" + morvane::bench::GeneratedText(SearchLines, LongestLine) + "the ZebraQuokka line\r\n");
     return *session;
 }
 

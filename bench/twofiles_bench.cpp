@@ -6,13 +6,12 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench_support.h"
 #include "core/editor.h"
 #include "core/linestore.h"
 #include "platform/capabilities.h"
@@ -24,33 +23,16 @@
 namespace {
 
 using morvane::ed;
+using morvane::bench::HundredMegabyteText;
+using morvane::bench::ResidentKiB;
 using morvane::testing::Session;
 
-constexpr int LineCount = 1'300'000;
 const char* const WorkSpaceKiB = "524288";
-
-std::string GeneratedText(int lines) {
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> length(40, 110), letter('a', 'z');
-    std::string text;
-    text.reserve(size_t(lines) * 77);
-    for (int i = 0; i < lines; ++i) {
-        int n = length(random);
-        for (int k = 0; k < n; ++k) text.push_back(k % 7 == 6 ? ' ' : static_cast<char>(letter(random)));
-        text += "\r\n";
-    }
-    return text;
-}
-
-const std::string& Text() {
-    static const std::string text = GeneratedText(LineCount);
-    return text;
-}
 
 // The same text with another first letter on its last line.
 const std::string& AlteredText() {
     static const std::string text = [] {
-        std::string t = Text();
+        std::string t = HundredMegabyteText();
         size_t lastLine = t.rfind("\r\n", t.size() - 3) + 2;
         t[lastLine] = t[lastLine] == 'a' ? 'b' : 'a';
         return t;
@@ -58,18 +40,8 @@ const std::string& AlteredText() {
     return text;
 }
 
-long ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string field;
-    long value = 0;
-    while (status >> field)
-        if (field == "VmRSS:" && status >> value) return value;
-    return 0;
-}
-
 std::unique_ptr<Session> TwoFileSession() {
-    auto session = std::make_unique<Session>(std::vector<std::string>{"BIG.TXT", "120"});
-    session->WriteFile("BIG.TXT", Text());
+    auto session = morvane::bench::BigFileSession(HundredMegabyteText());
     session->WriteFile("BIG2.TXT", AlteredText());
     return session;
 }
@@ -107,7 +79,8 @@ void TimeLoad(benchmark::State& state, bool second) {
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(20));  // pages faulted in ahead count too
         growth = (ResidentKiB() - before) * 1024.0 / ed.Buf.LastLine->number;
-        if (second && ed.SecBuf.LastLine->number != LineCount) state.SkipWithError("the first file is not kept");
+        if (second && ed.SecBuf.LastLine->number != morvane::bench::HundredMegabyteLines)
+            state.SkipWithError("the first file is not kept");
         session.reset();
         state.ResumeTiming();
     }

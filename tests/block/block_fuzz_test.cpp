@@ -27,11 +27,6 @@
 namespace morvane {
 namespace {
 
-using testing::ChainViolation;
-using testing::InChain;
-using testing::PlaceViolation;
-using testing::ScreenViolation;
-using testing::Widening;
 
 // What a block key does, for the check of the characters it may change.
 enum class BlockAction { Mark, Copy, Move, Delete, Shift, Help, Switch };
@@ -128,9 +123,10 @@ private:
 
 // The active buffer's chain, cursor, window and screen: the first broken rule, or nothing.
 std::string ActiveViolation() {
-    std::string broken = ChainViolation(ed.Buf, "active");
-    if (broken.empty()) broken = PlaceViolation(ed.Buf, ed.Win, WhereX(), WhereY(), "active", Widening::Never);
-    if (broken.empty()) broken = ScreenViolation(ed.Buf, ed.Win, "active");
+    std::string broken = testing::ChainViolation(ed.Buf, "active");
+    if (broken.empty())
+        broken = testing::PlaceViolation(ed.Buf, ed.Win, WhereX(), WhereY(), "active", testing::Widening::Never);
+    if (broken.empty()) broken = testing::ScreenViolation(ed.Buf, ed.Win, "active");
     return broken;
 }
 
@@ -149,7 +145,7 @@ std::string MarksViolation() {
         if (!line) continue;
         const FileBuffer* holder = BufferOf(file);
         if (!holder) return "a mark names no open buffer";
-        if (!InChain(line, FirstLine(holder->TopLine))) return "a mark is not on a line of its buffer";
+        if (!testing::InChain(line, FirstLine(holder->TopLine))) return "a mark is not on a line of its buffer";
     }
     for (const FileBuffer* b : {&ed.Buf, &ed.SecBuf})
         if (b->BlockMarked && (WhereBlockIs() == BlockPlace::None || BufferOf(m.StartFile) != b))
@@ -159,7 +155,7 @@ std::string MarksViolation() {
 
 std::string TwoFileViolation() {
     if (std::string broken = ActiveViolation(); !broken.empty()) return broken;
-    if (std::string broken = ChainViolation(ed.SecBuf, "other"); !broken.empty()) return broken;
+    if (std::string broken = testing::ChainViolation(ed.SecBuf, "other"); !broken.empty()) return broken;
     return MarksViolation();
 }
 
@@ -273,7 +269,8 @@ class BlockFuzzTest : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(BlockFuzzTest, BlockKeysOverTwoFilesKeepChainsMarksAndCharacters) {
     constexpr int KeysPerSeed = 3000;
-    testing::EnvironmentSetting small("MORVANE_WORKSPACE", "24");  // loads, Enter and copies run out of memory now and then
+    // Loads, Enter and copies run out of memory now and then.
+    testing::EnvironmentSetting small("MORVANE_WORKSPACE", "24");
     BlockFuzz fuzz(GetParam());
     fuzz.StartTwoFiles();
     ASSERT_EQ(TwoFileViolation(), "") << "after loading";

@@ -8,6 +8,7 @@
 
 #include "platform/dospath.h"
 #include "support/screen_log.h"
+#include "support/test_names.h"
 
 namespace morvane {
 namespace {
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChdirCase{"AFile", "plain", "", Failed},
                       ChdirCase{"EscIsADirectoryName", "<Esc>", "", Failed},
                       ChdirCase{"Empty", "x <BS>", "", NoAnswer}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ByName{});
 
 TEST(ChangeDirectoryPrompt, OffersTheCurrentDirectoryCutTo28) {
     LoggedSession s;

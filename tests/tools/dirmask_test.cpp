@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "support/test_names.h"
 #include "tools/dirmask.h"
 
 namespace morvane {
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"StarDoesNotCrossTheDot", "N*", "NOTES.TXT", false},
                       MatchCase{"EmptyExtensionWanted", "NOTES.", "NOTES", true},
                       MatchCase{"EightDotThreeOfTheEmptyAnswer", "????????.???", "LONGERNAME.TXT", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ByName{});
 
 struct AnswerCase {
     const char* name;
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"LongDirectoryCutTo28", "C:\\A2345678901234567890123\\",
                                  {"C:\\A2345678901234567890123\\", "*", "C:\\A2345678901234567890123\\*"},
                                  "C:\\A2345678901234567890123\\*"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ByName{});
 
 }  // namespace
 }  // namespace morvane

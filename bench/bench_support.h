@@ -1,0 +1,55 @@
+// What the benchmarks share: generated CR-LF files of random words, the editor
+// on a big file, and the resident memory of the process.
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/session.h"
+
+namespace morvane::bench {
+
+// The lines of the 100 MB file.
+constexpr int HundredMegabyteLines = 1'300'000;
+
+// Lines of 40 to longest letters, a blank after every sixth, each ended CR-LF;
+// the same text for the same arguments on every run.
+inline std::string GeneratedText(int lines, int longest = 110) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> length(40, longest), letter('a', 'z');
+    std::string text;
+    text.reserve(size_t(lines) * size_t((40 + longest) / 2 + 2));
+    for (int i = 0; i < lines; ++i) {
+        int n = length(random);
+        for (int k = 0; k < n; ++k) text.push_back(k % 7 == 6 ? ' ' : static_cast<char>(letter(random)));
+        text += "\r\n";
+    }
+    return text;
+}
+
+// The generated 100 MB file, made once.
+inline const std::string& HundredMegabyteText() {
+    static const std::string text = GeneratedText(HundredMegabyteLines);
+    return text;
+}
+
+// The editor's arguments and file: BIG.TXT holding text, at line length 120; not yet started.
+inline std::unique_ptr<testing::Session> BigFileSession(const std::string& text) {
+    auto session = std::make_unique<testing::Session>(std::vector<std::string>{"BIG.TXT", "120"});
+    session->WriteFile("BIG.TXT", text);
+    return session;
+}
+
+inline long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    long value = 0;
+    while (status >> field)
+        if (field == "VmRSS:" && status >> value) return value;
+    return 0;
+}
+
+}  // namespace morvane::bench
