@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "support/environment.h"
 
 namespace morvane {
 namespace {
@@ -164,18 +165,10 @@ TEST(WorkSpaceTest, CountsStayTrueUnderRandomTraffic) {
     EXPECT_EQ(space.LargestFree(), capacity);
 }
 
+// The test sets the variable as it likes; it is put back afterwards.
 class ConfiguredSizeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* value = std::getenv("MORVANE_WORKSPACE")) saved_ = value;
-    }
-    void TearDown() override {
-        if (saved_)
-            setenv("MORVANE_WORKSPACE", saved_->c_str(), 1);
-        else
-            unsetenv("MORVANE_WORKSPACE");
-    }
-    std::optional<std::string> saved_;
+    testing::EnvironmentSetting kept_{"MORVANE_WORKSPACE", ""};
 };
 
 TEST_F(ConfiguredSizeTest, ReadsKibibytesAndFallsBackOnNonsense) {
