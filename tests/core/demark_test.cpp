@@ -9,11 +9,6 @@ namespace {
 
 class Demark : public TwoFilesTest {
 protected:
-    static const LineRecord* LineOnRow(const FileBuffer& b, const EditWindow& w, int row) {
-        const LineRecord* line = b.TopLine;
-        for (int r = w.Top; r < row && line; ++r) line = line->next;
-        return line;
-    }
     // The character under the active cursor, by the text and by the screen.
     uint8_t TextUnderCursor() const { return ed.Buf.CurLine->characters[CursorColumn() - 1]; }
     uint8_t ScreenUnderCursor() { return Pc().At(WhereX(), WhereY()).ch; }

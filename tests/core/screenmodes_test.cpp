@@ -10,12 +10,6 @@ namespace {
 
 class ScreenMode : public TwoFilesTest {
 protected:
-    // The line on the given row of a window, from its TopLine.
-    static const LineRecord* LineOnRow(const FileBuffer& b, const EditWindow& w, int row) {
-        const LineRecord* line = b.TopLine;
-        for (int r = w.Top; r < row && line; ++r) line = line->next;
-        return line;
-    }
     size_t Tones() { return Pc().Tones().size(); }
 };
 

@@ -78,6 +78,13 @@ protected:
         return text;
     }
 
+    // The line on the given row of a window, from its TopLine.
+    static const LineRecord* LineOnRow(const FileBuffer& b, const EditWindow& w, int row) {
+        const LineRecord* line = b.TopLine;
+        for (int r = w.Top; r < row && line; ++r) line = line->next;
+        return line;
+    }
+
     static bool SameWindow(const EditWindow& a, const EditWindow& b) {
         return a.Top == b.Top && a.Bottom == b.Bottom && a.Left == b.Left && a.Right == b.Right;
     }
