@@ -34,10 +34,10 @@ class DemarkLimit : public Demark, public ::testing::WithParamInterface<LimitCas
 TEST_P(DemarkLimit, StopsAtItsLimit) {
     Open(Numbered("note", 40), Numbered("other", 40));
     const LimitCase& c = GetParam();
-    Keys(std::string("<F6> ") + c.mode + " " + Repeat(c.key, c.presses));
+    Keys(std::string("<F6> ") + c.mode + " " + testing::Repeat(std::string(c.key) + " ", c.presses));
     int& demark = ed.ScreenMode == ScreenModeKind::VerticalSplit ? ed.DemarkColumn : ed.DemarkRow;
     EXPECT_EQ(demark, c.limit);
-    Keys(Repeat(c.key, 3));
+    Keys(testing::Repeat(std::string(c.key) + " ", 3));
     EXPECT_EQ(demark, c.limit);
     ExpectCursorsOnTheirLines();
 }
@@ -147,11 +147,11 @@ class WidenedWindow : public Demark, public ::testing::WithParamInterface<StoreC
 // of LineLength show nothing and take nothing.
 TEST_P(WidenedWindow, StoresNothingPastTheLineLength) {
     std::string full(80, 'a');
-    const std::string widen = Repeat("<C-F6>", 20);
+    const std::string widen = testing::Repeat("<C-F6> ", 20);
     // Widened while active, and widened from the right window while secondary.
     for (const std::string& setup : {widen, "<F5> " + widen + "<F5> "}) {
         Open({full, "b", "c"}, {"x"}, 80);
-        Keys("<F5> <F6> v <Up> <End> " + setup + Repeat("<Right>", 30));
+        Keys("<F5> <F6> v <Up> <End> " + setup + testing::Repeat("<Right> ", 30));
         ASSERT_GT(CursorColumn(), ed.LineLength) << setup;
         Keys(GetParam().keys);
         for (const std::string& line : Lines(ed.Buf)) EXPECT_LE(line.size(), 80u) << setup;

@@ -65,7 +65,7 @@ TEST_F(EitherFile, FindMovesTheLowerWindowOnly) {
 
 TEST_F(EitherFile, F2InASplitDrawsBothWindows) {
     Open(Numbered("note", 30), Numbered("other", 30));
-    S().WriteFile("THIRD.TXT", FileText(Numbered("third", 30)));
+    S().WriteFile("THIRD.TXT", testing::TextFile(Numbered("third", 30)));
     Keys("<F6> v <F2> THIRD.TXT <Enter>");
     EXPECT_EQ(Name(ed.Buf), "THIRD.TXT");
     EXPECT_EQ(Shown(1, 1, ed.Win.Width()), "third1");

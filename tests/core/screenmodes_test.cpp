@@ -59,7 +59,7 @@ class HorizontalDemark : public ScreenMode, public ::testing::WithParamInterface
 
 TEST_P(HorizontalDemark, TakesTheCursorRowWithinItsLimits) {
     Open(Numbered("note", 40), Numbered("other", 40));
-    Keys(Repeat("<Down>", GetParam().cursor - 1) + "<F6> h");
+    Keys(testing::Repeat("<Down> ", GetParam().cursor - 1) + "<F6> h");
     int d = GetParam().demark;
     EXPECT_EQ(ed.DemarkRow, d);
     EXPECT_TRUE(SameWindow(ed.Win, EditWindow{1, d - 1, 0, 80}));
@@ -85,7 +85,7 @@ class VerticalDemark : public ScreenMode, public ::testing::WithParamInterface<D
 
 TEST_P(VerticalDemark, TakesTheCursorColumnWithinItsLimits) {
     Open(Numbered("note", 40), Numbered("other", 40));
-    Keys(Repeat("<Right>", GetParam().cursor - 1) + "<F6> v");
+    Keys(testing::Repeat("<Right> ", GetParam().cursor - 1) + "<F6> v");
     int d = GetParam().demark;
     EXPECT_EQ(ed.DemarkColumn, d);
     EXPECT_TRUE(SameWindow(ed.Win, EditWindow{1, 23, 0, d - 1}));

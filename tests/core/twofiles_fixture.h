@@ -12,6 +12,7 @@
 #include "core/window.h"
 #include "support/screen_log.h"
 #include "support/session.h"
+#include "support/text.h"
 #include "ui/screen.h"
 
 namespace morvane {
@@ -25,18 +26,12 @@ protected:
         return lines;
     }
 
-    static std::string FileText(const std::vector<std::string>& lines) {
-        std::string text;
-        for (const std::string& line : lines) text += line + "\r\n";
-        return text;
-    }
-
     // NOTES.TXT alone, at the given line length.
     void OpenFirst(const std::vector<std::string>& first, int lineLength = 120) {
         session_.reset();  // one editor at a time
         session_ = std::make_unique<testing::LoggedSession>(
             std::vector<std::string>{"NOTES.TXT", std::to_string(lineLength)});
-        S().WriteFile("NOTES.TXT", FileText(first));
+        S().WriteFile("NOTES.TXT", testing::TextFile(first));
         S().WriteFile("OTHER.TXT", "");
         ASSERT_EQ(session_->Run(), std::nullopt);
     }
@@ -45,7 +40,7 @@ protected:
     void Open(const std::vector<std::string>& first, const std::vector<std::string>& second,
               int lineLength = 120) {
         OpenFirst(first, lineLength);
-        S().WriteFile("OTHER.TXT", FileText(second));
+        S().WriteFile("OTHER.TXT", testing::TextFile(second));
         Keys("<F5> OTHER.TXT <Enter>");
     }
 
@@ -87,12 +82,6 @@ protected:
 
     static bool SameWindow(const EditWindow& a, const EditWindow& b) {
         return a.Top == b.Top && a.Bottom == b.Bottom && a.Left == b.Left && a.Right == b.Right;
-    }
-
-    static std::string Repeat(const std::string& key, int times) {
-        std::string script;
-        for (int i = 0; i < times; ++i) script += key + " ";
-        return script;
     }
 
 private:

@@ -24,7 +24,7 @@ protected:
         std::vector<std::string> lines;
         for (int i = 1; i <= 100; ++i) lines.push_back("word " + std::to_string(i) + std::string(100, 'x') + " end");
         Open(lines, lines);
-        Keys("<C-F10> " + Repeat("<Down>", 40) + Repeat("<Up>", 10) + "<Right> <Right> <C-F10>");
+        Keys("<C-F10> " + testing::Repeat("<Down> ", 40) + testing::Repeat("<Up> ", 10) + "<Right> <Right> <C-F10>");
     }
 };
 

@@ -13,7 +13,7 @@ class SecondaryFile : public TwoFilesTest {};
 
 TEST_F(SecondaryFile, LoadsFullScreenWithTheFirstFileAside) {
     OpenFirst(Numbered("note", 5));
-    S().WriteFile("OTHER.TXT", FileText(Numbered("other", 3)));
+    S().WriteFile("OTHER.TXT", testing::TextFile(Numbered("other", 3)));
     Keys("<Down> <Right> <Right>");
     Keys("<F5> OTHER.TXT <Enter>");
     EXPECT_TRUE(Showed(1, MessageLine, "Enter Filename: OTHER.TXT"));
