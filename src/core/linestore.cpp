@@ -1,6 +1,8 @@
 #include "core/linestore.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "core/window.h"
 #include "ui/errorbox.h"
@@ -109,15 +111,44 @@ LineRecord* DeleteLine(LineRecord* line) {
     return result;
 }
 
+namespace {
+
+// Records taken one after another stand a footprint apart; distinct records
+// that span no more than count footprints fill that span without a gap.
+bool OnePiece(const LineRecord* lowest, const LineRecord* highest, size_t count) {
+    auto span = static_cast<size_t>(reinterpret_cast<const uint8_t*>(highest) -
+                                    reinterpret_cast<const uint8_t*>(lowest));
+    return span == (count - 1) * WorkSpace::Footprint(LineBlockSize());
+}
+
+}  // namespace
+
 void FreeChain(bool fromFirst, LineRecord* first, LineRecord* last) {
-    LineRecord* line = fromFirst ? FirstLine(first) : first;
-    while (line) {
-        LineRecord* next = line->next;
-        bool wasLast = line == last;
-        FreeLineRecord(line);
-        if (wasLast) break;
-        line = next;
+    if (!first) return;
+    LineRecord* start = fromFirst ? FirstLine(first) : first;
+    LineRecord *lowest = start, *highest = start, *end = start;
+    size_t count = 0;
+    bool numbering = false;  // the numbering that waits starts among them
+    for (LineRecord* line = start; line; line = line->next) {
+        ++count;
+        lowest = std::min(lowest, line);
+        highest = std::max(highest, line);
+        numbering |= line == ed.NumberingFrom;
+        end = line;
+        if (line == last) break;
     }
+    if (!OnePiece(lowest, highest, count)) {
+        for (LineRecord* line = start; line != end;) {
+            LineRecord* next = line->next;
+            FreeLineRecord(line);
+            line = next;
+        }
+        FreeLineRecord(end);
+        return;
+    }
+    // A whole file loaded at once goes back as one piece.
+    if (numbering) ed.NumberingFrom = end->next;
+    ed.Heap->FreeRun(lowest, LineBlockSize(), count);
 }
 
 LineRecord* FirstLine(LineRecord* line) {

@@ -1,12 +1,12 @@
 #include "files/loading.h"
 
-#include <algorithm>
-#include <span>
+#include <optional>
 
 #include "core/linestore.h"
 #include "core/window.h"
 #include "files/filenames.h"
 #include "files/ioerrors.h"
+#include "files/linereading.h"
 #include "files/saving.h"
 #include "tools/directory.h"
 #include "tools/leave.h"
@@ -55,14 +55,6 @@ bool AskFileName(const std::string& remembered) {
     }
 }
 
-// Stores a line read from the file; false when it had to be cut.
-bool StoreText(LineRecord* line, std::span<const uint8_t> text) {
-    bool fits = text.size() <= static_cast<size_t>(ed.LineLength);
-    line->length = static_cast<uint8_t>(fits ? text.size() : ed.LineLength);
-    std::copy_n(text.begin(), line->length, line->characters);
-    return fits;
-}
-
 void ShowNewFile() {
     WriteAt(1, 24, Cfg().MessageAttr, ed.Buf.FileName);
     WriteAt(28, 25, Cfg().MessageAttr, "New File..." + std::string(9, ' '));
@@ -84,41 +76,22 @@ LineRecord* ReadTextFile() {
     WriteAt(1, 24, static_cast<uint8_t>(attr | 0x80), ed.Buf.FileName);
     WriteAt(20, 25, static_cast<uint8_t>(attr | 0x80), "Loading file...             ");
     LineRecord* first = NewLineRecord();
-    LineRecord* last = first;
-    bool truncated = false;
+    ReadOutcome outcome{first, false, false};
     TextFile& file = ed.File;
     file.Reset();
     if (file.TakeResult() != 0) {
         ShowNewFile();
     } else {
-        bool failed = false;
-        bool firstLine = true;
-        while (!file.Eof() && !failed) {
-            if (!firstLine && ed.Heap->LargestFree() < LineBlockSize()) break;
-            std::span<const uint8_t> text = file.NextLine();
-            if (file.TakeResult() != 0) {
-                ErrorBox("Error reading input file -- load terminated!");
-                failed = true;
-                break;
-            }
-            LineRecord* line = first;
-            if (!firstLine) {
-                line = NewLineRecord();
-                line->prev = last;
-                line->number = last->number + 1;
-                last->next = line;
-                last = line;
-            }
-            firstLine = false;
-            truncated |= !StoreText(line, text);
-        }
+        std::optional<ReadOutcome> parallel = ReadLinesInParallel(file, first, LoadParallelism);
+        outcome = parallel ? *parallel : ReadLinesInOrder(file, first);
+        if (outcome.failed) ErrorBox("Error reading input file -- load terminated!");
         file.Close();
         CheckIO(IOMode::Fatal);
     }
     ed.Buf.TopLine = ed.Buf.CurLine = first;
-    ed.Buf.LastLine = last;
+    ed.Buf.LastLine = outcome.last;
     CanAllocateLine(2);
-    if (truncated)
+    if (outcome.truncated)
         ErrorBox("Records Truncated - Max Record Length = " + std::to_string(ed.LineLength));
     if (ed.WindowLock) {
         ed.WindowLock = false;

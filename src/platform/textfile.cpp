@@ -314,6 +314,25 @@ void TextFile::Rename(const std::string& newDosName) {
         impl_->FailWithErrno(AccessDenied);
 }
 
+std::optional<uint64_t> TextFile::PositionalSize() const {
+    struct stat info;
+    if (impl_->mode != Mode::Input || fstat(impl_->fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return static_cast<uint64_t>(info.st_size);
+}
+
+long long TextFile::ReadAt(uint64_t offset, uint8_t* into, size_t bytes) const {
+    size_t done = 0;
+    while (done < bytes) {
+        ssize_t count = pread(impl_->fd, into + done, bytes - done, static_cast<off_t>(offset + done));
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return -1;
+        if (count == 0) break;
+        done += static_cast<size_t>(count);
+    }
+    return static_cast<long long>(done);
+}
+
 int TextFile::TakeResult() {
     int code = impl_->result;
     impl_->result = 0;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -37,6 +38,13 @@ public:
     void Erase();                              // the bound name, the file must be closed
     void Rename(const std::string& newDosName);// never replaces an existing file
     int TakeResult();                          // the pending result code, then 0
+
+    // A file open for reading that is a regular file can also be read at any
+    // offset, from several threads at once, without moving NextLine's place:
+    // its size then, nothing for any other file.
+    std::optional<uint64_t> PositionalSize() const;
+    // Up to bytes from offset: fewer only at the file's end; -1 when a read failed.
+    long long ReadAt(uint64_t offset, uint8_t* into, size_t bytes) const;
 
 private:
     struct Impl;

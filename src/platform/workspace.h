@@ -24,6 +24,22 @@ public:
     size_t TotalFree() const;
     size_t Size() const { return size_; }
 
+    // What a block of bytes really occupies; blocks taken one after another
+    // from fresh memory stand this far apart.
+    static size_t Footprint(size_t bytes);
+    // How many further blocks of bytes fit one after another behind block,
+    // the last one taken, when all free memory is one piece behind it; else 0.
+    size_t RoomBehind(const void* block, size_t bytes);
+    // Takes count such blocks at once (at most what RoomBehind told).
+    void TakeBehind(size_t bytes, size_t count);
+    // Gives back count blocks of bytes that stand one after another as one piece.
+    void FreeRun(void* first, size_t bytes, size_t count);
+    // Faults in the pages of bytes from block on, which are about to be filled.
+    void Populate(void* block, size_t bytes);
+    // Faults in the next bytes of fresh memory in the background, as a load
+    // about to fill them would; it changes nothing else.
+    void Prefault(size_t bytes);
+
 private:
     struct Impl;
     Impl* impl_;
