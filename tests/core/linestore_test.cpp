@@ -226,6 +226,51 @@ TEST_F(LineStore, FreeChainStopsAtLast) {
     EXPECT_EQ(chain[4]->number, 5) << "records outside the run are untouched";
 }
 
+// A chain whose records stand one after another goes back as one piece: with
+// a block held below it, the free memory behind that block is whole again;
+// with one held above, the chain's place is one free piece.
+TEST_F(LineStore, FreeChainGivesBackRecordsOneAfterAnotherAsOnePiece) {
+    ed.Heap = std::make_unique<WorkSpace>(1 << 20);
+    size_t empty = ed.Heap->TotalFree();
+    void* below = ed.Heap->Allocate(64);
+    std::vector<LineRecord*> chain = BuildChain(5);
+    FreeChain(true, chain[3], chain[4]);
+    EXPECT_EQ(ed.Heap->LargestFree(), empty - 64);
+
+    chain = BuildChain(5);
+    void* above = ed.Heap->Allocate(64);
+    FreeChain(true, chain[0], chain[4]);
+    EXPECT_EQ(ed.Heap->TotalFree(), empty - 128);
+    void* piece = ed.Heap->Allocate(5 * WorkSpace::Footprint(LineBlockSize()));
+    EXPECT_EQ(piece, chain[0]);
+    ed.Heap->Free(above, 64);
+    ed.Heap->Free(below, 64);
+}
+
+// Records with others between them are given back one by one, all of them.
+TEST_F(LineStore, FreeChainOfScatteredRecords) {
+    ed.Heap = std::make_unique<WorkSpace>(1 << 20);
+    size_t empty = ed.Heap->TotalFree();
+    std::vector<LineRecord*> spaced = BuildChain(3);
+    void* between = ed.Heap->Allocate(64);
+    std::vector<LineRecord*> more = BuildChain(2);
+    spaced.back()->next = more.front();
+    more.front()->prev = spaced.back();
+    FreeChain(true, more.back(), more.back());
+    EXPECT_EQ(ed.Heap->TotalFree(), empty - 64);
+    ed.Heap->Free(between, 64);
+    EXPECT_EQ(ed.Heap->LargestFree(), empty);
+}
+
+// The numbering that waits never points into freed records.
+TEST_F(LineStore, FreeChainDropsTheWaitingNumberingWithTheChain) {
+    Load(EagerLines * 2);
+    Renumber(FirstLine(ed.Buf.TopLine), false);
+    ASSERT_NE(ed.NumberingFrom, nullptr);
+    FreeChain(true, ed.Buf.TopLine, ed.Buf.LastLine);
+    EXPECT_EQ(ed.NumberingFrom, nullptr);
+}
+
 TEST_F(LineStore, CanAllocateLineWithRoom) {
     Load(2);
     size_t free = ed.Heap->TotalFree();
