@@ -129,7 +129,9 @@ void FreeChain(bool fromFirst, LineRecord* first, LineRecord* last) {
     LineRecord *lowest = start, *highest = start, *end = start;
     size_t count = 0;
     bool numbering = false;  // the numbering that waits starts among them
+    std::ptrdiff_t ahead = PrefetchDistance(WalkDirection::Forward);
     for (LineRecord* line = start; line; line = line->next) {
+        PrefetchAhead(line, ahead);
         ++count;
         lowest = std::min(lowest, line);
         highest = std::max(highest, line);
@@ -154,6 +156,12 @@ void FreeChain(bool fromFirst, LineRecord* first, LineRecord* last) {
 LineRecord* FirstLine(LineRecord* line) {
     while (line->prev) line = line->prev;
     return line;
+}
+
+std::ptrdiff_t PrefetchDistance(WalkDirection direction) {
+    constexpr std::ptrdiff_t Records = 8;
+    auto distance = static_cast<std::ptrdiff_t>(WorkSpace::Footprint(LineBlockSize())) * Records;
+    return direction == WalkDirection::Forward ? distance : -distance;
 }
 
 void ClearBlockMarks() {

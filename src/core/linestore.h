@@ -2,6 +2,8 @@
 // records taken from the work space.
 #pragma once
 
+#include <cstddef>
+
 #include "core/editor.h"
 
 namespace morvane {
@@ -24,6 +26,18 @@ void CompleteNumbering();
 LineRecord* DeleteLine(LineRecord* line);
 void FreeChain(bool fromFirst, LineRecord* first, LineRecord* last);
 LineRecord* FirstLine(LineRecord* line);
+
+// Lines loaded together stand one after another in memory, a whole record
+// apart: a walk along the chain asks ahead for the part of a later record that
+// it will read, as the processor does not for records larger than a few lines.
+enum class WalkDirection { Forward, Backward };
+// From a record to the one a few records further on in that direction.
+std::ptrdiff_t PrefetchDistance(WalkDirection direction);
+inline void PrefetchAhead(const LineRecord* line, std::ptrdiff_t distance) {
+    const char* ahead = reinterpret_cast<const char*>(line) + distance;
+    __builtin_prefetch(ahead);
+    __builtin_prefetch(ahead + 64);
+}
 void ClearBlockMarks();
 
 }  // namespace morvane

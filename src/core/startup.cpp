@@ -120,6 +120,8 @@ void StartEditor() {
     ed.LineRecordSize = ed.LineLength + 11;
     CopySettings();
     StoreCursorShape(true);
+    if (!ed.Heap) ed.Heap = std::make_unique<WorkSpace>(std::min(WorkSpace::ConfiguredSize(), LinkReach));
+    PrepareFirstLoad();
     ShowTitle();
     ed.Win = EditWindow{};
     ed.OtherWin = EditWindow{};
@@ -128,7 +130,6 @@ void StartEditor() {
     ed.AsciiChar = 1;
     ed.Ruler = BuildRuler();
     ed.EmptyRow = std::string(80, '\0');
-    if (!ed.Heap) ed.Heap = std::make_unique<WorkSpace>(std::min(WorkSpace::ConfiguredSize(), LinkReach));
     TakeReserveBlock();
     ClearBlockMarks();
     ed.SecBuf.BlockMarked = false;

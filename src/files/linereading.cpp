@@ -306,6 +306,27 @@ ReadOutcome ReadLinesInOrder(TextFile& file, LineRecord* first) {
     return outcome;
 }
 
+size_t CountRecords(const std::string& dosName) {
+    constexpr size_t Piece = size_t{1} << 20;
+    TextFile file;
+    file.Assign(dosName);
+    file.Reset();
+    if (file.TakeResult() != 0 || !file.PositionalSize()) return 0;
+    std::unique_ptr<uint8_t[]> piece(new uint8_t[Piece]);
+    size_t records = 1;
+    for (uint64_t offset = 0;; offset += Piece) {
+        long long got = file.ReadAt(offset, piece.get(), Piece);
+        if (got <= 0) break;
+        auto size = static_cast<size_t>(got);
+        size_t zed = Find(piece.get(), 0, size, EndOfFile);
+        records += CountLineEnds(piece.get(), zed == None ? size : zed);
+        if (zed != None || size < Piece) break;
+    }
+    file.Close();
+    file.TakeResult();
+    return records;
+}
+
 std::optional<ReadOutcome> ReadLinesInParallel(TextFile& file, LineRecord* first, Parallelism how) {
     std::optional<uint64_t> size = file.PositionalSize();
     if (!size) return std::nullopt;

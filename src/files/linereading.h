@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "core/editor.h"
 #include "platform/textfile.h"
@@ -32,5 +33,9 @@ constexpr Parallelism LoadParallelism{8, size_t{4} << 20};
 // regular file and all free memory in one piece right behind first; nothing
 // is read and nothing returned when that is not so.
 std::optional<ReadOutcome> ReadLinesInParallel(TextFile& file, LineRecord* first, Parallelism how);
+
+// The records a file will take at most: one more than its line ends before
+// any Ctrl-Z; nothing when it cannot be read.
+size_t CountRecords(const std::string& dosName);
 
 }  // namespace morvane

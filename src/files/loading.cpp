@@ -100,6 +100,18 @@ LineRecord* ReadTextFile() {
     return first;
 }
 
+void PrepareFirstLoad() {
+    if (Pc().Arguments().empty() || !ed.Heap) return;
+    const std::string& input = Pc().Arguments()[0];
+    std::string name = input.substr(0, NameLength);
+    if (!CheckFileName(input) || !CheckFileName(name)) return;
+    size_t footprint = WorkSpace::Footprint(LineBlockSize());
+    ed.Heap->Prefault([name = TrimmedName(name), footprint] {
+        size_t records = CountRecords(name);
+        return records == 0 ? 0 : ReserveBlockSize + records * footprint;
+    });
+}
+
 bool LoadFile() {
     int oldX = WhereX(), oldY = WhereY();
     std::string remembered = ed.Buf.FileName;

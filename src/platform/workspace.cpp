@@ -185,16 +185,17 @@ struct WorkSpace::Impl {
         nextStep = top + Step;
     }
 
-    void Prefault(size_t bytes) {
+    void Prefault(std::function<size_t()> measure) {
         if (!Reserve()) return;
         if (prefaulter) prefaulter->join();
         prefaulter.reset();
         uint8_t* from = base + top;
-        size_t length = std::min(bytes, capacity - top);
+        size_t room = capacity - top;
         SignalsBlocked whileStarting;
         try {
-            prefaulter = std::make_unique<std::thread>(
-                [from, length] { madvise(from, length, MADV_POPULATE_WRITE); });
+            prefaulter = std::make_unique<std::thread>([from, room, measure = std::move(measure)] {
+                if (size_t length = std::min(measure(), room)) madvise(from, length, MADV_POPULATE_WRITE);
+            });
         } catch (const std::system_error&) {
         }
     }
@@ -256,7 +257,7 @@ void WorkSpace::Populate(void* block, size_t bytes) {
     madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
 }
 
-void WorkSpace::Prefault(size_t bytes) { impl_->Prefault(bytes); }
+void WorkSpace::Prefault(std::function<size_t()> measure) { impl_->Prefault(std::move(measure)); }
 
 size_t WorkSpace::LargestFree() const { return impl_->LargestFree(); }
 

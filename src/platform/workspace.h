@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 namespace morvane {
 
@@ -36,9 +37,10 @@ public:
     void FreeRun(void* first, size_t bytes, size_t count);
     // Faults in the pages of bytes from block on, which are about to be filled.
     void Populate(void* block, size_t bytes);
-    // Faults in the next bytes of fresh memory in the background, as a load
-    // about to fill them would; it changes nothing else.
-    void Prefault(size_t bytes);
+    // In the background, asks measure how many bytes of fresh memory a coming
+    // load will fill, and faults them in as the load would; nothing else
+    // changes. The fresh memory counts from where it begins now.
+    void Prefault(std::function<size_t()> measure);
 
 private:
     struct Impl;

@@ -1,7 +1,6 @@
 #include "search/find.h"
 
 #include <algorithm>
-#include <cstddef>
 
 #include "core/editor.h"
 #include "core/linestore.h"
@@ -31,21 +30,10 @@ void AskSearchText() {
     ed.SearchPattern = HasOption('C') ? ed.FindText : FoldUpper(ed.FindText);
 }
 
-// Lines loaded together stand one after another in memory, each a whole
-// record apart: the walk asks ahead for the part of a later record that it
-// will read, as the processor does not for records larger than a few lines.
-constexpr std::ptrdiff_t PrefetchRecords = 8;
-
-void PrefetchAhead(const LineRecord* line, std::ptrdiff_t step) {
-    const char* ahead = reinterpret_cast<const char*>(line) + step * PrefetchRecords;
-    __builtin_prefetch(ahead);
-    __builtin_prefetch(ahead + 64);
-}
-
 Hit ScanForward(const LineMatcher& matcher, LineRecord* line, int from) {
-    auto step = static_cast<std::ptrdiff_t>(WorkSpace::Footprint(LineBlockSize()));
+    std::ptrdiff_t ahead = PrefetchDistance(WalkDirection::Forward);
     for (; line; line = line->next, from = 1) {
-        PrefetchAhead(line, step);
+        PrefetchAhead(line, ahead);
         if (int column = matcher.Forward(line->characters, line->length, from))
             return {line, column};
     }
@@ -53,9 +41,9 @@ Hit ScanForward(const LineMatcher& matcher, LineRecord* line, int from) {
 }
 
 Hit ScanBackward(const LineMatcher& matcher, LineRecord* line, int to) {
-    auto step = -static_cast<std::ptrdiff_t>(WorkSpace::Footprint(LineBlockSize()));
+    std::ptrdiff_t ahead = PrefetchDistance(WalkDirection::Backward);
     for (; line; line = line->prev, to = MaxLineLength) {
-        PrefetchAhead(line, step);
+        PrefetchAhead(line, ahead);
         if (int column = matcher.Backward(line->characters, line->length, to))
             return {line, column};
     }
