@@ -142,6 +142,8 @@ struct Editor {
 
     bool FirstLoad = true;
     bool QuitFlag = false;
+    // The first file's chain, read ahead while the title shows, until its load takes it.
+    std::shared_ptr<struct ChainReadAhead> ReadAhead;
 
     std::string Ruler;
     std::string EmptyRow;

@@ -121,6 +121,7 @@ void StartEditor() {
     CopySettings();
     StoreCursorShape(true);
     if (!ed.Heap) ed.Heap = std::make_unique<WorkSpace>(std::min(WorkSpace::ConfiguredSize(), LinkReach));
+    TakeReserveBlock();
     PrepareFirstLoad();
     ShowTitle();
     ed.Win = EditWindow{};
@@ -130,7 +131,6 @@ void StartEditor() {
     ed.AsciiChar = 1;
     ed.Ruler = BuildRuler();
     ed.EmptyRow = std::string(80, '\0');
-    TakeReserveBlock();
     ClearBlockMarks();
     ed.SecBuf.BlockMarked = false;
     ed.WindowLock = false;

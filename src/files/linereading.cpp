@@ -86,13 +86,14 @@ public:
         }
     }
 
-    ReadOutcome Run() {
+    FreshChain Run() {
         while (stored_ < room_ && Step()) {
         }
-        LineRecord* last = stored_ > 0 ? Record(stored_ - 1) : first_;
+        if (stored_ == 0) Fill(stored_, nullptr, 0, truncated_);  // an empty file is one empty line
+        LineRecord* last = Record(stored_ - std::min<size_t>(stored_, 1));
         last->next = nullptr;
         // With the memory used up, reading would have stopped before the failure.
-        return {last, truncated_, failed_ && stored_ < room_};
+        return {{last, truncated_, failed_ && stored_ < room_}, std::max<size_t>(stored_, 1)};
     }
 
 private:
@@ -119,16 +120,7 @@ private:
         truncated |= !StoreText(line, text, size);
     }
 
-    // Memory for the records up to index count - 1; the first is taken already.
-    void Claim(size_t count) {
-        if (count > taken_ + 1) {
-            ed.Heap->TakeBehind(LineBlockSize(), count - 1 - taken_);
-            taken_ = count - 1;
-        }
-    }
-
     void Store(const uint8_t* text, size_t size) {
-        Claim(stored_ + 1);
         Fill(stored_++, text, size, truncated_);
     }
 
@@ -239,7 +231,6 @@ private:
         }
         size_t total = Assign(begin);
         size_t lines = std::min(total, room_ - stored_);
-        Claim(stored_ + lines);
         Parallel([this](int part) {
             if (static_cast<size_t>(part) < used_) FillSlice(slices_[static_cast<size_t>(part)]);
         });
@@ -275,7 +266,6 @@ private:
     size_t tail_ = 0;        // where the text after the last whole line starts
     bool final_ = false;     // nothing follows the window
     size_t stored_ = 0;      // lines stored
-    size_t taken_ = 0;       // records taken behind the first
     std::vector<uint8_t> pending_;  // the start of a line longer than the window
     bool longLine_ = false;  // pending_ holds such a line (it may be empty)
     bool truncated_ = false;
@@ -306,35 +296,24 @@ ReadOutcome ReadLinesInOrder(TextFile& file, LineRecord* first) {
     return outcome;
 }
 
-size_t CountRecords(const std::string& dosName) {
-    constexpr size_t Piece = size_t{1} << 20;
-    TextFile file;
-    file.Assign(dosName);
-    file.Reset();
-    if (file.TakeResult() != 0 || !file.PositionalSize()) return 0;
-    std::unique_ptr<uint8_t[]> piece(new uint8_t[Piece]);
-    size_t records = 1;
-    for (uint64_t offset = 0;; offset += Piece) {
-        long long got = file.ReadAt(offset, piece.get(), Piece);
-        if (got <= 0) break;
-        auto size = static_cast<size_t>(got);
-        size_t zed = Find(piece.get(), 0, size, EndOfFile);
-        records += CountLineEnds(piece.get(), zed == None ? size : zed);
-        if (zed != None || size < Piece) break;
-    }
-    file.Close();
-    file.TakeResult();
-    return records;
+Parallelism ParallelismFor(uint64_t size, Parallelism how) {
+    if (size < how.window) how.parts = 1;
+    how.parts = WorkerTeam::Suggested(how.parts);
+    return how;
+}
+
+FreshChain ReadLinesIntoFresh(const TextFile& file, LineRecord* first, size_t room, Parallelism how) {
+    return ParallelReader(file, first, room, how).Run();
 }
 
 std::optional<ReadOutcome> ReadLinesInParallel(TextFile& file, LineRecord* first, Parallelism how) {
-    std::optional<uint64_t> size = file.PositionalSize();
-    if (!size) return std::nullopt;
+    std::optional<FileStamp> stamp = file.PositionalStamp();
+    if (!stamp) return std::nullopt;
     size_t room = ed.Heap->RoomBehind(first, LineBlockSize());
     if (room == 0) return std::nullopt;
-    if (*size < how.window) how.parts = 1;
-    how.parts = WorkerTeam::Suggested(how.parts);
-    return ParallelReader(file, first, room + 1, how).Run();
+    FreshChain chain = ReadLinesIntoFresh(file, first, room + 1, ParallelismFor(stamp->size, how));
+    ed.Heap->TakeBehind(LineBlockSize(), chain.records - 1);
+    return chain.outcome;
 }
 
 }  // namespace morvane

@@ -5,8 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
-#include <string>
 
 #include "core/editor.h"
 #include "platform/textfile.h"
@@ -28,14 +28,22 @@ struct Parallelism {
 };
 constexpr Parallelism LoadParallelism{8, size_t{4} << 20};
 
-// Counts the line ends of each window of the file in parallel, so that every
-// line's record is known, and fills the records in parallel. It needs a
-// regular file and all free memory in one piece right behind first; nothing
-// is read and nothing returned when that is not so.
-std::optional<ReadOutcome> ReadLinesInParallel(TextFile& file, LineRecord* first, Parallelism how);
+// How many parts suit a file of size bytes.
+Parallelism ParallelismFor(uint64_t size, Parallelism how);
 
-// The records a file will take at most: one more than its line ends before
-// any Ctrl-Z; nothing when it cannot be read.
-size_t CountRecords(const std::string& dosName);
+// Counts the line ends of each window of the file in parallel, so that every
+// line's record is known, and fills the records in parallel, record i at
+// first plus i footprints, for at most room records. The memory is written,
+// not taken; the result tells how many records the chain holds.
+struct FreshChain {
+    ReadOutcome outcome;
+    size_t records;
+};
+FreshChain ReadLinesIntoFresh(const TextFile& file, LineRecord* first, size_t room, Parallelism how);
+
+// The same as a chain taken from the work space: it needs a regular file and
+// all free memory in one piece right behind first; nothing is read and
+// nothing returned when that is not so.
+std::optional<ReadOutcome> ReadLinesInParallel(TextFile& file, LineRecord* first, Parallelism how);
 
 }  // namespace morvane

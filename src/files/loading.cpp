@@ -7,6 +7,7 @@
 #include "files/filenames.h"
 #include "files/ioerrors.h"
 #include "files/linereading.h"
+#include "files/readahead.h"
 #include "files/saving.h"
 #include "tools/directory.h"
 #include "tools/leave.h"
@@ -75,15 +76,19 @@ LineRecord* ReadTextFile() {
     ScrollRect(1, 24, 80, 25, 0, attr);
     WriteAt(1, 24, static_cast<uint8_t>(attr | 0x80), ed.Buf.FileName);
     WriteAt(20, 25, static_cast<uint8_t>(attr | 0x80), "Loading file...             ");
-    LineRecord* first = NewLineRecord();
-    ReadOutcome outcome{first, false, false};
     TextFile& file = ed.File;
     file.Reset();
-    if (file.TakeResult() != 0) {
+    bool opened = file.TakeResult() == 0;
+    std::optional<ChainTaken> ahead = TakeReadAhead(opened ? file.PositionalStamp() : std::nullopt);
+    LineRecord* first = ahead ? ahead->first : NewLineRecord();
+    ReadOutcome outcome = ahead ? ahead->outcome : ReadOutcome{first, false, false};
+    if (!opened) {
         ShowNewFile();
     } else {
-        std::optional<ReadOutcome> parallel = ReadLinesInParallel(file, first, LoadParallelism);
-        outcome = parallel ? *parallel : ReadLinesInOrder(file, first);
+        if (!ahead) {
+            std::optional<ReadOutcome> parallel = ReadLinesInParallel(file, first, LoadParallelism);
+            outcome = parallel ? *parallel : ReadLinesInOrder(file, first);
+        }
         if (outcome.failed) ErrorBox("Error reading input file -- load terminated!");
         file.Close();
         CheckIO(IOMode::Fatal);
@@ -104,12 +109,7 @@ void PrepareFirstLoad() {
     if (Pc().Arguments().empty() || !ed.Heap) return;
     const std::string& input = Pc().Arguments()[0];
     std::string name = input.substr(0, NameLength);
-    if (!CheckFileName(input) || !CheckFileName(name)) return;
-    size_t footprint = WorkSpace::Footprint(LineBlockSize());
-    ed.Heap->Prefault([name = TrimmedName(name), footprint] {
-        size_t records = CountRecords(name);
-        return records == 0 ? 0 : ReserveBlockSize + records * footprint;
-    });
+    if (CheckFileName(input) && CheckFileName(name)) StartReadAhead(TrimmedName(name));
 }
 
 bool LoadFile() {

@@ -6,9 +6,9 @@
 namespace morvane {
 
 bool LoadFile();
-// While the title shows: the memory that the first load's records will take
-// is faulted in meanwhile, so that the load need not wait for it. Nothing the
-// user sees depends on it.
+// Before the title: the file named first on the command line is read in the
+// background meanwhile, for the first load to take. Nothing the user sees
+// depends on it.
 void PrepareFirstLoad();
 LineRecord* ReadTextFile();
 // F2: load another file into the active buffer.

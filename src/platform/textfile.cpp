@@ -314,11 +314,13 @@ void TextFile::Rename(const std::string& newDosName) {
         impl_->FailWithErrno(AccessDenied);
 }
 
-std::optional<uint64_t> TextFile::PositionalSize() const {
+std::optional<FileStamp> TextFile::PositionalStamp() const {
     struct stat info;
     if (impl_->mode != Mode::Input || fstat(impl_->fd, &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
-    return static_cast<uint64_t>(info.st_size);
+    auto nanoseconds = [](const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+    return FileStamp{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+                     static_cast<uint64_t>(info.st_size), nanoseconds(info.st_mtim), nanoseconds(info.st_ctim)};
 }
 
 long long TextFile::ReadAt(uint64_t offset, uint8_t* into, size_t bytes) const {

@@ -13,6 +13,13 @@
 
 namespace morvane {
 
+// What tells one state of a regular file from an earlier or a later one.
+struct FileStamp {
+    uint64_t device, inode, size;
+    int64_t modified, changed;  // nanoseconds
+    bool operator==(const FileStamp&) const = default;
+};
+
 class TextFile {
 public:
     static constexpr size_t BufferSize = 16384;
@@ -41,8 +48,8 @@ public:
 
     // A file open for reading that is a regular file can also be read at any
     // offset, from several threads at once, without moving NextLine's place:
-    // its size then, nothing for any other file.
-    std::optional<uint64_t> PositionalSize() const;
+    // its stamp then, nothing for any other file.
+    std::optional<FileStamp> PositionalStamp() const;
     // Up to bytes from offset: fewer only at the file's end; -1 when a read failed.
     long long ReadAt(uint64_t offset, uint8_t* into, size_t bytes) const;
 

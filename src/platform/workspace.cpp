@@ -61,7 +61,7 @@ struct WorkSpace::Impl {
     Clock::time_point stepTime;  // when it was taken last
     std::unique_ptr<PageFaulter> faulter;  // started by the first fast step
     bool faulting = true;        // false when no thread could be started
-    std::unique_ptr<std::thread> prefaulter;  // the last Prefault's, joined before the next
+    std::unique_ptr<std::thread> filler;  // the work of FillAhead, until it is waited for
 
     explicit Impl(size_t bytes) : capacity(bytes & ~(Granule - 1)) {}
 
@@ -185,17 +185,19 @@ struct WorkSpace::Impl {
         nextStep = top + Step;
     }
 
-    void Prefault(std::function<size_t()> measure) {
+    void AwaitFillAhead() {
+        if (filler) filler->join();
+        filler.reset();
+    }
+
+    void FillAhead(std::function<void(void*, size_t)> work) {
+        AwaitFillAhead();
         if (!Reserve()) return;
-        if (prefaulter) prefaulter->join();
-        prefaulter.reset();
-        uint8_t* from = base + top;
+        uint8_t* fresh = base + top;
         size_t room = capacity - top;
         SignalsBlocked whileStarting;
         try {
-            prefaulter = std::make_unique<std::thread>([from, room, measure = std::move(measure)] {
-                if (size_t length = std::min(measure(), room)) madvise(from, length, MADV_POPULATE_WRITE);
-            });
+            filler = std::make_unique<std::thread>([fresh, room, work = std::move(work)] { work(fresh, room); });
         } catch (const std::system_error&) {
         }
     }
@@ -211,7 +213,7 @@ WorkSpace::WorkSpace(size_t bytes) : impl_(new Impl(bytes)), size_(bytes) {}
 
 WorkSpace::~WorkSpace() {
     impl_->faulter.reset();
-    if (impl_->prefaulter) impl_->prefaulter->join();
+    impl_->AwaitFillAhead();
     if (impl_->base) munmap(impl_->base, impl_->capacity);
     delete impl_;
 }
@@ -257,7 +259,15 @@ void WorkSpace::Populate(void* block, size_t bytes) {
     madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
 }
 
-void WorkSpace::Prefault(std::function<size_t()> measure) { impl_->Prefault(std::move(measure)); }
+void* WorkSpace::NextFresh() {
+    if (impl_->unmerged) impl_->Merge();
+    if (!impl_->lists.empty() || !impl_->Reserve()) return nullptr;
+    return impl_->base + impl_->top;
+}
+
+void WorkSpace::FillAhead(std::function<void(void*, size_t)> work) { impl_->FillAhead(std::move(work)); }
+
+void WorkSpace::AwaitFillAhead() { impl_->AwaitFillAhead(); }
 
 size_t WorkSpace::LargestFree() const { return impl_->LargestFree(); }
 

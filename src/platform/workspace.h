@@ -37,10 +37,15 @@ public:
     void FreeRun(void* first, size_t bytes, size_t count);
     // Faults in the pages of bytes from block on, which are about to be filled.
     void Populate(void* block, size_t bytes);
-    // In the background, asks measure how many bytes of fresh memory a coming
-    // load will fill, and faults them in as the load would; nothing else
-    // changes. The fresh memory counts from where it begins now.
-    void Prefault(std::function<size_t()> measure);
+    // Where the next block will come from when all free memory is one piece
+    // from there on; nullptr when it is not.
+    void* NextFresh();
+    // Lets work fill fresh memory in the background: it is given where the
+    // fresh memory begins now and how large it is. Nothing is taken: what
+    // takes that memory later finds what work wrote there, once FillAhead
+    // has been waited for. Until then no block taken may be written to.
+    void FillAhead(std::function<void(void* fresh, size_t room)> work);
+    void AwaitFillAhead();
 
 private:
     struct Impl;
