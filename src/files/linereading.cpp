@@ -61,7 +61,7 @@ size_t FindLast(const uint8_t* data, size_t from, size_t to, uint8_t byte) {
 // One part's share of a window: read and counted by the part, then filled by it.
 struct Slice {
     size_t begin = 0, end = 0;  // window positions read into
-    long long read = 0;         // bytes read; -1 when the read failed
+    TextFile::Piece read{};     // what was read into it
     size_t stop = 0;            // a Ctrl-Z's position, else where the counted bytes end
     size_t lineEnds = 0;        // carriage returns before stop
     size_t firstEnd = None, lastEnd = None;
@@ -131,7 +131,7 @@ private:
 
     void ReadAndCount(Slice& s) {
         s.read = file_.ReadAt(offset_ + s.begin, data_.get() + s.begin, s.end - s.begin);
-        size_t counted = s.read < 0 ? s.begin : std::min(s.begin + static_cast<size_t>(s.read), window_);
+        size_t counted = std::min(s.begin + s.read.bytes, window_);
         size_t zed = Find(data_.get(), s.begin, counted, EndOfFile);
         s.stop = zed == None ? counted : zed;
         s.lineEnds = CountLineEnds(data_.get() + s.begin, s.stop - s.begin);
@@ -139,7 +139,7 @@ private:
         s.lastEnd = FindLast(data_.get(), s.begin, s.stop, CarriageReturn);
     }
 
-    // The window's text ends at a failed read, the file's end or a Ctrl-Z;
+    // The window's text ends at a Ctrl-Z, a failed read or the file's end;
     // the slices after that count nothing.
     void Settle() {
         size_ = window_;
@@ -148,16 +148,12 @@ private:
         used_ = slices_.size();
         for (size_t k = 0; k < slices_.size(); ++k) {
             Slice& s = slices_[k];
-            if (s.read < 0) {
-                failed_ = true;
-                End(k, s.begin, s.begin);
-                return;
-            }
-            size_t got = s.begin + static_cast<size_t>(s.read);
+            size_t got = s.begin + s.read.bytes;
             if (s.stop < std::min(got, window_)) {
                 End(k + 1, s.stop, s.stop + 1);
                 return;
             }
+            failed_ = failed_ || s.read.failed;
             if (got < s.end) {
                 End(k + 1, got, got);
                 return;
@@ -275,7 +271,7 @@ private:
 }  // namespace
 
 ReadOutcome ReadLinesInOrder(TextFile& file, LineRecord* first) {
-    ReadOutcome outcome{first, false, false};
+    ReadOutcome outcome{first};
     for (bool firstLine = true; !file.Eof(); firstLine = false) {
         if (!firstLine && ed.Heap->LargestFree() < LineBlockSize()) break;
         std::span<const uint8_t> text = file.NextLine();

@@ -15,8 +15,8 @@ namespace morvane {
 
 struct ReadOutcome {
     LineRecord* last;  // the last record of the chain: the first when no further line was read
-    bool truncated;    // a line was longer than LineLength and was cut
-    bool failed;       // a read failed; the lines before it stay
+    bool truncated = false;  // a line was longer than LineLength and was cut
+    bool failed = false;     // a read failed; the lines before it stay
 };
 
 // One line after another through the file's buffer, asking for memory before each.

@@ -81,7 +81,7 @@ LineRecord* ReadTextFile() {
     bool opened = file.TakeResult() == 0;
     std::optional<ChainTaken> ahead = TakeReadAhead(opened ? file.PositionalStamp() : std::nullopt);
     LineRecord* first = ahead ? ahead->first : NewLineRecord();
-    ReadOutcome outcome = ahead ? ahead->outcome : ReadOutcome{first, false, false};
+    ReadOutcome outcome = ahead ? ahead->outcome : ReadOutcome{first};
     if (!opened) {
         ShowNewFile();
     } else {

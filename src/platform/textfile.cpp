@@ -323,16 +323,17 @@ std::optional<FileStamp> TextFile::PositionalStamp() const {
                      static_cast<uint64_t>(info.st_size), nanoseconds(info.st_mtim), nanoseconds(info.st_ctim)};
 }
 
-long long TextFile::ReadAt(uint64_t offset, uint8_t* into, size_t bytes) const {
-    size_t done = 0;
-    while (done < bytes) {
-        ssize_t count = pread(impl_->fd, into + done, bytes - done, static_cast<off_t>(offset + done));
+TextFile::Piece TextFile::ReadAt(uint64_t offset, uint8_t* into, size_t bytes) const {
+    Piece piece{0, false};
+    while (piece.bytes < bytes) {
+        ssize_t count = pread(impl_->fd, into + piece.bytes, bytes - piece.bytes,
+                              static_cast<off_t>(offset + piece.bytes));
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return -1;
-        if (count == 0) break;
-        done += static_cast<size_t>(count);
+        piece.failed = count < 0;
+        if (count <= 0) break;
+        piece.bytes += static_cast<size_t>(count);
     }
-    return static_cast<long long>(done);
+    return piece;
 }
 
 int TextFile::TakeResult() {

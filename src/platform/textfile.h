@@ -50,8 +50,12 @@ public:
     // offset, from several threads at once, without moving NextLine's place:
     // its stamp then, nothing for any other file.
     std::optional<FileStamp> PositionalStamp() const;
-    // Up to bytes from offset: fewer only at the file's end; -1 when a read failed.
-    long long ReadAt(uint64_t offset, uint8_t* into, size_t bytes) const;
+    // Up to bytes from offset, fewer at the file's end or where a read failed.
+    struct Piece {
+        size_t bytes;
+        bool failed;
+    };
+    Piece ReadAt(uint64_t offset, uint8_t* into, size_t bytes) const;
 
 private:
     struct Impl;
