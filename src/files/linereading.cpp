@@ -256,7 +256,7 @@ private:
     std::unique_ptr<WorkerTeam> team_;
     std::vector<Slice> slices_;
     uint64_t offset_ = 0;    // the file position of the window
-    size_t size_ = 0;         // text bytes in the window
+    size_t size_ = 0;        // text bytes in the window
     size_t available_ = 0;   // bytes of the file held, the look-ahead byte included
     size_t used_ = 0;        // slices that hold text
     size_t tail_ = 0;        // where the text after the last whole line starts

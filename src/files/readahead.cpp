@@ -21,6 +21,7 @@ void StartReadAhead(const std::string& dosName) {
         if (room < footprint) return;
         TextFile file;
         file.Assign(dosName);
+        if (!file.NamesRegularFile()) return;
         file.Reset();
         if (file.TakeResult() != 0) return;
         if (std::optional<FileStamp> stamp = file.PositionalStamp()) {

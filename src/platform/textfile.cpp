@@ -323,6 +323,12 @@ std::optional<FileStamp> TextFile::PositionalStamp() const {
                      static_cast<uint64_t>(info.st_size), nanoseconds(info.st_mtim), nanoseconds(info.st_ctim)};
 }
 
+bool TextFile::NamesRegularFile() const {
+    HostPath host = ResolveDosPath(impl_->name);
+    struct stat info;
+    return host.code == 0 && stat(host.path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 TextFile::Piece TextFile::ReadAt(uint64_t offset, uint8_t* into, size_t bytes) const {
     Piece piece{0, false};
     while (piece.bytes < bytes) {

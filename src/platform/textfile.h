@@ -50,6 +50,8 @@ public:
     // offset, from several threads at once, without moving NextLine's place:
     // its stamp then, nothing for any other file.
     std::optional<FileStamp> PositionalStamp() const;
+    // The bound name is that of a regular file (opening it then cannot block).
+    bool NamesRegularFile() const;
     // Up to bytes from offset, fewer at the file's end or where a read failed.
     struct Piece {
         size_t bytes;

@@ -1,6 +1,7 @@
 #include "files/readahead.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <string>
@@ -65,6 +66,14 @@ TEST_F(ReadAhead, MemoryTakenSinceLeavesTheChainBehind) {
 TEST_F(ReadAhead, AFileThatCannotBeOpenedTakesNothing) {
     EXPECT_FALSE(TakeReadAhead(std::nullopt));
     EXPECT_EQ(ed.Heap->TotalFree(), empty);
+}
+
+// A pipe is never opened ahead: opening it would wait for a writer.
+TEST_F(ReadAhead, APipeIsNotOpened) {
+    ASSERT_EQ(mkfifo("PIPE", 0600), 0);
+    StartReadAhead("PIPE");
+    ed.Heap->AwaitFillAhead();
+    EXPECT_FALSE(TakeReadAhead(std::nullopt));
 }
 
 }  // namespace
