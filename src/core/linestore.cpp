@@ -113,6 +113,8 @@ LineRecord* DeleteLine(LineRecord* line) {
 
 namespace {
 
+constexpr int FreeingLookAhead = 32;  // records; the walk only reads links
+
 // Records taken one after another stand a footprint apart; distinct records
 // that span no more than count footprints fill that span without a gap.
 bool OnePiece(const LineRecord* lowest, const LineRecord* highest, size_t count) {
@@ -129,9 +131,9 @@ void FreeChain(bool fromFirst, LineRecord* first, LineRecord* last) {
     LineRecord *lowest = start, *highest = start, *end = start;
     size_t count = 0;
     bool numbering = false;  // the numbering that waits starts among them
-    std::ptrdiff_t ahead = PrefetchDistance(WalkDirection::Forward);
+    std::ptrdiff_t ahead = PrefetchDistance(WalkDirection::Forward, FreeingLookAhead);
     for (LineRecord* line = start; line; line = line->next) {
-        PrefetchAhead(line, ahead);
+        PrefetchAhead(line, ahead, RecordPart::Links);
         ++count;
         lowest = std::min(lowest, line);
         highest = std::max(highest, line);
@@ -158,9 +160,8 @@ LineRecord* FirstLine(LineRecord* line) {
     return line;
 }
 
-std::ptrdiff_t PrefetchDistance(WalkDirection direction) {
-    constexpr std::ptrdiff_t Records = 8;
-    auto distance = static_cast<std::ptrdiff_t>(WorkSpace::Footprint(LineBlockSize())) * Records;
+std::ptrdiff_t PrefetchDistance(WalkDirection direction, int records) {
+    auto distance = static_cast<std::ptrdiff_t>(WorkSpace::Footprint(LineBlockSize())) * records;
     return direction == WalkDirection::Forward ? distance : -distance;
 }
 

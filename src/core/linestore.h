@@ -30,14 +30,18 @@ LineRecord* FirstLine(LineRecord* line);
 // Lines loaded together stand one after another in memory, a whole record
 // apart: a walk along the chain asks ahead for the part of a later record that
 // it will read, as the processor does not for records larger than a few lines.
+// The quicker the walk, the further ahead it asks.
 enum class WalkDirection { Forward, Backward };
-// From a record to the one a few records further on in that direction.
-std::ptrdiff_t PrefetchDistance(WalkDirection direction);
-inline void PrefetchAhead(const LineRecord* line, std::ptrdiff_t distance) {
+// From a record to the one records further on in that direction.
+std::ptrdiff_t PrefetchDistance(WalkDirection direction, int records);
+// What of the record the walk reads: its links (the first cache line), or its text too.
+enum class RecordPart { Links = 1, LinksAndText = 2 };
+inline void PrefetchAhead(const LineRecord* line, std::ptrdiff_t distance, RecordPart part) {
+    constexpr int CacheLine = 64;
     const char* ahead = reinterpret_cast<const char*>(line) + distance;
-    __builtin_prefetch(ahead);
-    __builtin_prefetch(ahead + 64);
+    for (int n = 0; n < static_cast<int>(part); ++n) __builtin_prefetch(ahead + CacheLine * n);
 }
+
 void ClearBlockMarks();
 
 }  // namespace morvane

@@ -30,10 +30,12 @@ void AskSearchText() {
     ed.SearchPattern = HasOption('C') ? ed.FindText : FoldUpper(ed.FindText);
 }
 
+constexpr int SearchLookAhead = 8;  // records; the walk reads the text too
+
 Hit ScanForward(const LineMatcher& matcher, LineRecord* line, int from) {
-    std::ptrdiff_t ahead = PrefetchDistance(WalkDirection::Forward);
+    std::ptrdiff_t ahead = PrefetchDistance(WalkDirection::Forward, SearchLookAhead);
     for (; line; line = line->next, from = 1) {
-        PrefetchAhead(line, ahead);
+        PrefetchAhead(line, ahead, RecordPart::LinksAndText);
         if (int column = matcher.Forward(line->characters, line->length, from))
             return {line, column};
     }
@@ -41,9 +43,9 @@ Hit ScanForward(const LineMatcher& matcher, LineRecord* line, int from) {
 }
 
 Hit ScanBackward(const LineMatcher& matcher, LineRecord* line, int to) {
-    std::ptrdiff_t ahead = PrefetchDistance(WalkDirection::Backward);
+    std::ptrdiff_t ahead = PrefetchDistance(WalkDirection::Backward, SearchLookAhead);
     for (; line; line = line->prev, to = MaxLineLength) {
-        PrefetchAhead(line, ahead);
+        PrefetchAhead(line, ahead, RecordPart::LinksAndText);
         if (int column = matcher.Backward(line->characters, line->length, to))
             return {line, column};
     }
