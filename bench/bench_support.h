@@ -36,9 +36,10 @@ inline const std::string& HundredMegabyteText() {
     return text;
 }
 
-// The editor's arguments and file: BIG.TXT holding text, at line length 120; not yet started.
-inline std::unique_ptr<testing::Session> BigFileSession(const std::string& text) {
-    auto session = std::make_unique<testing::Session>(std::vector<std::string>{"BIG.TXT", "120"});
+// The editor's arguments and file: BIG.TXT holding text, at a line length; not yet started.
+inline std::unique_ptr<testing::Session> BigFileSession(const std::string& text, int lineLength = 120) {
+    auto session =
+        std::make_unique<testing::Session>(std::vector<std::string>{"BIG.TXT", std::to_string(lineLength)});
     session->WriteFile("BIG.TXT", text);
     return session;
 }

@@ -86,7 +86,18 @@ void BM_Load100MB(benchmark::State& state) {
     CountGrowth(state, growth);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Text().size()));
 }
-BENCHMARK(BM_Load100MB)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Load100MB)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// F2 on the loaded file loads it again: the old chain is freed, the new one built.
+void BM_Reload100MB(benchmark::State& state) {
+    auto session = std::make_unique<morvane::testing::Session>(std::vector<std::string>{"BIG.TXT", "120"});
+    session->WriteFile("BIG.TXT", Text());
+    session->Run();
+    for (auto _ : state) session->Run("<F2> BIG.TXT <Enter>");
+    if (ed.Buf.LastLine->number != LineCount) state.SkipWithError("the reload lost lines");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Text().size()));
+}
+BENCHMARK(BM_Reload100MB)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 

@@ -26,17 +26,25 @@ constexpr int SearchLines = 1'250'000;  // of 40 to 120 characters, ~100 MB
 constexpr int LongestLine = 120;
 constexpr size_t WorkSpaceBytes = size_t{1} << 30;
 
-std::unique_ptr<Session> LoadedSession(const std::string& text) {
-    auto session = morvane::bench::BigFileSession(text);
+std::unique_ptr<Session> LoadedSession(const std::string& text, int lineLength = 120) {
+    auto session = morvane::bench::BigFileSession(text, lineLength);
     morvane::tk.Heap = std::make_unique<morvane::WorkSpace>(WorkSpaceBytes);
     session->Run();
     return session;
 }
 
-// The 100 MB file with "QuokkaZebra" only on its first and "ZebraQuokka" only on its last line.
-Session& SearchSession() {
-    static std::unique_ptr<Session> session = LoadedSession(
-        "the QuokkaZebra line\r\n" + morvane::bench::GeneratedText(SearchLines, LongestLine) + "the ZebraQuokka line\r\n");
+// The 100 MB file with "QuokkaZebra" only on its first and "ZebraQuokka" only
+// on its last line, loaded at a line length; one session at a time.
+Session& SearchSession(int lineLength) {
+    static std::unique_ptr<Session> session;
+    static int loadedLength = 0;
+    if (loadedLength != lineLength) {
+        session.reset();
+        session = LoadedSession("the QuokkaZebra line\r\n" + morvane::bench::GeneratedText(SearchLines, LongestLine) +
+                                    "the ZebraQuokka line\r\n",
+                                lineLength);
+        loadedLength = lineLength;
+    }
     return *session;
 }
 
@@ -47,7 +55,7 @@ void PutCursor(morvane::LineRecord* line) {
 }
 
 void Search(benchmark::State& state, const std::string& pattern, bool forward) {
-    Session& session = SearchSession();
+    Session& session = SearchSession(static_cast<int>(state.range(0)));
     ed.SearchPattern = pattern;
     ed.FindOptions.clear();
     ed.SearchForward = forward;
@@ -68,10 +76,11 @@ void BM_FindForward(benchmark::State& state) { Search(state, "ZEBRAQUOKKA", true
 void BM_FindBackward(benchmark::State& state) { Search(state, "QUOKKAZEBRA", false); }
 void BM_FindForwardWildcard(benchmark::State& state) { Search(state, "ZEBRA?UOKKA", true); }
 void BM_FindBackwardWildcard(benchmark::State& state) { Search(state, "QUOKKA?EBRA", false); }
-BENCHMARK(BM_FindForward)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FindBackward)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FindForwardWildcard)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FindBackwardWildcard)->Unit(benchmark::kMillisecond);
+// At the default line length and at the largest, whose records are twice as large.
+BENCHMARK(BM_FindForward)->ArgName("LineLength")->Arg(120)->Arg(240)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindBackward)->ArgName("LineLength")->Arg(120)->Arg(240)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindForwardWildcard)->ArgName("LineLength")->Arg(120)->Arg(240)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindBackwardWildcard)->ArgName("LineLength")->Arg(120)->Arg(240)->Unit(benchmark::kMillisecond);
 
 // Sentences of short words, "the" among them about one word in six, in lines
 // of up to 118 characters, so that some lines split when "the" grows to "those".

@@ -6,6 +6,9 @@ same generated 100 MB file in the same run.
   pgdn    200 PgDn sent at once, until the final page is shown
 
 Usage: bench/terminal_bench.py [launch|pgdn|all] [--runs N] [--binary PATH]
+                               [--compare PATH]
+--compare adds another MORVANE build (say, an earlier one) to the same rounds;
+the rounds take the editors in turn, so that all meet the same load.
 Needs tmux and the tmuxdrive module (TMUXDRIVE names its folder; by default
 the shared tools folder beside the project).
 """
@@ -38,12 +41,13 @@ def bench_file(folder):
     return path
 
 
-def editors(binary):
-    # MORVANE takes DOS file names, so both editors start in the file's folder.
-    return {
-        "morvane": ([binary, "BIG.TXT"], "F4"),
-        "vim": (["vim", "-u", "NONE", "-N", "BIG.TXT"], "Escape :qa! Enter"),
-    }
+def editors(binary, compare):
+    # MORVANE takes DOS file names, so the editors start in the file's folder.
+    runs = {"morvane": ([binary, "BIG.TXT"], "F4")}
+    if compare:
+        runs["compared"] = ([compare, "BIG.TXT"], "F4")
+    runs["vim"] = (["vim", "-u", "NONE", "-N", "BIG.TXT"], "Escape :qa! Enter")
+    return runs
 
 
 def clear_swap(folder):
@@ -83,9 +87,10 @@ def report(name, figures):
     for editor, values in figures.items():
         print(f"{name:7s} {editor:8s} median {statistics.median(values):8.1f} ms  "
               f"runs {', '.join(f'{v:.1f}' for v in values)}")
-    if "vim" in figures and "morvane" in figures:
-        ratio = statistics.median(figures["morvane"]) / statistics.median(figures["vim"])
-        print(f"{name:7s} morvane / vim = {ratio:.2f}")
+    for editor in ("morvane", "compared"):
+        if "vim" in figures and editor in figures:
+            ratio = statistics.median(figures[editor]) / statistics.median(figures["vim"])
+            print(f"{name:7s} {editor} / vim = {ratio:.2f}")
 
 
 def main():
@@ -93,16 +98,19 @@ def main():
     parser.add_argument("which", nargs="?", default="all", choices=["launch", "pgdn", "all"])
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--binary", default=os.path.join(ROOT, "build", "release", "morvane"))
+    parser.add_argument("--compare", help="another MORVANE binary for the same rounds")
     parser.add_argument("--folder", default="/tmp/morvane-bench")
     args = parser.parse_args()
     bench_file(args.folder)
-    runs = editors(os.path.abspath(args.binary))
+    runs = editors(os.path.abspath(args.binary), args.compare and os.path.abspath(args.compare))
     if args.which in ("launch", "all"):
-        figures, peaks = {}, {}
-        for editor, (argv, quit_keys) in runs.items():
-            results = [launch_ms(argv, quit_keys, args.folder) for _ in range(args.runs)]
-            figures[editor] = [ms for ms, _ in results]
-            peaks[editor] = max(peak for _, peak in results)
+        figures = {editor: [] for editor in runs}
+        peaks = {editor: 0 for editor in runs}
+        for _ in range(args.runs):
+            for editor, (argv, quit_keys) in runs.items():
+                ms, peak = launch_ms(argv, quit_keys, args.folder)
+                figures[editor].append(ms)
+                peaks[editor] = max(peaks[editor], peak)
         report("launch", figures)
         for editor, peak in peaks.items():
             print(f"launch  {editor:8s} peak resident {peak / 1024:.1f} MiB")
@@ -110,7 +118,11 @@ def main():
         # long lines must not wrap in vim, or its pages hold fewer lines
         argv, quit_keys = runs["vim"]
         runs["vim"] = (argv[:-1] + ["-c", "set nowrap", argv[-1]], quit_keys)
-        report("pgdn", {e: [pgdn_ms(a, q, args.folder) for _ in range(args.runs)] for e, (a, q) in runs.items()})
+        figures = {editor: [] for editor in runs}
+        for _ in range(args.runs):
+            for editor, (argv, quit_keys) in runs.items():
+                figures[editor].append(pgdn_ms(argv, quit_keys, args.folder))
+        report("pgdn", figures)
 
 
 if __name__ == "__main__":

@@ -129,6 +129,9 @@ void StartEditor() {
     ByteEditTools = ByteEditUtilities{AsciiTableCommand, CalculatorCommand};
     BlockTools = BlockUtilities{PrintLines};
     StoreCursorShape(CursorStore::Save);
+    if (!tk.Heap) tk.Heap = std::make_unique<WorkSpace>(std::min(WorkSpace::ConfiguredSize(), LinkReach));
+    TakeReserveBlock();
+    PrepareFirstLoad();
     ShowTitle();
     ed.Win = EditWindow{};
     ed.OtherWin = EditWindow{};
@@ -136,8 +139,6 @@ void StartEditor() {
     ed.DirectoryMask.clear();
     ed.AsciiChar = 1;
     ed.Ruler = BuildRuler();
-    if (!tk.Heap) tk.Heap = std::make_unique<WorkSpace>(std::min(WorkSpace::ConfiguredSize(), LinkReach));
-    TakeReserveBlock();
     ClearBlockMarks();
     ed.SecBuf.BlockMarked = false;
     ed.WindowLock = false;

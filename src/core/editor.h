@@ -129,6 +129,8 @@ struct Editor {
 
     bool FirstLoad = true;   // the next file prompt is the first: its name comes from the command line
     bool QuitFlag = false;   // the last file has been closed; the main loop ends
+    // The first file's chain, read ahead while the title shows, until its load takes it.
+    std::shared_ptr<struct ChainReadAhead> ReadAhead;
 
     std::string Ruler;  // the column ruler of the horizontal demark line, 241 characters
 

@@ -1,6 +1,8 @@
 #include "core/linestore.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "core/window.h"
 #include "ui/errorbox.h"
@@ -109,20 +111,58 @@ LineRecord* DeleteLine(LineRecord* line) {
     return result;
 }
 
+namespace {
+
+constexpr int FreeingLookAhead = 32;  // records; the walk only reads links
+
+// Records taken one after another stand a footprint apart; distinct records
+// that span no more than count footprints fill that span without a gap.
+bool OnePiece(const LineRecord* lowest, const LineRecord* highest, size_t count) {
+    auto span = static_cast<size_t>(reinterpret_cast<const uint8_t*>(highest) -
+                                    reinterpret_cast<const uint8_t*>(lowest));
+    return span == (count - 1) * WorkSpace::Footprint(LineBlockSize());
+}
+
+}  // namespace
+
 void FreeChain(ChainStart from, LineRecord* first, LineRecord* last) {
-    LineRecord* line = from == ChainStart::AtFirstLine ? FirstLine(first) : first;
-    while (line) {
-        LineRecord* next = line->next;
-        bool wasLast = line == last;
-        FreeLineRecord(line);
-        if (wasLast) break;
-        line = next;
+    if (!first) return;
+    LineRecord* start = from == ChainStart::AtFirstLine ? FirstLine(first) : first;
+    LineRecord *lowest = start, *highest = start, *end = start;
+    size_t count = 0;
+    bool numbering = false;  // the numbering that waits starts among them
+    std::ptrdiff_t ahead = PrefetchDistance(WalkDirection::Forward, FreeingLookAhead);
+    for (LineRecord* line = start; line; line = line->next) {
+        PrefetchAhead(line, ahead, RecordPart::Links);
+        ++count;
+        lowest = std::min(lowest, line);
+        highest = std::max(highest, line);
+        numbering |= line == ed.NumberingFrom;
+        end = line;
+        if (line == last) break;
     }
+    if (!OnePiece(lowest, highest, count)) {
+        for (LineRecord* line = start; line != end;) {
+            LineRecord* next = line->next;
+            FreeLineRecord(line);
+            line = next;
+        }
+        FreeLineRecord(end);
+        return;
+    }
+    // A whole file loaded at once goes back as one piece.
+    if (numbering) ed.NumberingFrom = end->next;
+    tk.Heap->FreeRun(lowest, LineBlockSize(), count);
 }
 
 LineRecord* FirstLine(LineRecord* line) {
     while (line->prev) line = line->prev;
     return line;
+}
+
+std::ptrdiff_t PrefetchDistance(WalkDirection direction, int records) {
+    auto distance = static_cast<std::ptrdiff_t>(WorkSpace::Footprint(LineBlockSize())) * records;
+    return direction == WalkDirection::Forward ? distance : -distance;
 }
 
 void ClearBlockMarks() {

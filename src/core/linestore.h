@@ -2,6 +2,8 @@
 // records taken from the work space.
 #pragma once
 
+#include <cstddef>
+
 #include "core/editor.h"
 
 namespace morvane {
@@ -29,6 +31,22 @@ void CompleteNumbering();
 LineRecord* DeleteLine(LineRecord* line);
 void FreeChain(ChainStart from, LineRecord* first, LineRecord* last);
 LineRecord* FirstLine(LineRecord* line);
+
+// Lines loaded together stand one after another in memory, a whole record
+// apart: a walk along the chain asks ahead for the part of a later record that
+// it will read, as the processor does not for records larger than a few lines.
+// The quicker the walk, the further ahead it asks.
+enum class WalkDirection { Forward, Backward };
+// From a record to the one records further on in that direction.
+std::ptrdiff_t PrefetchDistance(WalkDirection direction, int records);
+// What of the record the walk reads: its links (the first cache line), or its text too.
+enum class RecordPart { Links = 1, LinksAndText = 2 };
+inline void PrefetchAhead(const LineRecord* line, std::ptrdiff_t distance, RecordPart part) {
+    constexpr int CacheLine = 64;
+    const char* ahead = reinterpret_cast<const char*>(line) + distance;
+    for (int n = 0; n < static_cast<int>(part); ++n) __builtin_prefetch(ahead + CacheLine * n);
+}
+
 void ClearBlockMarks();
 
 }  // namespace morvane

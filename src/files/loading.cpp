@@ -1,7 +1,6 @@
 #include "files/loading.h"
 
-#include <algorithm>
-#include <span>
+#include <optional>
 
 #include "core/linestore.h"
 #include "core/marks.h"
@@ -9,6 +8,8 @@
 #include "core/window.h"
 #include "files/filenames.h"
 #include "files/ioerrors.h"
+#include "files/linereading.h"
+#include "files/readahead.h"
 #include "files/saving.h"
 #include "ui/errorbox.h"
 #include "ui/keyboard.h"
@@ -60,14 +61,6 @@ bool AskFileName(const std::string& remembered) {
     }
 }
 
-// Stores a line read from the file; false when it had to be cut.
-bool StoreText(LineRecord* line, std::span<const uint8_t> text) {
-    bool fits = text.size() <= static_cast<size_t>(ed.LineLength);
-    line->length = static_cast<uint8_t>(fits ? text.size() : ed.LineLength);
-    std::copy_n(text.begin(), line->length, line->characters);
-    return fits;
-}
-
 void ShowNewFile() {
     WriteAt(1, MessageLine, Cfg().MessageAttr, ed.Buf.FileName);
     WriteAt(28, KeyBar, Cfg().MessageAttr, "New File..." + std::string(9, ' '));
@@ -88,54 +81,42 @@ LineRecord* ReadTextFile() {
     ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, attr);
     WriteAt(1, MessageLine, static_cast<uint8_t>(attr | 0x80), ed.Buf.FileName);
     WriteAt(20, KeyBar, static_cast<uint8_t>(attr | 0x80), "Loading file...             ");
-    LineRecord* first = NewLineRecord();
-    LineRecord* last = first;
-    bool truncated = false;
     TextFile& file = ed.File;
     file.Reset();
     bool opened = file.TakeResult() == 0;
-    ed.Buf.Kept = opened ? KeptVersion::UnderFileName : KeptVersion::Nowhere;
-    ed.Buf.LoadedInPart = false;
+    std::optional<ChainTaken> ahead = TakeReadAhead(opened ? file.PositionalStamp() : std::nullopt);
+    LineRecord* first = ahead ? ahead->first : NewLineRecord();
+    ReadOutcome outcome = ahead ? ahead->outcome : ReadOutcome{first};
     if (!opened) {
         ShowNewFile();
     } else {
-        bool failed = false;
-        bool firstLine = true;
-        while (!file.Eof() && !failed) {
-            if (!firstLine && tk.Heap->LargestFree() < LineBlockSize()) {
-                ed.Buf.LoadedInPart = true;
-                break;
-            }
-            std::span<const uint8_t> text = file.NextLine();
-            if (file.TakeResult() != 0) {
-                ErrorBox("Error reading input file -- load terminated!");
-                ed.Buf.LoadedInPart = failed = true;
-                break;
-            }
-            LineRecord* line = first;
-            if (!firstLine) {
-                line = NewLineRecord();
-                line->prev = last;
-                line->number = last->number + 1;
-                last->next = line;
-                last = line;
-            }
-            firstLine = false;
-            truncated |= !StoreText(line, text);
+        if (!ahead) {
+            std::optional<ReadOutcome> parallel = ReadLinesInParallel(file, first, LoadParallelism);
+            outcome = parallel ? *parallel : ReadLinesInOrder(file, first);
         }
+        if (outcome.failed) ErrorBox("Error reading input file -- load terminated!");
         file.Close();
         CheckIO(IOMode::Fatal);
     }
     ed.Buf.TopLine = ed.Buf.CurLine = first;
-    ed.Buf.LastLine = last;
+    ed.Buf.LastLine = outcome.last;
+    ed.Buf.Kept = opened ? KeptVersion::UnderFileName : KeptVersion::Nowhere;
+    ed.Buf.LoadedInPart = outcome.stoppedShort || outcome.failed;
     CanAllocateLine(NoRoomNotice::PartialFile);
-    if (truncated)
+    if (outcome.truncated)
         ErrorBox("Records Truncated - Max Record Length = " + std::to_string(ed.LineLength));
     if (ed.WindowLock) {
         ed.WindowLock = false;
         WriteAt(StatusColumn::Lock, KeyBar, attr, "  ");
     }
     return first;
+}
+
+void PrepareFirstLoad() {
+    if (Pc().Arguments().empty() || !tk.Heap) return;
+    const std::string& input = Pc().Arguments()[0];
+    std::string name = input.substr(0, NameLength);
+    if (CheckFileName(input) && CheckFileName(name)) StartReadAhead(TrimmedName(name));
 }
 
 bool LoadFile() {

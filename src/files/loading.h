@@ -17,6 +17,10 @@ struct LoadingUtilities {
 extern LoadingUtilities LoadUtilities;
 
 bool LoadFile();
+// Before the title: the file named first on the command line is read in the
+// background meanwhile, for the first load to take. Nothing the user sees
+// depends on it.
+void PrepareFirstLoad();
 LineRecord* ReadTextFile();
 // F2: load another file into the active buffer.
 void LoadAnotherFile();

@@ -443,6 +443,34 @@ void TextFile::Rename(const std::string& newDosName) {
         impl_->FailWithErrno(AccessDenied);
 }
 
+std::optional<FileStamp> TextFile::PositionalStamp() const {
+    struct stat info;
+    if (impl_->mode != Mode::Input || fstat(impl_->fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    auto nanoseconds = [](const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+    return FileStamp{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+                     static_cast<uint64_t>(info.st_size), nanoseconds(info.st_mtim), nanoseconds(info.st_ctim)};
+}
+
+bool TextFile::NamesRegularFile() const {
+    HostPath host = ResolveDosPath(impl_->name);
+    struct stat info;
+    return host.code == 0 && stat(host.path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+TextFile::Piece TextFile::ReadAt(uint64_t offset, uint8_t* into, size_t bytes) const {
+    Piece piece{0, false};
+    while (piece.bytes < bytes) {
+        ssize_t count = pread(impl_->fd, into + piece.bytes, bytes - piece.bytes,
+                              static_cast<off_t>(offset + piece.bytes));
+        if (count < 0 && errno == EINTR) continue;
+        piece.failed = count < 0;
+        if (count <= 0) break;
+        piece.bytes += static_cast<size_t>(count);
+    }
+    return piece;
+}
+
 int TextFile::TakeResult() {
     int code = impl_->result;
     impl_->result = 0;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -27,6 +28,13 @@ struct FileFacts {
 enum class RewriteKind {
     Truncate,        // the bound file itself is created or truncated
     ReplaceAtClose,  // written beside it; takes its place at Close only when all was written
+};
+
+// What tells one state of a regular file from an earlier or a later one.
+struct FileStamp {
+    uint64_t device, inode, size;
+    int64_t modified, changed;  // nanoseconds
+    bool operator==(const FileStamp&) const = default;
 };
 
 class TextFile {
@@ -57,6 +65,19 @@ public:
     void Erase();                              // the bound name, the file must be closed
     void Rename(const std::string& newDosName);// never replaces an existing file
     int TakeResult();                          // the pending result code, then 0
+
+    // A file open for reading that is a regular file can also be read at any
+    // offset, from several threads at once, without moving NextLine's place:
+    // its stamp then, nothing for any other file.
+    std::optional<FileStamp> PositionalStamp() const;
+    // The bound name is that of a regular file (opening it then cannot block).
+    bool NamesRegularFile() const;
+    // Up to bytes from offset, fewer at the file's end or where a read failed.
+    struct Piece {
+        size_t bytes;
+        bool failed;
+    };
+    Piece ReadAt(uint64_t offset, uint8_t* into, size_t bytes) const;
 
 private:
     struct Impl;

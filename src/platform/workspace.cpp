@@ -1,6 +1,7 @@
 #include "platform/workspace.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -10,10 +11,12 @@
 #include <map>
 #include <memory>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/pagefaulter.h"
+#include "platform/workers.h"
 
 namespace morvane {
 
@@ -58,6 +61,7 @@ struct WorkSpace::Impl {
     Clock::time_point stepTime;  // when it was taken last
     std::unique_ptr<PageFaulter> faulter;  // started by the first fast step
     bool faulting = true;        // false when no thread could be started
+    std::unique_ptr<std::thread> filler;  // the work of FillAhead, until it is waited for
 
     explicit Impl(size_t bytes) : capacity(bytes & ~(Granule - 1)) {}
 
@@ -170,6 +174,34 @@ struct WorkSpace::Impl {
         unmerged = blocks > 0;
     }
 
+    size_t RoomBehind(const uint8_t* block, size_t size) {
+        if (unmerged) Merge();
+        if (!lists.empty() || !base || block + size != base + top) return 0;
+        return (capacity - top) / size;
+    }
+
+    void TakeBehind(size_t size, size_t count) {
+        top += size * count;
+        nextStep = top + Step;
+    }
+
+    void AwaitFillAhead() {
+        if (filler) filler->join();
+        filler.reset();
+    }
+
+    void FillAhead(std::function<void(void*, size_t)> work) {
+        AwaitFillAhead();
+        if (!Reserve()) return;
+        uint8_t* fresh = base + top;
+        size_t room = capacity - top;
+        SignalsBlocked whileStarting;
+        try {
+            filler = std::make_unique<std::thread>([fresh, room, work = std::move(work)] { work(fresh, room); });
+        } catch (const std::system_error&) {
+        }
+    }
+
     size_t LargestFree() {
         if (unmerged) Merge();
         size_t fresh = capacity - top;
@@ -181,6 +213,7 @@ WorkSpace::WorkSpace(size_t bytes) : impl_(new Impl(bytes)), size_(bytes) {}
 
 WorkSpace::~WorkSpace() {
     impl_->faulter.reset();
+    impl_->AwaitFillAhead();
     if (impl_->base) munmap(impl_->base, impl_->capacity);
     delete impl_;
 }
@@ -204,6 +237,37 @@ void* WorkSpace::Allocate(size_t bytes) {
 void WorkSpace::Free(void* block, size_t bytes) {
     if (block) impl_->Free(block, RoundUp(bytes));
 }
+
+size_t WorkSpace::Footprint(size_t bytes) { return RoundUp(bytes); }
+
+size_t WorkSpace::RoomBehind(const void* block, size_t bytes) {
+    return impl_->RoomBehind(static_cast<const uint8_t*>(block), RoundUp(bytes));
+}
+
+void WorkSpace::TakeBehind(size_t bytes, size_t count) {
+    impl_->TakeBehind(RoundUp(bytes), count);
+}
+
+void WorkSpace::FreeRun(void* first, size_t bytes, size_t count) {
+    if (first && count > 0) impl_->Free(first, RoundUp(bytes) * count);
+}
+
+void WorkSpace::Populate(void* block, size_t bytes) {
+    static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    uintptr_t from = reinterpret_cast<uintptr_t>(block) & ~(page - 1);
+    uintptr_t to = reinterpret_cast<uintptr_t>(block) + bytes;
+    madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+}
+
+void* WorkSpace::NextFresh() {
+    if (impl_->unmerged) impl_->Merge();
+    if (!impl_->lists.empty() || !impl_->Reserve()) return nullptr;
+    return impl_->base + impl_->top;
+}
+
+void WorkSpace::FillAhead(std::function<void(void*, size_t)> work) { impl_->FillAhead(std::move(work)); }
+
+void WorkSpace::AwaitFillAhead() { impl_->AwaitFillAhead(); }
 
 size_t WorkSpace::LargestFree() const { return impl_->LargestFree(); }
 

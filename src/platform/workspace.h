@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 namespace morvane {
 
@@ -23,6 +24,28 @@ public:
     size_t LargestFree() const;             // the largest request that would succeed
     size_t TotalFree() const;
     size_t Size() const { return size_; }
+
+    // What a block of bytes really occupies; blocks taken one after another
+    // from fresh memory stand this far apart.
+    static size_t Footprint(size_t bytes);
+    // How many further blocks of bytes fit one after another behind block,
+    // the last one taken, when all free memory is one piece behind it; else 0.
+    size_t RoomBehind(const void* block, size_t bytes);
+    // Takes count such blocks at once (at most what RoomBehind told).
+    void TakeBehind(size_t bytes, size_t count);
+    // Gives back count blocks of bytes that stand one after another as one piece.
+    void FreeRun(void* first, size_t bytes, size_t count);
+    // Faults in the pages of bytes from block on, which are about to be filled.
+    void Populate(void* block, size_t bytes);
+    // Where the next block will come from when all free memory is one piece
+    // from there on; nullptr when it is not.
+    void* NextFresh();
+    // Lets work fill fresh memory in the background: it is given where the
+    // fresh memory begins now and how large it is. Nothing is taken: what
+    // takes that memory later finds what work wrote there, once FillAhead
+    // has been waited for. Until then no block taken may be written to.
+    void FillAhead(std::function<void(void* fresh, size_t room)> work);
+    void AwaitFillAhead();
 
 private:
     struct Impl;

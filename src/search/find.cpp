@@ -30,17 +30,25 @@ void AskSearchText() {
     ed.SearchPattern = HasOption('C') ? ed.FindText : FoldUpper(ed.FindText);
 }
 
+constexpr int SearchLookAhead = 8;  // records; the walk reads the text too
+
 Hit ScanForward(const LineMatcher& matcher, LineRecord* line, int from) {
-    for (; line; line = line->next, from = 1)
+    std::ptrdiff_t ahead = PrefetchDistance(WalkDirection::Forward, SearchLookAhead);
+    for (; line; line = line->next, from = 1) {
+        PrefetchAhead(line, ahead, RecordPart::LinksAndText);
         if (int column = matcher.Forward(line->characters, line->length, from))
             return {line, column};
+    }
     return {};
 }
 
 Hit ScanBackward(const LineMatcher& matcher, LineRecord* line, int to) {
-    for (; line; line = line->prev, to = MaxLineLength)
+    std::ptrdiff_t ahead = PrefetchDistance(WalkDirection::Backward, SearchLookAhead);
+    for (; line; line = line->prev, to = MaxLineLength) {
+        PrefetchAhead(line, ahead, RecordPart::LinksAndText);
         if (int column = matcher.Backward(line->characters, line->length, to))
             return {line, column};
+    }
     return {};
 }
 

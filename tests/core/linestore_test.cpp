@@ -173,6 +173,51 @@ TEST_F(LineStore, FreeChainStopsAtLast) {
     EXPECT_EQ(chain[4]->number, 5) << "records outside the run are untouched";
 }
 
+// A chain whose records stand one after another goes back as one piece: with
+// a block held below it, the free memory behind that block is whole again;
+// with one held above, the chain's place is one free piece.
+TEST_F(LineStore, FreeChainGivesBackRecordsOneAfterAnotherAsOnePiece) {
+    tk.Heap = std::make_unique<WorkSpace>(1 << 20);
+    size_t empty = tk.Heap->TotalFree();
+    void* below = tk.Heap->Allocate(64);
+    std::vector<LineRecord*> chain = testing::BuildChain(std::vector<std::string>(5));
+    FreeChain(ChainStart::AtFirstLine, chain[3], chain[4]);
+    EXPECT_EQ(tk.Heap->LargestFree(), empty - 64);
+
+    chain = testing::BuildChain(std::vector<std::string>(5));
+    void* above = tk.Heap->Allocate(64);
+    FreeChain(ChainStart::AtFirstLine, chain[0], chain[4]);
+    EXPECT_EQ(tk.Heap->TotalFree(), empty - 128);
+    void* piece = tk.Heap->Allocate(5 * WorkSpace::Footprint(LineBlockSize()));
+    EXPECT_EQ(piece, chain[0]);
+    tk.Heap->Free(above, 64);
+    tk.Heap->Free(below, 64);
+}
+
+// Records with others between them are given back one by one, all of them.
+TEST_F(LineStore, FreeChainOfScatteredRecords) {
+    tk.Heap = std::make_unique<WorkSpace>(1 << 20);
+    size_t empty = tk.Heap->TotalFree();
+    std::vector<LineRecord*> spaced = testing::BuildChain(std::vector<std::string>(3));
+    void* between = tk.Heap->Allocate(64);
+    std::vector<LineRecord*> more = testing::BuildChain(std::vector<std::string>(2));
+    spaced.back()->next = more.front();
+    more.front()->prev = spaced.back();
+    FreeChain(ChainStart::AtFirstLine, more.back(), more.back());
+    EXPECT_EQ(tk.Heap->TotalFree(), empty - 64);
+    tk.Heap->Free(between, 64);
+    EXPECT_EQ(tk.Heap->LargestFree(), empty);
+}
+
+// The numbering that waits never points into freed records.
+TEST_F(LineStore, FreeChainDropsTheWaitingNumberingWithTheChain) {
+    Load(EagerLines * 2);
+    Renumber(FirstLine(ed.Buf.TopLine), ChainStart::AtLine);
+    ASSERT_NE(ed.NumberingFrom, nullptr);
+    FreeChain(ChainStart::AtFirstLine, ed.Buf.TopLine, ed.Buf.LastLine);
+    EXPECT_EQ(ed.NumberingFrom, nullptr);
+}
+
 TEST_F(LineStore, CanAllocateLineWithRoom) {
     Load(2);
     size_t free = tk.Heap->TotalFree();

@@ -30,6 +30,36 @@ TEST(WorkSpaceTest, ExhaustionYieldsNothingAndFreedBlocksAreReused) {
     EXPECT_EQ(space.Allocate(128), blocks[2]);
 }
 
+// Blocks behind the last one taken are told and taken at once, but only while
+// all free memory is that one piece.
+TEST(WorkSpaceTest, RoomBehindTheLastBlockTaken) {
+    WorkSpace space(10 * 136);
+    void* spare = space.Allocate(131);
+    void* first = space.Allocate(131);
+    EXPECT_EQ(space.RoomBehind(first, 131), 8u);
+    EXPECT_EQ(space.RoomBehind(spare, 131), 0u) << "not the last block taken";
+    space.TakeBehind(131, 3);
+    EXPECT_EQ(space.TotalFree(), 5u * 136);
+    EXPECT_EQ(space.Allocate(131), static_cast<uint8_t*>(first) + 4 * 136);
+
+    space.Free(spare, 131);
+    void* last = space.Allocate(131);  // the freed block is taken again first
+    EXPECT_EQ(last, spare);
+    void* fresh = space.Allocate(131);
+    space.Free(last, 131);
+    EXPECT_EQ(space.RoomBehind(fresh, 131), 0u) << "a free block lies elsewhere";
+}
+
+TEST(WorkSpaceTest, ARunFreedAtTheTopGivesBackTheFreshEnd) {
+    WorkSpace space(4096);
+    void* below = space.Allocate(64);
+    void* run = space.Allocate(3 * 136);
+    space.FreeRun(run, 131, 3);
+    EXPECT_EQ(space.LargestFree(), 4096u - 64);
+    space.Free(below, 64);
+    EXPECT_EQ(space.LargestFree(), 4096u);
+}
+
 TEST(WorkSpaceTest, SizesAreRoundedUpToEightBytes) {
     WorkSpace space(2 * 136);
     void* first = space.Allocate(131);

@@ -1,0 +1,323 @@
+#include "files/linereading.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "core/linestore.h"
+#include "platform/workers.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr uint8_t CarriageReturn = 13;
+constexpr uint8_t LineFeed = 10;
+constexpr uint8_t EndOfFile = 26;  // Ctrl-Z
+constexpr size_t None = static_cast<size_t>(-1);
+constexpr size_t MaxLineRead = TextFile::MaxLineRead;
+
+// Stores a line read from the file; false when it had to be cut.
+bool StoreText(LineRecord* line, const uint8_t* text, size_t size) {
+    bool fits = size <= static_cast<size_t>(ed.LineLength);
+    line->length = static_cast<uint8_t>(fits ? size : ed.LineLength);
+    if (line->length > 0) std::memcpy(line->characters, text, line->length);
+    return fits;
+}
+
+// The carriage returns among count bytes, sixteen at a time.
+size_t CountLineEnds(const uint8_t* from, size_t count) {
+    using Block = uint8_t __attribute__((vector_size(16)));
+    size_t total = 0, done = 0;
+    while (count - done >= sizeof(Block)) {
+        Block sums = {};
+        // a lane holds at most 255 hits before it is added up
+        for (int round = 0; round < 255 && count - done >= sizeof(Block); ++round, done += sizeof(Block)) {
+            Block bytes;
+            std::memcpy(&bytes, from + done, sizeof bytes);
+            sums -= reinterpret_cast<Block>(bytes == CarriageReturn);
+        }
+        for (size_t lane = 0; lane < sizeof(Block); ++lane) total += sums[lane];
+    }
+    for (; done < count; ++done) total += from[done] == CarriageReturn;
+    return total;
+}
+
+size_t Find(const uint8_t* data, size_t from, size_t to, uint8_t byte) {
+    if (from >= to) return None;
+    const void* hit = std::memchr(data + from, byte, to - from);
+    return hit ? static_cast<size_t>(static_cast<const uint8_t*>(hit) - data) : None;
+}
+
+size_t FindLast(const uint8_t* data, size_t from, size_t to, uint8_t byte) {
+    if (from >= to) return None;
+    const void* hit = memrchr(data + from, byte, to - from);
+    return hit ? static_cast<size_t>(static_cast<const uint8_t*>(hit) - data) : None;
+}
+
+// One part's share of a window: read and counted by the part, then filled by it.
+struct Slice {
+    size_t begin = 0, end = 0;  // window positions read into
+    TextFile::Piece read{};     // what was read into it
+    size_t stop = 0;            // a Ctrl-Z's position, else where the counted bytes end
+    size_t lineEnds = 0;        // carriage returns before stop
+    size_t firstEnd = None, lastEnd = None;
+    size_t firstLine = 0;       // where the first line it fills starts
+    size_t index = 0;           // the record of that line
+    size_t lines = 0;           // lines it fills
+    bool truncated = false;
+};
+
+class ParallelReader {
+public:
+    ParallelReader(const TextFile& file, LineRecord* first, size_t room, Parallelism how)
+        : file_(file), first_(first), room_(room), window_(std::max<size_t>(how.window, 2)),
+          data_(new uint8_t[window_ + 1]) {
+        size_t parts = std::min(static_cast<size_t>(std::max(how.parts, 1)), window_);
+        if (parts > 1) team_ = std::make_unique<WorkerTeam>(static_cast<int>(parts));
+        slices_.resize(team_ ? static_cast<size_t>(team_->Parts()) : 1);
+        size_t share = window_ / slices_.size();
+        for (size_t k = 0; k < slices_.size(); ++k) {
+            slices_[k].begin = k * share;
+            slices_[k].end = k + 1 == slices_.size() ? window_ + 1 : (k + 1) * share;
+        }
+    }
+
+    FreshChain Run() {
+        while (stored_ < room_ && Step()) {
+        }
+        if (stored_ == 0) Fill(stored_, nullptr, 0, truncated_);  // an empty file is one empty line
+        LineRecord* last = Record(stored_ - std::min<size_t>(stored_, 1));
+        last->next = nullptr;
+        // With the memory used up, reading would have stopped before the failure.
+        return {{last, truncated_, failed_ && stored_ < room_, short_}, std::max<size_t>(stored_, 1)};
+    }
+
+private:
+    LineRecord* Record(size_t index) const {
+        return reinterpret_cast<LineRecord*>(reinterpret_cast<uint8_t*>(first_) + index * stride_);
+    }
+
+    void Parallel(const std::function<void(int)>& job) {
+        if (team_)
+            team_->Run(job);
+        else
+            job(0);
+    }
+
+    // Where the line after the line end at position p starts.
+    size_t After(size_t p) const { return p + 1 < available_ && data_[p + 1] == LineFeed ? p + 2 : p + 1; }
+
+    // Record index gets the line from text; the links assume a further line.
+    void Fill(size_t index, const uint8_t* text, size_t size, bool& truncated) {
+        LineRecord* line = Record(index);
+        line->number = static_cast<int32_t>(index + 1);
+        line->prev = index > 0 ? Record(index - 1) : nullptr;
+        line->next = Record(index + 1);
+        truncated |= !StoreText(line, text, size);
+    }
+
+    void Store(const uint8_t* text, size_t size) {
+        Fill(stored_++, text, size, truncated_);
+    }
+
+    void Keep(const uint8_t* text, size_t size) {
+        size_t kept = std::min(size, MaxLineRead - pending_.size());
+        pending_.insert(pending_.end(), text, text + kept);
+    }
+
+    void ReadAndCount(Slice& s) {
+        s.read = file_.ReadAt(offset_ + s.begin, data_.get() + s.begin, s.end - s.begin);
+        size_t counted = std::min(s.begin + s.read.bytes, window_);
+        size_t zed = Find(data_.get(), s.begin, counted, EndOfFile);
+        s.stop = zed == None ? counted : zed;
+        s.lineEnds = CountLineEnds(data_.get() + s.begin, s.stop - s.begin);
+        s.firstEnd = Find(data_.get(), s.begin, s.stop, CarriageReturn);
+        s.lastEnd = FindLast(data_.get(), s.begin, s.stop, CarriageReturn);
+    }
+
+    // The window's text ends at a Ctrl-Z, a failed read or the file's end;
+    // the slices after that count nothing.
+    void Settle() {
+        size_ = window_;
+        available_ = window_ + 1;
+        final_ = false;
+        used_ = slices_.size();
+        for (size_t k = 0; k < slices_.size(); ++k) {
+            Slice& s = slices_[k];
+            size_t got = s.begin + s.read.bytes;
+            if (s.stop < std::min(got, window_)) {
+                End(k + 1, s.stop, s.stop + 1);
+                return;
+            }
+            failed_ = failed_ || s.read.failed;
+            if (got < s.end) {
+                End(k + 1, got, got);
+                return;
+            }
+        }
+    }
+
+    void End(size_t used, size_t at, size_t available) {
+        used_ = used;
+        size_ = at;
+        available_ = available;
+        final_ = true;
+    }
+
+    // The first line end of the window: a line begun in an earlier window ends there.
+    size_t TakeFirstLineEnd() {
+        for (size_t k = 0; k < used_; ++k) {
+            if (slices_[k].lineEnds == 0) continue;
+            --slices_[k].lineEnds;
+            return slices_[k].firstEnd;
+        }
+        return None;
+    }
+
+    // Gives each slice its lines from begin on, at most room allows; how many lines there are.
+    size_t Assign(size_t begin) {
+        size_t start = begin, index = stored_, total = 0;
+        for (size_t k = 0; k < used_; ++k) {
+            Slice& s = slices_[k];
+            total += s.lineEnds;
+            s.firstLine = start;
+            s.index = index;
+            s.lines = std::min(s.lineEnds, room_ - index);
+            s.truncated = false;
+            index += s.lines;
+            if (s.lineEnds > 0) start = After(s.lastEnd);
+        }
+        tail_ = start;
+        return total;
+    }
+
+    void FillSlice(Slice& s) {
+        // one request for all its pages costs less than a fault for each
+        if (s.lines > 0) tk.Heap->Populate(Record(s.index), s.lines * stride_);
+        size_t pos = s.firstLine;
+        for (size_t j = 0; j < s.lines; ++j) {
+            size_t end = Find(data_.get(), pos, size_, CarriageReturn);
+            Fill(s.index + j, data_.get() + pos, end - pos, s.truncated);
+            pos = After(end);
+        }
+    }
+
+    // One window; false when the reading is over.
+    bool Step() {
+        Parallel([this](int part) { ReadAndCount(slices_[static_cast<size_t>(part)]); });
+        Settle();
+        size_t begin = 0;
+        if (longLine_) {
+            size_t end = TakeFirstLineEnd();
+            Keep(data_.get(), end == None ? size_ : end);
+            if (end == None && !final_) {
+                offset_ += size_;
+                return true;
+            }
+            longLine_ = false;
+            if (end == None && failed_) return false;
+            Store(pending_.data(), pending_.size());
+            pending_.clear();
+            if (end == None) return false;
+            begin = After(end);
+        }
+        size_t total = Assign(begin);
+        size_t lines = std::min(total, room_ - stored_);
+        Parallel([this](int part) {
+            if (static_cast<size_t>(part) < used_) FillSlice(slices_[static_cast<size_t>(part)]);
+        });
+        for (size_t k = 0; k < used_; ++k) truncated_ |= slices_[k].truncated;
+        stored_ += lines;
+        if (lines < total || stored_ == room_) {
+            // text left unread: more line ends, a window after this one, or a last line without its end
+            short_ = lines < total || !final_ || tail_ < size_;
+            return false;
+        }
+        if (final_) {
+            if (!failed_ && tail_ < size_) Store(data_.get() + tail_, size_ - tail_);
+            return false;
+        }
+        if (total == 0 && tail_ < size_) {  // a line that goes on beyond the window
+            longLine_ = true;
+            Keep(data_.get() + tail_, size_ - tail_);
+            offset_ += size_;
+            return true;
+        }
+        offset_ += tail_;
+        return true;
+    }
+
+    const TextFile& file_;
+    LineRecord* const first_;
+    const size_t room_;  // records there is memory for, the first included
+    const size_t stride_ = WorkSpace::Footprint(LineBlockSize());
+    const size_t window_;
+    std::unique_ptr<uint8_t[]> data_;  // the window, and one byte to look ahead
+    std::unique_ptr<WorkerTeam> team_;
+    std::vector<Slice> slices_;
+    uint64_t offset_ = 0;    // the file position of the window
+    size_t size_ = 0;        // text bytes in the window
+    size_t available_ = 0;   // bytes of the file held, the look-ahead byte included
+    size_t used_ = 0;        // slices that hold text
+    size_t tail_ = 0;        // where the text after the last whole line starts
+    bool final_ = false;     // nothing follows the window
+    size_t stored_ = 0;      // lines stored
+    std::vector<uint8_t> pending_;  // the start of a line longer than the window
+    bool longLine_ = false;  // pending_ holds such a line (it may be empty)
+    bool truncated_ = false;
+    bool failed_ = false;
+    bool short_ = false;  // the records ran out with text left
+};
+
+}  // namespace
+
+ReadOutcome ReadLinesInOrder(TextFile& file, LineRecord* first) {
+    ReadOutcome outcome{first};
+    for (bool firstLine = true; !file.Eof(); firstLine = false) {
+        if (!firstLine && tk.Heap->LargestFree() < LineBlockSize()) {
+            outcome.stoppedShort = true;
+            break;
+        }
+        std::span<const uint8_t> text = file.NextLine();
+        if (file.TakeResult() != 0) {
+            outcome.failed = true;
+            break;
+        }
+        LineRecord* line = first;
+        if (!firstLine) {
+            line = NewLineRecord();
+            line->prev = outcome.last;
+            line->number = outcome.last->number + 1;
+            outcome.last->next = line;
+            outcome.last = line;
+        }
+        outcome.truncated |= !StoreText(line, text.data(), text.size());
+    }
+    return outcome;
+}
+
+Parallelism ParallelismFor(uint64_t size, Parallelism how) {
+    if (size < how.window) how.parts = 1;
+    how.parts = WorkerTeam::Suggested(how.parts);
+    return how;
+}
+
+FreshChain ReadLinesIntoFresh(const TextFile& file, LineRecord* first, size_t room, Parallelism how) {
+    return ParallelReader(file, first, room, how).Run();
+}
+
+std::optional<ReadOutcome> ReadLinesInParallel(TextFile& file, LineRecord* first, Parallelism how) {
+    std::optional<FileStamp> stamp = file.PositionalStamp();
+    if (!stamp) return std::nullopt;
+    size_t room = tk.Heap->RoomBehind(first, LineBlockSize());
+    if (room == 0) return std::nullopt;
+    FreshChain chain = ReadLinesIntoFresh(file, first, room + 1, ParallelismFor(stamp->size, how));
+    tk.Heap->TakeBehind(LineBlockSize(), chain.records - 1);
+    return chain.outcome;
+}
+
+}  // namespace morvane
