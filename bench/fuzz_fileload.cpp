@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int lineLength = 80 + data[0] % 161;
     morvane::testing::Session session({"FUZZ.TXT", std::to_string(lineLength)});
     session.WriteFile("FUZZ.TXT", std::string(reinterpret_cast<const char*>(data + Header), size - Header));
-    tk.Heap = std::make_unique<morvane::WorkSpace>(size_t{4} << 20);
+    morvane::tk.Heap = std::make_unique<morvane::WorkSpace>(size_t{4} << 20);
     session.Run("<Esc> <Esc> <Esc>");
     if (ed.LineLength != lineLength) std::abort();
     CheckChain();

@@ -5,46 +5,19 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
-#include <random>
 #include <string>
 #include <thread>
 
+#include "bench_support.h"
 #include "core/editor.h"
-#include "support/session.h"
 
 namespace {
 
 using morvane::ed;
-
-constexpr int LineCount = 1'300'000;
-
-std::string GeneratedText(int lines) {
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> length(40, 110), letter('a', 'z');
-    std::string text;
-    text.reserve(size_t(lines) * 77);
-    for (int i = 0; i < lines; ++i) {
-        int n = length(random);
-        for (int k = 0; k < n; ++k) text.push_back(k % 7 == 6 ? ' ' : static_cast<char>(letter(random)));
-        text += "\r\n";
-    }
-    return text;
-}
-
-const std::string& Text() {
-    static const std::string text = GeneratedText(LineCount);
-    return text;
-}
-
-long ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string field;
-    long value = 0;
-    while (status >> field)
-        if (field == "VmRSS:" && status >> value) return value;
-    return 0;
-}
+using morvane::bench::GeneratedText;
+using morvane::bench::HundredMegabyteLines;
+using morvane::bench::HundredMegabyteText;
+using morvane::bench::ResidentKiB;
 
 struct Growth {
     double bytes;
@@ -53,8 +26,7 @@ struct Growth {
 
 // Loads text as the editor's first file; the resident growth it cost.
 Growth Load(const std::string& text, benchmark::State* timed = nullptr) {
-    auto session = std::make_unique<morvane::testing::Session>(std::vector<std::string>{"BIG.TXT", "120"});
-    session->WriteFile("BIG.TXT", text);
+    auto session = morvane::bench::BigFileSession(text);
     long before = ResidentKiB();
     if (timed) timed->ResumeTiming();
     session->Run();
@@ -68,7 +40,7 @@ Growth Load(const std::string& text, benchmark::State* timed = nullptr) {
 // The growth per line apart from what the load costs whatever its length:
 // the slope between a load of half the lines and one of all.
 void CountGrowth(benchmark::State& state, const Growth& full) {
-    static const Growth half = Load(GeneratedText(LineCount / 2));
+    static const Growth half = Load(GeneratedText(HundredMegabyteLines / 2));
     double slope = (full.bytes - half.bytes) / (full.lines - half.lines);
     state.counters["lines"] = full.lines;
     state.counters["rss_bytes_per_line"] = full.bytes / full.lines;
@@ -80,22 +52,21 @@ void BM_Load100MB(benchmark::State& state) {
     Growth growth{};
     for (auto _ : state) {
         state.PauseTiming();
-        growth = Load(Text(), &state);
+        growth = Load(HundredMegabyteText(), &state);
         state.ResumeTiming();
     }
     CountGrowth(state, growth);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Text().size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * HundredMegabyteText().size()));
 }
 BENCHMARK(BM_Load100MB)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 // F2 on the loaded file loads it again: the old chain is freed, the new one built.
 void BM_Reload100MB(benchmark::State& state) {
-    auto session = std::make_unique<morvane::testing::Session>(std::vector<std::string>{"BIG.TXT", "120"});
-    session->WriteFile("BIG.TXT", Text());
+    auto session = morvane::bench::BigFileSession(HundredMegabyteText());
     session->Run();
     for (auto _ : state) session->Run("<F2> BIG.TXT <Enter>");
-    if (ed.Buf.LastLine->number != LineCount) state.SkipWithError("the reload lost lines");
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Text().size()));
+    if (ed.Buf.LastLine->number != HundredMegabyteLines) state.SkipWithError("the reload lost lines");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * HundredMegabyteText().size()));
 }
 BENCHMARK(BM_Reload100MB)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
