@@ -108,6 +108,16 @@ private:
             job(0);
     }
 
+    // Whether text follows the stored lines, as reading line by line finds it:
+    // a byte that is not Ctrl-Z (a failed read counts as text, to be safe).
+    bool TextFollows() const {
+        if (tail_ < size_) return true;
+        if (final_) return false;
+        uint8_t next = 0;
+        TextFile::Piece piece = file_.ReadAt(offset_ + tail_, &next, 1);
+        return piece.bytes == 1 ? next != EndOfFile : piece.failed;
+    }
+
     // Where the line after the line end at position p starts.
     size_t After(size_t p) const { return p + 1 < available_ && data_[p + 1] == LineFeed ? p + 2 : p + 1; }
 
@@ -233,8 +243,7 @@ private:
         for (size_t k = 0; k < used_; ++k) truncated_ |= slices_[k].truncated;
         stored_ += lines;
         if (lines < total || stored_ == room_) {
-            // text left unread: more line ends, a window after this one, or a last line without its end
-            short_ = lines < total || !final_ || tail_ < size_;
+            short_ = lines < total || TextFollows();
             return false;
         }
         if (final_) {

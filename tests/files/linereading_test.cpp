@@ -66,6 +66,7 @@ const ReadingCase Cases[] = {
     {"LineBeyond255", Repeated('z', 256) + "\r\nnext", 240, {Repeated('z', 240), "next"}, true},
     {"LongLastLineCut", "a\r\n" + Repeated('w', 1000), 120, {"a", Repeated('w', 120)}, true},
     {"ManyMixedLines", MixedText(500), 120, MixedExpected(500), false},
+    {"LineFeedEndsTheFile", "x\r-\nxyz\r\n", 120, {"x", "-\nxyz"}, false},
 };
 
 void PrintTo(const ReadingCase& c, std::ostream* out) { *out << c.name; }
