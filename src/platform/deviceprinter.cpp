@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <sstream>
 
+#include "platform/spawnattributes.h"
+
 namespace morvane {
 
 namespace {
@@ -87,17 +89,10 @@ void DevicePrinter::StartCommand(const std::string& command) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     // The command starts with the default reaction to a closed pipe of its own.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    SpawnAttributes attributes;
     const char* argv[] = {Shell, "-c", command.c_str(), nullptr};
-    int result = posix_spawn(&command_, Shell, &actions, &attributes, const_cast<char* const*>(argv), environ);
+    int result = posix_spawn(&command_, Shell, &actions, attributes.get(), const_cast<char* const*>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
     close(ends[0]);
     if (result != 0) {
         command_ = -1;
