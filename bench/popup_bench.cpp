@@ -12,6 +12,7 @@
 #include "platform/palette.h"
 #include "platform/renderer.h"
 #include "support/session.h"
+#include "tools/toolmemory.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ class Editor {
 public:
     explicit Editor(bool explodingBoxes) : session_(std::vector<std::string>{"TEXT.TXT"}), pc_({"TEXT.TXT"}) {
         session_.WriteFile("TEXT.TXT", FileText());
-        morvane::ResetEditor(pc_);
+        morvane::testing::ResetAllState(pc_);
         session_.Run();
         Cfg().ExplodingBoxes = explodingBoxes;
     }
@@ -92,7 +93,7 @@ void AsciiTableBytes(benchmark::State& state, bool explodingBoxes) {
     Editor editor(explodingBoxes);
     std::vector<size_t> sent;
     for (auto _ : state) {
-        morvane::ed.AsciiChar = 1;  // every round turns from page 1 to page 2
+        morvane::tools.AsciiChar = 1;  // every round turns from page 1 to page 2
         sent = editor.Keys("<C-F1> <Down> <Esc>");
     }
     state.counters["open"] = static_cast<double>(sent.at(0));

@@ -14,12 +14,14 @@
 #include "core/linestore.h"
 #include "core/window.h"
 #include "search/find.h"
+#include "search/searchmemory.h"
 #include "support/session.h"
 #include "ui/screen.h"
 
 namespace {
 
 using morvane::ed;
+using morvane::search;
 using morvane::testing::Session;
 
 constexpr int SearchLines = 1'250'000;  // of 40 to 120 characters, ~100 MB
@@ -56,9 +58,9 @@ void PutCursor(morvane::LineRecord* line) {
 
 void Search(benchmark::State& state, const std::string& pattern, bool forward) {
     Session& session = SearchSession(static_cast<int>(state.range(0)));
-    ed.SearchPattern = pattern;
-    ed.FindOptions.clear();
-    ed.SearchForward = forward;
+    search.SearchPattern = pattern;
+    search.FindOptions.clear();
+    search.SearchForward = forward;
     morvane::LineRecord* start = forward ? morvane::FirstLine(ed.Buf.LastLine) : ed.Buf.LastLine;
     morvane::LineRecord* target = forward ? ed.Buf.LastLine : morvane::FirstLine(ed.Buf.LastLine);
     for (auto _ : state) {

@@ -11,10 +11,12 @@
 #include "core/linestore.h"
 #include "core/window.h"
 #include "files/loading.h"
+#include "search/searchmemory.h"
 #include "tools/leave.h"
 #include "tools/asciitable.h"
 #include "tools/calculator.h"
 #include "tools/printing.h"
+#include "tools/toolmemory.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 #include "tools/directory.h"
@@ -53,55 +55,6 @@ bool ParseDecimal(const std::string& text, int& value) {
     pc.Exit(value & 0xFF);
 }
 
-int ConfigWord(size_t field) {
-    return AreaWord(ProgramConfigArea().data(), ConfigOffset::ConfigBlock + field);
-}
-uint8_t ConfigByte(size_t field) { return static_cast<uint8_t>(ConfigWord(field) & 0xFF); }
-
-void CopySettings() {
-    Settings& s = tk.settings;
-    s.DirColumns = ConfigWord(ConfigField::DirColumns);
-    s.DirRows = ConfigWord(ConfigField::DirRows);
-    s.ExplodingBoxes = ConfigWord(ConfigField::ExplodingBoxes) == 1;
-    s.MessagePause = 2 * ConfigWord(ConfigField::MessageDelay);
-    s.LinesPerPage = ConfigWord(ConfigField::LinesPerPage);
-    s.TabWidth = ConfigWord(ConfigField::TabWidth);
-    s.FindWildcard = ConfigByte(ConfigField::FindWildcard);
-    s.CalcColumn = ConfigWord(ConfigField::CalcColumn);
-    s.CalcRow = ConfigWord(ConfigField::CalcRow);
-    s.AsciiColumn = ConfigWord(ConfigField::AsciiColumn);
-    s.AsciiRow = ConfigWord(ConfigField::AsciiRow);
-    struct AttrField {
-        uint8_t Settings::*setting;
-        size_t field;
-    };
-    static constexpr AttrField Attributes[] = {
-        {&Settings::TextAttr, ConfigField::TextAttr},
-        {&Settings::BlockAttr, ConfigField::BlockAttr},
-        {&Settings::MessageAttr, ConfigField::MessageAttr},
-        {&Settings::ByteEditAttr, ConfigField::ByteEditAttr},
-        {&Settings::HelpKeyAttr, ConfigField::HelpKeyAttr},
-        {&Settings::HelpTextAttr, ConfigField::HelpTextAttr},
-        {&Settings::HelpFrameAttr, ConfigField::HelpFrameAttr},
-        {&Settings::TitleBannerAttr, ConfigField::TitleBannerAttr},
-        {&Settings::TitleTextAttr, ConfigField::TitleTextAttr},
-        {&Settings::TitleFrameAttr, ConfigField::TitleFrameAttr},
-        {&Settings::AsciiHeadAttr, ConfigField::AsciiHeadAttr},
-        {&Settings::AsciiTextAttr, ConfigField::AsciiTextAttr},
-        {&Settings::AsciiFrameAttr, ConfigField::AsciiFrameAttr},
-        {&Settings::ErrorAttr, ConfigField::ErrorAttr},
-        {&Settings::ErrorBoxAttr, ConfigField::ErrorBoxAttr},
-        {&Settings::ErrorFrameAttr, ConfigField::ErrorFrameAttr},
-        {&Settings::CalcTextAttr, ConfigField::CalcTextAttr},
-        {&Settings::CalcKeyAttr, ConfigField::CalcKeyAttr},
-        {&Settings::CalcFrameAttr, ConfigField::CalcFrameAttr},
-        {&Settings::DirCursorAttr, ConfigField::DirCursorAttr},
-        {&Settings::DirTextAttr, ConfigField::DirTextAttr},
-        {&Settings::DirFrameAttr, ConfigField::DirFrameAttr},
-    };
-    for (const AttrField& a : Attributes) s.*a.setting = ConfigByte(a.field);
-}
-
 [[noreturn]] void NoMemoryAtStart() {
     Pc().ConsoleClear();
     GotoXY(1, 2);
@@ -136,8 +89,8 @@ void StartEditor() {
     ed.Win = EditWindow{};
     ed.OtherWin = EditWindow{};
     ed.ScreenMode = ScreenModeKind::FullScreen;
-    ed.DirectoryMask.clear();
-    ed.AsciiChar = 1;
+    ResetToolMemory();
+    ResetSearchMemory();
     ed.Ruler = BuildRuler();
     ClearBlockMarks();
     ed.SecBuf.BlockMarked = false;

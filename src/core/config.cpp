@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "ui/toolkit.h"
+
 namespace morvane {
 
 namespace {
@@ -106,6 +108,59 @@ int16_t KeyTableEntry(int keyCode) {
     if (keyCode < 1 || keyCode > KeyTableSize) return 0;
     return static_cast<int16_t>(
         AreaWord(ProgramConfigArea().data(), ConfigOffset::KeyTable + 2 * (keyCode - 1)));
+}
+
+namespace {
+
+int ConfigWord(size_t field) {
+    return AreaWord(ProgramConfigArea().data(), ConfigOffset::ConfigBlock + field);
+}
+uint8_t ConfigByte(size_t field) { return static_cast<uint8_t>(ConfigWord(field) & 0xFF); }
+
+}  // namespace
+
+void CopySettings() {
+    Settings& s = tk.settings;
+    s.DirColumns = ConfigWord(ConfigField::DirColumns);
+    s.DirRows = ConfigWord(ConfigField::DirRows);
+    s.ExplodingBoxes = ConfigWord(ConfigField::ExplodingBoxes) == 1;
+    s.MessagePause = 2 * ConfigWord(ConfigField::MessageDelay);
+    s.LinesPerPage = ConfigWord(ConfigField::LinesPerPage);
+    s.TabWidth = ConfigWord(ConfigField::TabWidth);
+    s.FindWildcard = ConfigByte(ConfigField::FindWildcard);
+    s.CalcColumn = ConfigWord(ConfigField::CalcColumn);
+    s.CalcRow = ConfigWord(ConfigField::CalcRow);
+    s.AsciiColumn = ConfigWord(ConfigField::AsciiColumn);
+    s.AsciiRow = ConfigWord(ConfigField::AsciiRow);
+    struct AttrField {
+        uint8_t Settings::*setting;
+        size_t field;
+    };
+    static constexpr AttrField Attributes[] = {
+        {&Settings::TextAttr, ConfigField::TextAttr},
+        {&Settings::BlockAttr, ConfigField::BlockAttr},
+        {&Settings::MessageAttr, ConfigField::MessageAttr},
+        {&Settings::ByteEditAttr, ConfigField::ByteEditAttr},
+        {&Settings::HelpKeyAttr, ConfigField::HelpKeyAttr},
+        {&Settings::HelpTextAttr, ConfigField::HelpTextAttr},
+        {&Settings::HelpFrameAttr, ConfigField::HelpFrameAttr},
+        {&Settings::TitleBannerAttr, ConfigField::TitleBannerAttr},
+        {&Settings::TitleTextAttr, ConfigField::TitleTextAttr},
+        {&Settings::TitleFrameAttr, ConfigField::TitleFrameAttr},
+        {&Settings::AsciiHeadAttr, ConfigField::AsciiHeadAttr},
+        {&Settings::AsciiTextAttr, ConfigField::AsciiTextAttr},
+        {&Settings::AsciiFrameAttr, ConfigField::AsciiFrameAttr},
+        {&Settings::ErrorAttr, ConfigField::ErrorAttr},
+        {&Settings::ErrorBoxAttr, ConfigField::ErrorBoxAttr},
+        {&Settings::ErrorFrameAttr, ConfigField::ErrorFrameAttr},
+        {&Settings::CalcTextAttr, ConfigField::CalcTextAttr},
+        {&Settings::CalcKeyAttr, ConfigField::CalcKeyAttr},
+        {&Settings::CalcFrameAttr, ConfigField::CalcFrameAttr},
+        {&Settings::DirCursorAttr, ConfigField::DirCursorAttr},
+        {&Settings::DirTextAttr, ConfigField::DirTextAttr},
+        {&Settings::DirFrameAttr, ConfigField::DirFrameAttr},
+    };
+    for (const AttrField& a : Attributes) s.*a.setting = ConfigByte(a.field);
 }
 
 }  // namespace morvane

@@ -60,4 +60,7 @@ std::string VersionText();
 // KeyTable[keyCode] of the running program; 0 for codes outside 1..388.
 int16_t KeyTableEntry(int keyCode);
 
+// The running program's ConfigBlock copied into the toolkit's settings.
+void CopySettings();
+
 }  // namespace morvane

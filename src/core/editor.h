@@ -135,11 +135,6 @@ struct Editor {
     std::string Ruler;  // the column ruler of the horizontal demark line, 241 characters
 
     TextFile File;  // the one file object of loading and saving
-
-    std::string FindText, SearchPattern, FindOptions, ReplaceText;  // the remembered search
-    bool SearchForward = true;  // the direction of the last search
-    std::string LastDirectory, LastCommand, DirectoryMask;  // remembered utility answers
-    int AsciiChar = 1;  // the ASCII table's page, kept between openings
 };
 
 extern Editor ed;

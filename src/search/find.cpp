@@ -7,6 +7,7 @@
 #include "core/window.h"
 #include "search/options.h"
 #include "search/pattern.h"
+#include "search/searchmemory.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -24,10 +25,10 @@ struct Hit {
 
 void AskSearchText() {
     uint8_t attr = Cfg().MessageAttr;
-    ed.FindText = InputLine("Find: ", ed.FindText, 1, MessageLine, TextWidth, attr);
-    ed.FindOptions =
-        FoldUpper(InputLine("Option (C,A,P,G): ", ed.FindOptions, 1, MessageLine, OptionWidth, attr));
-    ed.SearchPattern = HasOption('C') ? ed.FindText : FoldUpper(ed.FindText);
+    search.FindText = InputLine("Find: ", search.FindText, 1, MessageLine, TextWidth, attr);
+    search.FindOptions =
+        FoldUpper(InputLine("Option (C,A,P,G): ", search.FindOptions, 1, MessageLine, OptionWidth, attr));
+    search.SearchPattern = HasOption('C') ? search.FindText : FoldUpper(search.FindText);
 }
 
 constexpr int SearchLookAhead = 8;  // records; the walk reads the text too
@@ -53,9 +54,9 @@ Hit ScanBackward(const LineMatcher& matcher, LineRecord* line, int to) {
 }
 
 Hit SearchFrom(LineRecord* line) {
-    LineMatcher matcher(ed.SearchPattern, !HasOption('C'), Cfg().FindWildcard);
+    LineMatcher matcher(search.SearchPattern, !HasOption('C'), Cfg().FindWildcard);
     int cursor = CursorColumn();
-    if (!ed.SearchForward) return ScanBackward(matcher, line, cursor - 1);
+    if (!search.SearchForward) return ScanBackward(matcher, line, cursor - 1);
     int from = cursor + 1;
     if (HasOption('G')) {
         from = 1;
@@ -70,7 +71,7 @@ Hit SearchFrom(LineRecord* line) {
 void ScrollHitIntoView(int first, int last) {
     int width = ed.Win.Width(), hoffset = ed.Buf.HOffset;
     if (last > hoffset + width - 1) {
-        int end = ed.SearchForward ? last : last + 1;
+        int end = search.SearchForward ? last : last + 1;
         SetHOffset(std::min(end - width + 1, ed.LineLength - width + 1));
     } else if (first < hoffset) {
         SetHOffset(first);
@@ -104,7 +105,7 @@ SearchOutcome FindOccurrence(SearchMode mode) {
         if (HasOption('G')) line = FirstLine(line);
     }
     uint8_t attr = Cfg().MessageAttr;
-    int length = static_cast<int>(ed.SearchPattern.size());
+    int length = static_cast<int>(search.SearchPattern.size());
     if (length == 0) {
         ReportNoString();
         GotoXY(oldX, oldY);

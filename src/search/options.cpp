@@ -1,10 +1,11 @@
 #include "search/options.h"
 
-#include "core/editor.h"
+#include "search/searchmemory.h"
 #include "ui/help.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
+#include "ui/toolkit.h"
 
 namespace morvane {
 
@@ -19,9 +20,9 @@ int AskKey(const std::string& prompt) {
 
 }  // namespace
 
-bool HasOption(char letter) { return ed.FindOptions.find(letter) != std::string::npos; }
+bool HasOption(char letter) { return search.FindOptions.find(letter) != std::string::npos; }
 
-void DropOption(char letter) { std::erase(ed.FindOptions, letter); }
+void DropOption(char letter) { std::erase(search.FindOptions, letter); }
 
 SearchMode ChooseSearchMode(const std::string& prompt, char firstLetter) {
     int key = AskKey(prompt);
@@ -31,7 +32,7 @@ SearchMode ChooseSearchMode(const std::string& prompt, char firstLetter) {
     }
     char letter = KeyLetter(key);
     if (letter != firstLetter && letter != 'N' && letter != 'P') return SearchMode::Cancelled;
-    ed.SearchForward = letter != 'P';
+    search.SearchForward = letter != 'P';
     return letter == firstLetter ? SearchMode::AskTexts : SearchMode::Again;
 }
 

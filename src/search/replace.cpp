@@ -7,6 +7,7 @@
 #include "core/linestore.h"
 #include "core/window.h"
 #include "search/options.h"
+#include "search/searchmemory.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -107,9 +108,9 @@ bool ReplaceSplitting(Series& series, LineRecord* line, int start, int length,
 // text when it asked for the texts and, with option P, for the user's consent.
 void ReplaceOne(SearchMode mode, Series& series) {
     if (mode == SearchMode::AskTexts)
-        ed.ReplaceText =
-            InputLine("Replace With: ", ed.ReplaceText, 1, MessageLine, TextWidth, Cfg().MessageAttr);
-    const std::string& text = ed.ReplaceText;
+        search.ReplaceText =
+            InputLine("Replace With: ", search.ReplaceText, 1, MessageLine, TextWidth, Cfg().MessageAttr);
+    const std::string& text = search.ReplaceText;
     if (text.empty()) {
         ReportNoString();
         return;
@@ -121,7 +122,7 @@ void ReplaceOne(SearchMode mode, Series& series) {
     }
     if (KeyLetter(series.answer) != 'Y') return;
     LineRecord* line = ed.Buf.CurLine;
-    int length = static_cast<int>(ed.SearchPattern.size());
+    int length = static_cast<int>(search.SearchPattern.size());
     int start = CursorColumn() - length + 1;
     bool fits = static_cast<int>(text.size()) <= ed.LineLength - (line->length - length);
     if (fits)

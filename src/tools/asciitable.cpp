@@ -6,6 +6,7 @@
 
 #include "core/editor.h"
 #include "core/window.h"
+#include "tools/toolmemory.h"
 #include "ui/boxes.h"
 #include "ui/keyboard.h"
 #include "ui/popup.h"
@@ -53,7 +54,7 @@ std::string PageRow(int page, int k) {
 
 void DrawPage(int column, int row) {
     const Settings& s = Cfg();
-    int page = ed.AsciiChar;
+    int page = tools.AsciiChar;
     WriteAt(column + 1, row + HeadingRow, s.AsciiHeadAttr, page <= ControlPages ? ControlHeading : PlainHeading);
     for (int k = 0; k < RowsPerPage; ++k)
         WriteAt(column + 1, row + FirstEntryRow + k, s.AsciiTextAttr, PageRow(page, k));
@@ -93,9 +94,9 @@ void AsciiTable(int column, int row) {
     row = std::clamp(row, 1, LastTop);
     ScreenRect area{column, row, column + BoxWidth - 1, row + BoxHeight - 1};
     auto onKey = [&](int key) {
-        int page = TurnedPage(key, ed.AsciiChar);
+        int page = TurnedPage(key, tools.AsciiChar);
         if (page == 0) return PopUpStep::Close;
-        ed.AsciiChar = page;
+        tools.AsciiChar = page;
         DrawPage(column, row);
         return PopUpStep::Stay;
     };

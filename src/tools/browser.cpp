@@ -10,6 +10,7 @@
 #include "tools/browserpage.h"
 #include "tools/directory.h"
 #include "tools/dirmask.h"
+#include "tools/toolmemory.h"
 #include "ui/boxes.h"
 #include "ui/errorbox.h"
 #include "ui/keyboard.h"
@@ -217,7 +218,7 @@ std::optional<MaskChoice> AskMask() {
     const Settings& s = Cfg();
     DrawFrame(MaskFrame.left, MaskFrame.top, MaskFrame.right, MaskFrame.bottom, s.DirFrameAttr);
     std::string answer =
-        InputLine("   Mask: ", MaskDefault(ed.DirectoryMask), MaskColumn, MaskRow, NameLength, s.DirTextAttr);
+        InputLine("   Mask: ", MaskDefault(tools.DirectoryMask), MaskColumn, MaskRow, NameLength, s.DirTextAttr);
     if (IsEscText(answer)) return std::nullopt;
     return ChooseMask(answer);
 }
@@ -254,8 +255,8 @@ std::string Browse(const MaskChoice& mask, size_t capacity) {
     WriteAt(NoticeColumn, MaskRow, s.DirTextAttr, "Sorting...  ");
     std::sort(table, table + count,
               [](const DirEntry& a, const DirEntry& b) { return std::memcmp(a.name, b.name, NameField) < 0; });
-    ShowStatusRows(ed.DirectoryMask);
-    Browser browser(table, FirstPage(count, s.DirColumns, s.DirRows), mask.prefix, ed.DirectoryMask);
+    ShowStatusRows(tools.DirectoryMask);
+    Browser browser(table, FirstPage(count, s.DirColumns, s.DirRows), mask.prefix, tools.DirectoryMask);
     RunPopUp(browser.Area(), [&] { browser.Open(); }, [&](int key) { return browser.OnKey(key); });
     tk.Heap->Free(table, bytes);
     return browser.Result();
@@ -268,7 +269,7 @@ std::string DirectoryBrowser() {
     std::optional<MaskChoice> mask = AskMask();
     std::string result;
     if (mask) {
-        ed.DirectoryMask = mask->stored;
+        tools.DirectoryMask = mask->stored;
         result = Browse(*mask, capacity);
     }
     SetCursorKind(CursorLine);

@@ -1,8 +1,8 @@
 #include "tools/commands.h"
 
-#include "core/editor.h"
 #include "core/window.h"
 #include "tools/commandline.h"
+#include "tools/toolmemory.h"
 #include "ui/errorbox.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
@@ -48,8 +48,8 @@ int RunCommand(const std::string& line) {
 }
 
 void DosCommand() {
-    ed.LastCommand = InputLine("Cmd: ", ed.LastCommand, 1, MessageLine, CommandWidth, Cfg().MessageAttr);
-    int error = RunCommand(ed.LastCommand);
+    tools.LastCommand = InputLine("Cmd: ", tools.LastCommand, 1, MessageLine, CommandWidth, Cfg().MessageAttr);
+    int error = RunCommand(tools.LastCommand);
     if (error != 0) {
         ErrorBox(StartFailureText(error));
         return;

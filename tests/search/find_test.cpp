@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "search/search_fixture.h"
+#include "search/searchmemory.h"
 
 namespace morvane {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(FindTest, PlacesTheHitOnTheFirstOrSecondRow) {
         Open(c.lines);
         Keys(c.keys);
         EXPECT_EQ(Now(), c.expected) << c.name;
-        EXPECT_EQ(ed.FindOptions.find('G'), std::string::npos) << c.name;
+        EXPECT_EQ(search.FindOptions.find('G'), std::string::npos) << c.name;
         EXPECT_TRUE(MessageLineAtRest()) << c.name;
     }
 }
@@ -128,7 +129,7 @@ TEST_F(FindTest, FoldsCaseAndHonoursTheWildcard) {
 TEST_F(FindTest, EscAtTheOptionsFoldsAndStartsAtTheCursor) {
     Open({"ABC abc"});
     Keys("<F7> F abc <Enter> <Esc>");
-    EXPECT_EQ(ed.FindOptions, "\x1b");
+    EXPECT_EQ(search.FindOptions, "\x1b");
     EXPECT_EQ(Now(), (Where{1, 7, 1, 1, 1}));
 }
 
@@ -239,7 +240,7 @@ TEST_F(FindTest, TellsWhatItIsDoing) {
     Keys("<F7> F abc <Enter> <Enter>");
     EXPECT_EQ(FindOccurrence(SearchMode::Again), SearchOutcome::Found);
     EXPECT_EQ(Row(24).substr(0, 28), "Searching... Found!         ");
-    ed.FindOptions = "A";
+    search.FindOptions = "A";
     EXPECT_EQ(FindOccurrence(SearchMode::Again), SearchOutcome::Found);
     EXPECT_EQ(Row(24).substr(0, 28), "Searching...                ") << "option A keeps quiet";
 }

@@ -49,7 +49,7 @@ class LoggedSession {
 public:
     explicit LoggedSession(std::vector<std::string> arguments = {"NOTES.TXT"})
         : session(arguments), pc(arguments) {
-        ResetEditor(pc);
+        ResetAllState(pc);
     }
     std::optional<int> Run(const std::string& keys = "") {
         pc.AddKeys(keys);

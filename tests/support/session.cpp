@@ -7,6 +7,8 @@
 #include "core/config.h"
 #include "core/linestore.h"
 #include "app/startup.h"
+#include "search/searchmemory.h"
+#include "tools/toolmemory.h"
 #include "support/text.h"
 
 namespace morvane::testing {
@@ -16,11 +18,11 @@ namespace fs = std::filesystem;
 Session::Session(std::vector<std::string> arguments)
     : pc(arguments), fileName_(arguments.empty() ? "" : arguments.front()) {
     ProgramConfigArea() = DefaultConfigArea();
-    ResetEditor(pc);
+    ResetAllState(pc);
 }
 
 Session::~Session() {
-    ResetEditor(pc);
+    ResetAllState(pc);
     ProgramConfigArea() = DefaultConfigArea();
 }
 
@@ -77,6 +79,12 @@ LineRecord* LineNumbered(int n) {
 
 std::string LineText(const LineRecord* line) {
     return std::string(reinterpret_cast<const char*>(line->characters), line->length);
+}
+
+void ResetAllState(Platform& platform) {
+    ResetEditor(platform);
+    ResetSearchMemory();
+    ResetToolMemory();
 }
 
 }  // namespace morvane::testing

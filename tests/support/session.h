@@ -45,6 +45,10 @@ private:
     bool started_ = false;
 };
 
+// A fresh editor, toolkit, search memory and tool memory on this platform, as
+// before start-up.
+void ResetAllState(Platform& platform);
+
 // Text of a line record.
 std::string LineText(const LineRecord* line);
 

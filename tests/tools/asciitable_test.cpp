@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/popup_fixture.h"
+#include "tools/toolmemory.h"
 
 namespace morvane {
 namespace {
@@ -58,7 +59,7 @@ class AsciiPageTest : public testing::ToolTest, public ::testing::WithParamInter
 TEST_P(AsciiPageTest, ShowsThePageItTurnedTo) {
     const PageCase& c = GetParam();
     Keys("<C-F1> " + c.keys);
-    EXPECT_EQ(ed.AsciiChar, c.page);
+    EXPECT_EQ(tools.AsciiChar, c.page);
     EXPECT_EQ(Text(59, 3, 20), c.heading);
     EXPECT_EQ(Text(59, 5, 20), c.firstRow);
     EXPECT_EQ(Text(59, 12, 20), c.lastRow);
@@ -132,7 +133,7 @@ TEST_P(AsciiCloseTest, AnyOtherKeyClosesAndLeavesScreenAndCursorAsBefore) {
     for (bool insert : {true, false}) {
         SCOPED_TRACE(insert ? "insert" : "overwrite");
         if (!insert) Keys("<Ins>");
-        ed.AsciiChar = 1;
+        tools.AsciiChar = 1;
         Keys("<C-F1> <Down> <Down> <Esc>");
         ScreenCells before = Screen();
         CursorScanLines shape = Pc().GetCursorScanLines();
@@ -140,9 +141,9 @@ TEST_P(AsciiCloseTest, AnyOtherKeyClosesAndLeavesScreenAndCursorAsBefore) {
         EXPECT_TRUE(Screen() == before) << Differences(Screen(), before);
         EXPECT_EQ(Pc().GetCursorScanLines(), shape);
         EXPECT_EQ(tk.SaveStack.depth, 0);
-        EXPECT_EQ(ed.AsciiChar, 3);
+        EXPECT_EQ(tools.AsciiChar, 3);
         Keys("<Down>");
-        EXPECT_EQ(ed.AsciiChar, 3) << "the next key is the editor's";
+        EXPECT_EQ(tools.AsciiChar, 3) << "the next key is the editor's";
         EXPECT_EQ(ed.Buf.CurLine->number, 2);
         Keys("<Up>");
     }
@@ -163,7 +164,7 @@ TEST_F(AsciiTableTest, ReopensOnItsLastPageFromEveryPlaceThatOpensIt) {
         SCOPED_TRACE(name);
         Open({"text"});
         Keys("<C-F1> <Up> <Up> <Up> <Up> <Up> <Esc>");
-        ASSERT_EQ(ed.AsciiChar, 14);
+        ASSERT_EQ(tools.AsciiChar, 14);
         Keys(keys);
         EXPECT_EQ(Text(59, 5, 20), WithByte(WithByte("176 B0  ", 176, " 184 B8  "), 184, " "));
     }
@@ -178,7 +179,7 @@ TEST_F(AsciiTableTest, RefusedByAFullSaveStackDrawsNothingAndReadsNoKey) {
     EXPECT_TRUE(Screen() == before) << Differences(Screen(), before);
     EXPECT_EQ(Pc().GetCursorScanLines(), shape);
     EXPECT_EQ(Pc().PendingKeys(), 1u);
-    EXPECT_EQ(ed.AsciiChar, 1);
+    EXPECT_EQ(tools.AsciiChar, 1);
     ASSERT_NE(Pc().Showing(1, MessageLine, " Max screen save depth reached! "), nullptr);
 }
 

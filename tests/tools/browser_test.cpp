@@ -12,6 +12,7 @@
 #include <ostream>
 
 #include "tools/browser_fixture.h"
+#include "tools/toolmemory.h"
 #include "ui/popup.h"
 
 namespace morvane {
@@ -177,7 +178,7 @@ TEST_F(BrowserTest, EmptyMaskListsEveryFileAndOffersNoDefault) {
     EXPECT_EQ(Cell(19, 5), "README");
     EXPECT_EQ(Cell(34, 5), "x.y.z");
     ASSERT_EQ(s.Run("<Esc> <C-D>"), std::nullopt);
-    EXPECT_EQ(ed.DirectoryMask, "????????.???");
+    EXPECT_EQ(tools.DirectoryMask, "????????.???");
     EXPECT_EQ(s.pc.Text(22, 4, 37), "   Mask: " + std::string(28, ' '));
 }
 

@@ -1,0 +1,9 @@
+#include "tools/toolmemory.h"
+
+namespace morvane {
+
+ToolMemory tools;
+
+void ResetToolMemory() { tools = ToolMemory{}; }
+
+}  // namespace morvane
