@@ -1,21 +1,15 @@
 #include "search/options.h"
 
 #include "core/editor.h"
-#include "ui/help.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
-#include "ui/screen.h"
+#include "ui/optionprompt.h"
 
 namespace morvane {
 
 namespace {
 
 constexpr int FindReplaceHelpPage = 2;
-
-int AskKey(const std::string& prompt) {
-    WriteAt(1, MessageLine, Cfg().MessageAttr, prompt);
-    return ReadKeyCode();
-}
 
 }  // namespace
 
@@ -24,12 +18,7 @@ bool HasOption(char letter) { return ed.FindOptions.find(letter) != std::string:
 void DropOption(char letter) { std::erase(ed.FindOptions, letter); }
 
 SearchMode ChooseSearchMode(const std::string& prompt, char firstLetter) {
-    int key = AskKey(prompt);
-    while (key == Key::F1) {
-        ShowHelp(FindReplaceHelpPage);
-        key = AskKey(prompt);
-    }
-    char letter = KeyLetter(key);
+    char letter = KeyLetter(AskOption(prompt, FindReplaceHelpPage));
     if (letter != firstLetter && letter != 'N' && letter != 'P') return SearchMode::Cancelled;
     ed.SearchForward = letter != 'P';
     return letter == firstLetter ? SearchMode::AskTexts : SearchMode::Again;

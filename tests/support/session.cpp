@@ -15,13 +15,13 @@ namespace fs = std::filesystem;
 
 Session::Session(std::vector<std::string> arguments)
     : pc(arguments), fileName_(arguments.empty() ? "" : arguments.front()) {
-    ProgramConfigArea() = DefaultConfigArea();
+    ProgramConfigArea() = ConfigAreaAtStart();
     ResetEditor(pc);
 }
 
 Session::~Session() {
     ResetEditor(pc);
-    ProgramConfigArea() = DefaultConfigArea();
+    ProgramConfigArea() = ConfigAreaAtStart();
 }
 
 std::optional<int> Session::Run(const std::string& keys) {
