@@ -93,7 +93,8 @@ void Delete() {
 }
 
 void Print() {
-    if (ed.Buf.BlockMarked && WhereBlockIs() == BlockPlace::Active) PrintLines(ed.Block.StartLine, ed.Block.EndLine);
+    if (ed.Buf.BlockMarked && WhereBlockIs() == BlockPlace::Active)
+        PrintLines(ed.Block.StartLine, ed.Block.EndLine);
 }
 
 // Arrow after arrow shifts the block again; the first other key ends it unread.

@@ -66,8 +66,7 @@ struct Toolkit {
     std::unique_ptr<WorkSpace> Heap;  // the heap: line records and the pop-ups' screen copies
     Settings settings{};           // the working settings
     std::string ReleaseText;       // "Release ...", copied from the configuration area by the editor
-    // A hook, not data: the resting look depends on buffers and modes the toolkit knows nothing of.
-    RestingState Resting;
+    RestingState Resting;          // a hook: the resting look comes from buffers the toolkit knows nothing of
     CursorScanLines SavedCursorShape{};  // the user's cursor, put back on leaving
     ScreenSaveStack SaveStack;           // the open pop-ups, at most three
     void* ReserveBlock = nullptr;  // held back for the first pop-up while none is open
