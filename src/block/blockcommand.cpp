@@ -7,26 +7,21 @@
 #include "block/deleting.h"
 #include "block/marking.h"
 #include "block/shifting.h"
+#include "core/editor.h"
 #include "core/linestore.h"
 #include "core/window.h"
-#include "ui/help.h"
+#include "tools/printing.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
+#include "ui/optionprompt.h"
 #include "ui/screen.h"
 
 namespace morvane {
-
-BlockUtilities BlockTools;
 
 namespace {
 
 constexpr int BlockHelpPage = 3;
 const std::string Prompt = "Option (S,E,C,M,D,P,F1):    ";
-
-int AskKey() {
-    WriteAt(1, MessageLine, Cfg().MessageAttr, Prompt);
-    return ReadKeyCode();
-}
 
 void Copy() {
     if (!BlockMarkedAnywhere() || CursorInBlock()) return;
@@ -98,8 +93,8 @@ void Delete() {
 }
 
 void Print() {
-    if (ed.Buf.BlockMarked && WhereBlockIs() == BlockPlace::Active && BlockTools.PrintLines)
-        BlockTools.PrintLines(ed.Block.StartLine, ed.Block.EndLine);
+    if (ed.Buf.BlockMarked && WhereBlockIs() == BlockPlace::Active)
+        PrintLines(ed.Block.StartLine, ed.Block.EndLine);
 }
 
 // Arrow after arrow shifts the block again; the first other key ends it unread.
@@ -117,11 +112,7 @@ void Shift(int key) {
 
 void BlockCommand() {
     CompleteNumbering();
-    int key = AskKey();
-    while (key == Key::F1) {
-        ShowHelp(BlockHelpPage);
-        key = AskKey();
-    }
+    int key = AskOption(Prompt, BlockHelpPage);
     if (key == Key::Left || key == Key::Right) {
         Shift(key);
     } else {

@@ -11,6 +11,8 @@
 #include "files/linereading.h"
 #include "files/readahead.h"
 #include "files/saving.h"
+#include "tools/directory.h"
+#include "tools/leave.h"
 #include "ui/errorbox.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
@@ -18,8 +20,6 @@
 #include "ui/popup.h"
 
 namespace morvane {
-
-LoadingUtilities LoadUtilities;
 
 namespace {
 
@@ -42,14 +42,14 @@ bool AskFileName(const std::string& remembered) {
         if (IsEscText(input)) {
             // Only the prompt before any file is loaded leaves; F5 has moved the
             // first file aside, so its name is not a sign of that.
-            if (!ed.Buf.TopLine && !ed.SecBuf.TopLine) LoadUtilities.LeaveEditor();
+            if (!ed.Buf.TopLine && !ed.SecBuf.TopLine) LeaveEditor();
             ed.Buf.FileName = remembered;
             RefreshScreen(ScreenPart::Status);
             return false;
         }
         if (input.empty()) {
             if (SaveScreen(1, 1, ScreenColumns, ScreenRows)) {
-                ed.Buf.FileName = LoadUtilities.DirectoryBrowser();
+                ed.Buf.FileName = DirectoryBrowser();
                 RestoreScreen();
                 if (!ed.Buf.FileName.empty()) return true;
             }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/linestore.h"
 #include "support/chains.h"
 #include "support/session.h"

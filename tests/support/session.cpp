@@ -17,13 +17,13 @@ namespace fs = std::filesystem;
 
 Session::Session(std::vector<std::string> arguments)
     : pc(arguments), fileName_(arguments.empty() ? "" : arguments.front()) {
-    ProgramConfigArea() = DefaultConfigArea();
+    ProgramConfigArea() = ConfigAreaAtStart();
     ResetAllState(pc);
 }
 
 Session::~Session() {
     ResetAllState(pc);
-    ProgramConfigArea() = DefaultConfigArea();
+    ProgramConfigArea() = ConfigAreaAtStart();
 }
 
 std::optional<int> Session::Run(const std::string& keys) {
