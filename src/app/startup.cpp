@@ -8,6 +8,7 @@
 #include "block/blockcommand.h"
 #include "byteedit/byteeditor.h"
 #include "core/editor.h"
+#include "core/lineroom.h"
 #include "core/linestore.h"
 #include "core/window.h"
 #include "files/loading.h"
