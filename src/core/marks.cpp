@@ -121,11 +121,17 @@ void LinesDeleted(LineRecord* first, LineRecord* last) {
     BlockMarks& b = ed.Block;
     bool start = false, end = false;
     std::array<bool, MostCarried> gone{};
-    // One walk over the run finds every place on it.
-    for (const LineRecord* l = first; l; l = l->next) {
-        start |= l == b.StartLine;
-        end |= l == b.EndLine;
-        for (int i = 0; i < carried.count; ++i) gone[static_cast<size_t>(i)] |= l == carried.points[static_cast<size_t>(i)]->line;
+    // One walk over the run finds every place on it, and ends when all are found.
+    int sought = (b.StartLine != nullptr) + (b.EndLine != nullptr) + carried.count;
+    for (const LineRecord* l = first; l && sought > 0; l = l->next) {
+        auto found = [&](bool& flag, const LineRecord* at) {
+            if (flag || l != at) return;
+            flag = true;
+            --sought;
+        };
+        found(start, b.StartLine);
+        found(end, b.EndLine);
+        for (size_t i = 0; i < static_cast<size_t>(carried.count); ++i) found(gone[i], carried.points[i]->line);
         if (l == last) break;
     }
     LineRecord* survivor = last->next ? last->next : first->prev ? first->prev : first;
