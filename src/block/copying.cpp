@@ -70,7 +70,7 @@ void SetMarks(TextPoint start, TextPoint end) {
     b.EndColumn = end.column;
 }
 
-// The cursor's line as long as the text before column col, padded with blanks.
+// The length of line once it is padded with blanks up to the column before col.
 int LengthTo(const LineRecord* line, int col) { return std::max<int>(line->length, col - 1); }
 
 bool CopyWithinLine(LineRecord* d, int col) {

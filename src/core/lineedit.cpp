@@ -75,7 +75,7 @@ void ReplaceChars(LineRecord* line, int column, int count, std::string_view text
 
 void ReplaceChars(LineRecord* line, int column, int count, std::string_view text, LineRecord* spill,
                   MarkUpkeep upkeep) {
-    count = std::clamp(count, 0, line->length - column + 1);
+    count = std::max(0, std::min(count, line->length - column + 1));
     int size = static_cast<int>(text.size());
     int after = line->length - (column - 1 + count);
     int total = column - 1 + size + after;

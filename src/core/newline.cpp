@@ -99,7 +99,8 @@ void SplitWithIndent() {
 
 bool SplitLine(SplitMode mode) {
     if (!CanAllocateLine(NoRoomNotice::FunctionTerminated)) return false;
-    Split(mode, mode == SplitMode::BreakLine ? IndentFor(ed.Buf.CurLine, CursorColumn()) : Indentation{0, 1, MarkUpkeep::Follow});
+    Indentation none{0, 1, MarkUpkeep::Follow};
+    Split(mode, mode == SplitMode::BreakLine ? IndentFor(ed.Buf.CurLine, CursorColumn()) : none);
     return true;
 }
 

@@ -58,8 +58,9 @@ const std::string X75(75, 'x');
 INSTANTIATE_TEST_SUITE_P(
     Edits, CarriedPointsTest,
     ::testing::Values(
-        CarriedCase{"BlanksBeforeItPushIt", {1, 5}, [](const Records& l) { InsertBlanks(l[1], 5, 2, MarkUpkeep::Follow); },
-                    {1, 7}, {"abcd  efghij", "klmnopqrst", "uvwxyz", ""}},
+        CarriedCase{"BlanksBeforeItPushIt", {1, 5},
+                    [](const Records& l) { InsertBlanks(l[1], 5, 2, MarkUpkeep::Follow); }, {1, 7},
+                    {"abcd  efghij", "klmnopqrst", "uvwxyz", ""}},
         CarriedCase{"BlanksThatKeepTheMarksLeaveIt", {1, 5},
                     [](const Records& l) { InsertBlanks(l[1], 5, 2, MarkUpkeep::Stay); }, {1, 5},
                     {"abcd  efghij", "klmnopqrst", "uvwxyz", ""}},
