@@ -7,6 +7,7 @@
 #include "core/config.h"
 #include "app/dispatch.h"
 #include "core/editor.h"
+#include "core/lineroom.h"
 #include "core/linestore.h"
 #include "core/window.h"
 #include "files/loading.h"

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/lineroom.h"
 #include "core/linestore.h"
 #include "core/marks.h"
 #include "core/screenmodes.h"
