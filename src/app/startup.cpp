@@ -10,6 +10,7 @@
 #include "core/editor.h"
 #include "core/linestore.h"
 #include "core/window.h"
+#include "files/filestate.h"
 #include "files/loading.h"
 #include "tools/leave.h"
 #include "tools/asciitable.h"
@@ -142,7 +143,7 @@ void StartEditor() {
     ClearBlockMarks();
     ed.SecBuf.BlockMarked = false;
     ed.WindowLock = false;
-    ed.FirstLoad = true;
+    io.FirstLoad = true;
     if (!CanAllocateLine(NoRoomNotice::FunctionTerminated)) NoMemoryAtStart();
     LoadFile();
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/linestore.h"
+#include "platform/textfile.h"
 #include "support/limits.h"
 #include "support/screen_log.h"
 #include "support/session.h"

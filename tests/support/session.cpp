@@ -6,6 +6,7 @@
 
 #include "core/config.h"
 #include "core/linestore.h"
+#include "files/filestate.h"
 #include "app/startup.h"
 #include "support/text.h"
 
@@ -17,10 +18,12 @@ Session::Session(std::vector<std::string> arguments)
     : pc(arguments), fileName_(arguments.empty() ? "" : arguments.front()) {
     ProgramConfigArea() = DefaultConfigArea();
     ResetEditor(pc);
+    ResetFileState();
 }
 
 Session::~Session() {
     ResetEditor(pc);
+    ResetFileState();
     ProgramConfigArea() = DefaultConfigArea();
 }
 
