@@ -114,13 +114,13 @@ struct TextFile::Impl {
     std::string temporary;  // and where it is written meanwhile
     bool writeFailed = false;
     std::unique_ptr<uint8_t[]> buffer{new uint8_t[ChunkSize]};
-    static constexpr const TextFormat& format = DosText;  // the one format so far
+    static constexpr const TextFormat& format = DosText;  // lines are read and written in it, in every file
     uint8_t side[LinePiece];  // a line that crosses a refill of the buffer
     size_t pos = 0;  // next byte to read
     size_t end = 0;  // bytes held (read ahead, or waiting to be written)
     bool drained = false;  // read() reported the end or a failure
     IOResult readFailure = IOResult::Ok;  // a failed read ahead, reported with the next line
-    IOResult result = IOResult::Ok;
+    IOResult result = IOResult::Ok;  // the first failure since the last TakeResult
 
     // The first failure stays pending until it is taken.
     void Fail(IOResult code) {

@@ -39,6 +39,7 @@ struct TextFormat {
     constexpr bool EndsFile(uint8_t byte) const { return fileEnd == byte; }
     constexpr bool Follows(uint8_t byte) const { return follower == byte; }
 
+    // A written line ends with the whole line end.
     constexpr LineEndBytes Written() const {
         return follower ? LineEndBytes{{lineEnd, *follower}, 2} : LineEndBytes{{lineEnd, 0}, 1};
     }
