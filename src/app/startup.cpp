@@ -10,6 +10,7 @@
 #include "core/lineroom.h"
 #include "core/linestore.h"
 #include "core/window.h"
+#include "files/filestate.h"
 #include "files/loading.h"
 #include "search/searchmemory.h"
 #include "tools/leave.h"
@@ -88,7 +89,7 @@ void StartEditor() {
     ClearBlockMarks();
     ed.SecBuf.BlockMarked = false;
     ed.WindowLock = false;
-    ed.FirstLoad = true;
+    io.FirstLoad = true;
     if (!CanAllocateLine(NoRoomNotice::FunctionTerminated)) NoMemoryAtStart();
     LoadFile();
 }

@@ -8,6 +8,7 @@
 #include "core/screenmodes.h"
 #include "core/window.h"
 #include "files/filenames.h"
+#include "files/filestate.h"
 #include "files/ioerrors.h"
 #include "files/linereading.h"
 #include "files/readahead.h"
@@ -32,8 +33,8 @@ bool AskFileName(const std::string& remembered) {
     for (;;) {
         ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, Cfg().MessageAttr);
         std::string input;
-        if (ed.FirstLoad && !Pc().Arguments().empty()) {
-            ed.FirstLoad = false;
+        if (io.FirstLoad && !Pc().Arguments().empty()) {
+            io.FirstLoad = false;
             input = Pc().Arguments()[0];
         } else {
             input = InputLine("Enter Filename: ", "", 1, MessageLine, NameLength, Cfg().MessageAttr,
@@ -82,9 +83,9 @@ LineRecord* ReadTextFile() {
     ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, attr);
     WriteAt(1, MessageLine, static_cast<uint8_t>(attr | 0x80), ed.Buf.FileName);
     WriteAt(20, KeyBar, static_cast<uint8_t>(attr | 0x80), "Loading file...             ");
-    TextFile& file = ed.File;
+    TextFile& file = io.File;
     file.Reset();
-    bool opened = file.TakeResult() == 0;
+    bool opened = file.TakeResult() == IOResult::Ok;
     std::optional<ChainTaken> ahead = TakeReadAhead(opened ? file.PositionalStamp() : std::nullopt);
     LineRecord* first = ahead ? ahead->first : NewLineRecord();
     ReadOutcome outcome = ahead ? ahead->outcome : ReadOutcome{first};
@@ -134,10 +135,10 @@ bool LoadFile() {
         FreeChain(ChainStart::AtFirstLine, ed.Buf.TopLine, ed.Buf.LastLine);
         ed.Buf.TopLine = ed.Buf.CurLine = ed.Buf.LastLine = nullptr;
     }
-    ed.FirstLoad = false;
+    io.FirstLoad = false;
     ed.Buf.FileName = Padded(ed.Buf.FileName, NameLength);
     ScrollRect(1, MessageLine, StatusColumn::ModeText - 1, MessageLine, 0, Cfg().MessageAttr);
-    ed.File.Assign(TrimmedName(ed.Buf.FileName));
+    io.File.Assign(TrimmedName(ed.Buf.FileName));
     CheckIO(IOMode::Fatal);
     ed.Buf.BackupName = DeriveBackupName(ed.Buf.FileName);
     SetHOffset(1);

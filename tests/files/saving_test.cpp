@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/linestore.h"
+#include "platform/textfile.h"
 #include "support/limits.h"
 #include "support/screen_log.h"
 #include "support/session.h"

@@ -6,6 +6,7 @@
 
 #include "core/config.h"
 #include "core/linestore.h"
+#include "files/filestate.h"
 #include "app/startup.h"
 #include "search/searchmemory.h"
 #include "tools/toolmemory.h"
@@ -83,6 +84,7 @@ std::string LineText(const LineRecord* line) {
 
 void ResetAllState(Platform& platform) {
     ResetEditor(platform);
+    ResetFileState();
     ResetSearchMemory();
     ResetToolMemory();
 }
