@@ -29,16 +29,17 @@ void Bind(const std::string& name) {
 bool Succeeded() { return io.File.TakeResult() == IOResult::Ok; }
 
 // The name at "Save file: ", judged as at loading (the file's own name passes
-// as it stands); nothing after Esc. A refused name is offered again.
+// as it stands, unless it begins with Esc); nothing after Esc. A refused name
+// is offered again.
 std::optional<std::string> AskSaveName() {
     std::string own = TrimmedName(ed.Buf.FileName);
     std::string offered = own;
     for (;;) {
-        std::string answer = InputLine("Save file: ", offered, 1, MessageLine, NameLength, Cfg().MessageAttr,
-                                       FieldCharacters::AnyGlyph)
-                                 .substr(0, NameLength);
-        if (IsEscText(answer)) return std::nullopt;
-        if (answer == own || CheckFileName(answer)) return answer;
+        FieldAnswer field = AskField("Save file: ", offered, 1, MessageLine, NameLength, Cfg().MessageAttr,
+                                     FieldCharacters::AnyGlyph);
+        if (field.cancelled) return std::nullopt;
+        std::string answer = field.text.substr(0, NameLength);
+        if (!IsEscText(answer) && (answer == own || CheckFileName(answer))) return answer;
         ShowMessage(Cfg().MessageAttr, "Invalid file name!" + std::string(28, ' '), AfterMessage::KeepText, Sound::Alarm);
         offered = answer;
     }
@@ -197,7 +198,7 @@ void DiskErrorRecovery(const SaveTarget& target) {
     io.File.TakeResult();
     if (RestoreWanted(ending)) {
         if (!target.OwnBackupName) {  // there the file was never touched
-            io.File.Erase();
+            io.File.EraseWritten();
             CheckIO(IOMode::Tolerant);
             PutBackupBack(target);
         }

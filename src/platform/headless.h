@@ -25,6 +25,9 @@ public:
     void AddKeys(const std::string& script);
     void AddKey(KeyStroke key) { keys_.push_back(key); }
     size_t PendingKeys() const { return keys_.size(); }
+    // Once the keys have run out, this ending signal comes instead of
+    // KeyScriptEnded: the rescue runs and the program ends with 128 + signal.
+    void EndWhenKeysRunOut(int signal) { endingSignal_ = signal; }
     void SetEnvironment(const std::string& name, const std::string& value) { env_[name] = value; }
     void SetMonochrome(bool on) { monochrome_ = on; }
     // Programs are not run: each call is recorded and answered with the start
@@ -71,6 +74,7 @@ public:
 private:
     [[noreturn]] void EndProgram(int status) override;
     std::deque<KeyStroke> keys_;
+    int endingSignal_ = 0;  // comes when the keys run out; 0 for none
     std::map<std::string, std::string> env_;
     std::vector<ToneRecord> tones_;
     std::vector<int> delays_;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -111,6 +112,11 @@ public:
     // is the editor's again, to be drawn whole.
     virtual void ContinueAfterProgram(const std::string& prompt) = 0;
 
+    // --- an end from outside: an ending signal, or the terminal gone ---
+    // Run once, from the main flow, before the editor ends that way; it keeps
+    // the unsaved text and asks nothing.
+    void SetRescue(std::function<void()> rescue) { rescue_ = std::move(rescue); }
+
     // --- directories and memory of the system ---
     bool ListFiles(const std::string& directory, const FileWanted& wanted, const FileTaker& take) const {
         return ListHostFiles(directory, wanted, take);
@@ -125,6 +131,9 @@ protected:
     // Ends the program with this status; never returns (the headless platform throws).
     virtual void EndProgram(int status) = 0;
 
+    // The rescue, the first time only.
+    void Rescue();
+
     explicit Platform(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
     ScreenCells cells_{};
     uint8_t startupAttr_ = 0x07;
@@ -132,6 +141,7 @@ protected:
 private:
     void ConsoleScrollUp();
     std::vector<std::string> arguments_;
+    std::function<void()> rescue_;
     int cursorColumn_ = 1;
     int cursorRow_ = 1;
     CursorScanLines cursorShape_{};

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/endingsignals.h"
 #include "platform/spawnattributes.h"
 
 extern char** environ;
@@ -64,7 +65,8 @@ int SpawnAndWait(const ProgramCall& call) {
     int error = posix_spawn(&child, call.program.c_str(), nullptr, attributes.get(), argv.data(), environ);
     if (error != 0) return error;
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    // An ending signal stops the wait: the editor is to end, the program may go on.
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR && !NotedEnding()) {
     }
     return 0;
 }

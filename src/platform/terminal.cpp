@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/deviceprinter.h"
+#include "platform/endingsignals.h"
 
 namespace morvane {
 namespace {
@@ -63,6 +64,7 @@ TerminalPlatform::TerminalPlatform(std::vector<std::string> arguments)
 KeyStroke TerminalPlatform::ReadKey() {
     belled_ = false;
     for (;;) {
+        EndIfSignalled();
         Flush();
         if (!peeked_.empty()) {
             KeyStroke key = peeked_.front();
@@ -140,6 +142,7 @@ int TerminalPlatform::RunProgram(const ProgramCall& call, const std::string& ban
     handedOver_ = true;
     Send("\x1b[H\x1b[2J" + banner + "\r\n");
     int error = SpawnAndWait(call);
+    EndIfSignalled();
     modes_.ReclaimForeground();
     if (error != 0) TakeTerminalBack();
     return error;
@@ -231,8 +234,7 @@ bool TerminalPlatform::ReadInput() {
         return true;
     }
     if (count < 0 && (errno == EINTR || errno == EAGAIN)) return false;
-    std::raise(SIGHUP);
-    Exit(1);
+    EndFromOutside(SIGHUP);
 }
 
 void TerminalPlatform::ReadAvailableInput() {
@@ -257,8 +259,24 @@ void TerminalPlatform::Sleep(int milliseconds) {
     for (;;) {
         auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return;
-        if (WaitFor(false, static_cast<int>(left)) == Wait::Event) Flush();
+        if (WaitFor(false, static_cast<int>(left)) == Wait::Event) {
+            EndIfSignalled();
+            Flush();
+        }
     }
+}
+
+void TerminalPlatform::EndIfSignalled() {
+    if (int signal = NotedEnding()) EndFromOutside(signal);
+}
+
+// The text is kept first: the terminal may be gone. From a background process
+// group, putting the modes back must not stop the editor.
+void TerminalPlatform::EndFromOutside(int signal) {
+    Rescue();
+    std::signal(SIGTTOU, SIG_IGN);
+    modes_.Restore();
+    std::exit(128 + signal);
 }
 
 std::unique_ptr<Platform> MakeTerminalPlatform(std::vector<std::string> arguments) {

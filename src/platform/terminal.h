@@ -50,6 +50,10 @@ private:
     std::optional<KeyStroke> NextKey(bool idle);
     void Sleep(int milliseconds);
     void TakeTerminalBack();
+    // An ending signal has come (or the terminal is gone, SIGHUP): the rescue,
+    // the terminal put back, and exit status 128 + signal.
+    void EndIfSignalled();
+    [[noreturn]] void EndFromOutside(int signal);
 
     TerminalCapabilities caps_;
     ColourMode colours_;

@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/endingsignals.h"
+
 namespace morvane {
 namespace {
 
@@ -18,11 +20,6 @@ namespace {
 // not scroll the screen).
 const char* const EnterSequence = "\x1b[?1049h\x1b[?2004h\x1b[?7l";
 
-// The signals whose default action ends the program, crashes and real-time
-// signals apart; SIGPIPE is ignored instead.
-constexpr int TerminatingSignals[] = {SIGTERM, SIGHUP,  SIGINT,    SIGQUIT,  SIGUSR1, SIGUSR2,
-                                      SIGALRM, SIGVTALRM, SIGPROF, SIGIO,    SIGPWR,  SIGSTKFLT,
-                                      SIGXCPU, SIGXFSZ, SIGTRAP,   SIGSYS};
 constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 // Everything a signal handler needs, prepared beforehand: the handlers may
@@ -69,6 +66,12 @@ void OnResize(int) {
     Wake();
 }
 
+// The main flow keeps the unsaved text and ends: nothing more is safe here.
+void OnEnding(int signal) {
+    NoteEnding(signal);
+    Wake();
+}
+
 void OnContinue(int) {
     tty.continued = 1;
     Wake();
@@ -98,15 +101,13 @@ bool IsFault(int signal, const siginfo_t* info) {
     return signal != SIGABRT && info != nullptr && info->si_code > 0;
 }
 
-// Put the terminal back and end as the signal would have ended the program
+// Put the terminal back and end as the crash would have ended the program
 // without us. A real fault returns and repeats under the previous action, so
 // that its handler (a sanitizer's, say) still sees the fault itself.
-void OnEnd(int signal, siginfo_t* info, void*) {
+void OnCrash(int signal, siginfo_t* info, void*) {
     RestoreTerminal();
     sigaction(signal, &tty.previous[signal], nullptr);
-    bool fault = IsFault(signal, info);
-    for (int crash : CrashSignals)
-        if (crash == signal && fault) return;
+    if (IsFault(signal, info)) return;
     raise(signal);
 }
 
@@ -118,16 +119,23 @@ void Install(int signal, void (*handler)(int)) {
     if (sigaction(signal, &action, &tty.previous[signal]) == 0) tty.installed[signal] = true;
 }
 
-void InstallEnd(int signal, bool keepIgnored) {
-    struct sigaction action {};
-    action.sa_sigaction = OnEnd;
-    action.sa_flags = SA_SIGINFO | SA_NODEFER | SA_ONSTACK;
+// Not restarted: a wait for a program comes back at once, to be ended.
+void InstallEnding(int signal) {
+    struct sigaction action {}, previous {};
+    action.sa_handler = OnEnding;
     sigemptyset(&action.sa_mask);
-    struct sigaction previous {};
     sigaction(signal, nullptr, &previous);
-    if (keepIgnored && previous.sa_handler == SIG_IGN) return;
+    if (previous.sa_handler == SIG_IGN) return;
     tty.previous[signal] = previous;
     if (sigaction(signal, &action, nullptr) == 0) tty.installed[signal] = true;
+}
+
+void InstallCrash(int signal) {
+    struct sigaction action {};
+    action.sa_sigaction = OnCrash;
+    action.sa_flags = SA_SIGINFO | SA_NODEFER | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    if (sigaction(signal, &action, &tty.previous[signal]) == 0) tty.installed[signal] = true;
 }
 
 // A crash from a stack overflow has no stack left for its handler.
@@ -143,9 +151,8 @@ void ProvideSignalStack() {
 
 void InstallHandlers() {
     ProvideSignalStack();
-    for (int signal : TerminatingSignals) InstallEnd(signal, true);
-    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) InstallEnd(signal, true);
-    for (int signal : CrashSignals) InstallEnd(signal, false);
+    for (int signal : EndingSignals()) InstallEnding(signal);
+    for (int signal : CrashSignals) InstallCrash(signal);
     // A printer or a command pipe that goes away is a failed write, not the end.
     Install(SIGPIPE, SIG_IGN);
     Install(SIGWINCH, OnResize);

@@ -32,6 +32,11 @@ bool IsRegular(const std::string& path) {
     return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool IsLink(const std::string& path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 // Another kind of entry under the name: a directory, FIFO, socket or device.
 bool IsOtherKind(const std::string& path) {
     struct stat info;
@@ -112,6 +117,7 @@ struct TextFile::Impl {
     Mode mode = Mode::Closed;
     std::string replaced;   // ReplaceAtClose: the file the output is to replace
     std::string temporary;  // and where it is written meanwhile
+    std::string written;    // the host path the last Rewrite wrote to, where it wrote in place
     bool writeFailed = false;
     std::unique_ptr<uint8_t[]> buffer{new uint8_t[ChunkSize]};
     static constexpr const TextFormat& format = DosText;  // lines are read and written in it, in every file
@@ -148,6 +154,14 @@ struct TextFile::Impl {
         return FinalTarget(host.path);
     }
 
+    // The host path of the bound name's own entry, a link not followed, or ""
+    // with the failure pending.
+    std::string EntryName(const std::string& dosName) {
+        HostPath host = ResolveDosPath(dosName);
+        if (host.code != IOResult::Ok) Fail(host.code);
+        return host.path;
+    }
+
     // Never blocks: a FIFO or a terminal is opened and turned away at once.
     int OpenRegular(const std::string& path, int flags, IOResult fallback) {
         int handle = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
@@ -166,10 +180,15 @@ struct TextFile::Impl {
 
     void Open(Mode wanted, const FileFacts& previous, RewriteKind kind) {
         if (mode != Mode::Closed) Close();
-        std::string path = HostName(name);
+        written.clear();
+        bool createNew = wanted == Mode::Output && kind == RewriteKind::CreateNew;
+        std::string path = createNew ? EntryName(name) : HostName(name);
         if (path.empty()) return;
         int handle = -1;
-        if (wanted == Mode::Input) {
+        if (createNew) {
+            handle = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+            if (handle < 0) FailWithErrno(IOResult::WriteError);
+        } else if (wanted == Mode::Input) {
             handle = OpenRegular(path, O_RDONLY, IOResult::ReadError);
         } else if (IsOtherKind(path)) {
             Fail(IOResult::AccessDenied);
@@ -181,7 +200,10 @@ struct TextFile::Impl {
             handle = OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC, IOResult::WriteError);
         }
         if (handle < 0) return;
-        if (wanted == Mode::Output) PassOn(handle, previous);
+        if (wanted == Mode::Output) {
+            PassOn(handle, previous);
+            if (kind != RewriteKind::ReplaceAtClose) written = path;  // else nothing is left behind to erase
+        }
         fd = handle;
         mode = wanted;
         pos = end = 0;
@@ -323,7 +345,8 @@ struct TextFile::Impl {
         HostPath host = ResolveDosPath(name);
         struct stat info;
         if (host.code != IOResult::Ok || lstat(FinalTarget(host.path).c_str(), &info) != 0) return {};
-        return FileFacts{true, S_ISREG(info.st_mode), info.st_mode & 07777u, info.st_uid, info.st_gid};
+        int64_t modified = int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec;
+        return FileFacts{true, S_ISREG(info.st_mode), info.st_mode & 07777u, info.st_uid, info.st_gid, modified};
     }
 };
 
@@ -378,12 +401,20 @@ void TextFile::Close() {
 }
 
 void TextFile::Erase() {
-    std::string path = impl_->HostName(impl_->name);
+    std::string path = impl_->EntryName(impl_->name);
     if (path.empty()) return;
-    if (IsOtherKind(path))
+    if (IsOtherKind(path) && !IsLink(path))
         impl_->Fail(IOResult::AccessDenied);
     else if (unlink(path.c_str()) != 0)
         impl_->FailWithErrno(IOResult::AccessDenied);
+}
+
+void TextFile::EraseWritten() {
+    if (impl_->written.empty()) {
+        impl_->Fail(IOResult::FileNotFound);
+        return;
+    }
+    if (unlink(impl_->written.c_str()) != 0) impl_->FailWithErrno(IOResult::AccessDenied);
 }
 
 void TextFile::Rename(const std::string& newDosName) {

@@ -5,7 +5,8 @@
 // NotOpenForOutput or WriteProtected (a read-only file system).
 // Only regular files are read or replaced: any other kind of entry (a
 // directory, FIFO, socket or device) gives AccessDenied. A symbolic link stands for its
-// target in every operation; the link itself is never moved or replaced.
+// target in reading, writing and renaming: the link itself stays. Erasing
+// removes the link itself, never its target.
 #pragma once
 
 #include <cstddef>
@@ -26,11 +27,13 @@ struct FileFacts {
     uint32_t mode = 0;     // permission bits
     uint32_t owner = 0;
     uint32_t group = 0;
+    int64_t modified = 0;  // last change of the contents, nanoseconds since the epoch
 };
 
 enum class RewriteKind {
     Truncate,        // the bound file itself is created or truncated
     ReplaceAtClose,  // written beside it; takes its place at Close only when all was written
+    CreateNew,       // only where no entry stands, not even a link: never writes over anything
 };
 
 // What tells one state of a regular file from an earlier or a later one.
@@ -64,7 +67,9 @@ public:
     void WriteLineEnd();                       // the format's whole line end
     void Flush();                              // buffered data written and made durable
     void Close();
-    void Erase();                              // the bound name, the file must be closed
+    void Erase();                              // the bound name's entry, the file must be closed
+    // The file the last Rewrite wrote, where links led it; the file must be closed.
+    void EraseWritten();
     void Rename(const std::string& newDosName);// never replaces an existing file
     IOResult TakeResult();                     // the pending result, then Ok
 

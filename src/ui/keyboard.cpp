@@ -28,6 +28,12 @@ bool Typeable(int key, FieldCharacters accepted) {
 
 std::string InputLine(const std::string& promptText, const std::string& initial, int column,
                       int row, int width, uint8_t attribute, FieldCharacters accepted) {
+    FieldAnswer answer = AskField(promptText, initial, column, row, width, attribute, accepted);
+    return answer.cancelled ? EscText : answer.text;
+}
+
+FieldAnswer AskField(const std::string& promptText, const std::string& initial, int column, int row,
+                     int width, uint8_t attribute, FieldCharacters accepted) {
     std::string prompt = promptText.substr(0, 80);
     std::string text = initial.substr(0, 80);
     int oldX = WhereX(), oldY = WhereY();
@@ -44,8 +50,8 @@ std::string InputLine(const std::string& promptText, const std::string& initial,
             GotoXY(field + static_cast<int>(text.size()), row);
             fresh = false;
         } else if (key == Key::Esc) {
-            text = EscText;
-            break;
+            GotoXY(oldX, oldY);
+            return FieldAnswer{"", true};
         } else if (Typeable(key, accepted)) {
             if (fresh) {
                 WriteAt(field, row, attribute, std::string(text.size(), ' '));
@@ -63,7 +69,7 @@ std::string InputLine(const std::string& promptText, const std::string& initial,
         }
     }
     GotoXY(oldX, oldY);
-    return text;
+    return FieldAnswer{text, false};
 }
 
 }  // namespace morvane

@@ -46,4 +46,13 @@ enum class FieldCharacters {
 std::string InputLine(const std::string& prompt, const std::string& initial, int column, int row,
                       int width, uint8_t attribute, FieldCharacters accepted = FieldCharacters::Printable);
 
+// The same field, for a caller that must tell Esc from an answer that begins
+// with character 27 (a name offered as it came from the disk).
+struct FieldAnswer {
+    std::string text;  // what the field held at Enter
+    bool cancelled;    // Esc ended it; text is then empty
+};
+FieldAnswer AskField(const std::string& prompt, const std::string& initial, int column, int row, int width,
+                     uint8_t attribute, FieldCharacters accepted);
+
 }  // namespace morvane
