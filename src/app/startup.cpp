@@ -12,6 +12,7 @@
 #include "core/window.h"
 #include "files/filestate.h"
 #include "files/loading.h"
+#include "files/rescue.h"
 #include "search/searchmemory.h"
 #include "tools/leave.h"
 #include "tools/toolmemory.h"
@@ -70,6 +71,7 @@ LineLengthArgument ParseLineLength(const std::vector<std::string>& arguments) {
 }
 
 void StartEditor() {
+    Pc().SetRescue(RescueChangedTexts);
     LineLengthArgument length = ParseLineLength(Pc().Arguments());
     if (!length.accepted) RejectLineLength(length.value);
     ed.LineLength = length.value;

@@ -76,7 +76,10 @@ public:
         LineRecord* last = Record(stored_ - std::min<size_t>(stored_, 1));
         last->next = nullptr;
         // With the memory used up, reading would have stopped before the failure.
-        return {{last, truncated_, failed_ && stored_ < room_, short_}, std::max<size_t>(stored_, 1)};
+        bool failed = failed_ && stored_ < room_;
+        // Reading line by line learns of the bytes behind a file end only on reaching it.
+        bool cut = cut_ && !failed && !short_;
+        return {{last, truncated_, failed, short_, cut}, std::max<size_t>(stored_, 1)};
     }
 
 private:
@@ -143,6 +146,7 @@ private:
             Slice& s = slices_[k];
             size_t got = s.begin + s.read.bytes;
             if (s.stop < std::min(got, window_)) {
+                cut_ = BytesBehind(k);
                 End(k + 1, s.stop, s.stop + 1);
                 return;
             }
@@ -152,6 +156,15 @@ private:
                 return;
             }
         }
+    }
+
+    // Whether any byte follows the file end found in slice k (a failed read
+    // counts as one, to be safe).
+    bool BytesBehind(size_t k) const {
+        const Slice& s = slices_[k];
+        if (s.stop + 1 < s.begin + s.read.bytes || s.read.failed) return true;
+        bool sliceFull = s.begin + s.read.bytes == s.end;
+        return sliceFull && k + 1 < slices_.size() && (slices_[k + 1].read.bytes > 0 || slices_[k + 1].read.failed);
     }
 
     void End(size_t used, size_t at, size_t available) {
@@ -264,6 +277,7 @@ private:
     bool truncated_ = false;
     bool failed_ = false;
     bool short_ = false;  // the records ran out with text left
+    bool cut_ = false;    // a file end byte came with bytes behind it
 };
 
 }  // namespace
@@ -290,6 +304,7 @@ ReadOutcome ReadLinesInOrder(TextFile& file, LineRecord* first) {
         }
         outcome.truncated |= !StoreText(line, text.data(), text.size());
     }
+    outcome.cutAtFileEnd = !outcome.stoppedShort && !outcome.failed && file.BytesAfterFileEnd();
     return outcome;
 }
 

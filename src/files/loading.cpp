@@ -12,6 +12,7 @@
 #include "files/ioerrors.h"
 #include "files/linereading.h"
 #include "files/readahead.h"
+#include "files/rescuenotice.h"
 #include "files/saving.h"
 #include "tools/directory.h"
 #include "tools/leave.h"
@@ -71,11 +72,13 @@ void ShowNewFile() {
 
 }  // namespace
 
-std::string DeriveBackupName(const std::string& fileName) {
+std::string DeriveBackupName(const std::string& fileName) { return NameWithExtension(fileName, "BCK"); }
+
+std::string NameWithExtension(const std::string& fileName, const std::string& extension) {
     std::string head = fileName.substr(0, 25);
     size_t stop = head.find_first_of(". ");
     std::string base = stop == std::string::npos ? head : head.substr(0, stop);
-    return (base + ".BCK").substr(0, NameLength);
+    return (base + "." + extension).substr(0, NameLength);
 }
 
 LineRecord* ReadTextFile() {
@@ -103,10 +106,13 @@ LineRecord* ReadTextFile() {
     ed.Buf.TopLine = ed.Buf.CurLine = first;
     ed.Buf.LastLine = outcome.last;
     ed.Buf.Kept = opened ? KeptVersion::UnderFileName : KeptVersion::Nowhere;
-    ed.Buf.LoadedInPart = outcome.stoppedShort || outcome.failed;
+    ed.Buf.LoadedInPart = outcome.stoppedShort || outcome.failed || outcome.cutAtFileEnd;
     CanAllocateLine(NoRoomNotice::PartialFile);
     if (outcome.truncated)
         ErrorBox("Records Truncated - Max Record Length = " + std::to_string(ed.LineLength));
+    if (outcome.cutAtFileEnd)
+        ShowMessage(Cfg().MessageAttr, "Text after Ctrl-Z not loaded", AfterMessage::KeepText, Sound::Alarm);
+    ShowRescueBeside();
     if (ed.WindowLock) {
         ed.WindowLock = false;
         WriteAt(StatusColumn::Lock, KeyBar, attr, "  ");

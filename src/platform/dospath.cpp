@@ -155,10 +155,13 @@ bool SameHostFile(const std::string& dosName, const std::string& otherDosName) {
 
 std::string CurrentDosDirectory() {
     std::unique_ptr<char, void (*)(void*)> cwd(getcwd(nullptr, 0), std::free);
-    std::string host = cwd ? cwd.get() : "/";
-    for (char& c : host)
+    return DosNameOfHostPath(cwd ? cwd.get() : "/");
+}
+
+std::string DosNameOfHostPath(std::string hostPath) {
+    for (char& c : hostPath)
         if (c == '/') c = '\\';
-    return "C:" + host;
+    return "C:" + hostPath;
 }
 
 IOResult DosResultCode(int hostError, IOResult fallback) {

@@ -27,6 +27,8 @@ std::string DiskSpelling(const std::string& dosName);
 bool SameHostFile(const std::string& dosName, const std::string& otherDosName);
 // The current directory as DOS shows it: "C:\" followed by its path with "\".
 std::string CurrentDosDirectory();
+// An absolute host path as DOS names it: "C:" followed by the path with "\".
+std::string DosNameOfHostPath(std::string hostPath);
 
 // The DOS result for a host errno value; fallback for causes that have no
 // code of their own (a read or write error of the operation at hand).

@@ -278,6 +278,20 @@ struct TextFile::Impl {
         return readFailure == IOResult::Ok;
     }
 
+    bool BytesAfterFileEnd() {
+        if (!(pos < end || Fill()) || !format.EndsFile(buffer[pos])) return false;
+        if (pos + 1 < end) return true;
+        if (drained) return readFailure != IOResult::Ok;
+        buffer[0] = buffer[pos];  // the file end stays where Eof looks for it
+        pos = 0;
+        ssize_t count;
+        do count = read(fd, buffer.get() + 1, ChunkSize - 1);
+        while (count < 0 && errno == EINTR);
+        end = 1 + static_cast<size_t>(std::max<ssize_t>(count, 0));
+        drained = count <= 0;
+        return count != 0;
+    }
+
     bool WriteOut(const uint8_t* data, size_t count) {
         while (count > 0) {
             ssize_t written = write(fd, data, count);
@@ -379,6 +393,8 @@ std::span<const uint8_t> TextFile::NextLine() {
 }
 
 bool TextFile::Eof() { return !impl_->Require(Mode::Input) || impl_->Eof(); }
+
+bool TextFile::BytesAfterFileEnd() { return impl_->Require(Mode::Input) && impl_->BytesAfterFileEnd(); }
 
 void TextFile::Write(const uint8_t* text, size_t length) {
     if (impl_->Require(Mode::Output)) impl_->Write(text, length);

@@ -63,6 +63,9 @@ public:
     // text stays in the file's buffer, valid until the next NextLine, Eof or Close.
     std::span<const uint8_t> NextLine();
     bool Eof();                                // at the format's file end or the physical end
+    // At the format's file end byte, bytes follow it: the file holds more than
+    // was read (a failed read counts as such a byte, to be safe).
+    bool BytesAfterFileEnd();
     void Write(const uint8_t* text, size_t length);
     void WriteLineEnd();                       // the format's whole line end
     void Flush();                              // buffered data written and made durable

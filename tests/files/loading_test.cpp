@@ -51,6 +51,7 @@ struct FormatCase {
     const char* name;
     std::string bytes;
     std::vector<std::string> lines;
+    bool cutAtCtrlZ = false;  // bytes follow the Ctrl-Z: a load in part, with its message
 };
 
 class LoadingFormat : public ::testing::TestWithParam<FormatCase> {};
@@ -61,7 +62,9 @@ TEST_P(LoadingFormat, Lines) {
     ASSERT_EQ(s.Run(), std::nullopt);
     EXPECT_EQ(s.Lines(), GetParam().lines);
     EXPECT_EQ(ed.Buf.LastLine->number, static_cast<int>(GetParam().lines.size()));
-    EXPECT_EQ(MessagePauses(s.pc), 0) << "an existing file is no New File";
+    EXPECT_EQ(MessagePauses(s.pc), GetParam().cutAtCtrlZ ? 1 : 0)
+        << "an existing file is no New File; only text left behind a Ctrl-Z is told";
+    EXPECT_EQ(ed.Buf.LoadedInPart, GetParam().cutAtCtrlZ);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,8 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"cr_then_crlf", "a\r\r\nb", {"a", "", "b"}},
         FormatCase{"lf_only", "a\nb\n", {"a\nb\n"}},
         FormatCase{"lf_before_crlf", "a\n\r\nb", {"a\n", "b"}},
-        FormatCase{"ctrl_z_mid_line", "AB\x1A" "CD", {"AB"}},
-        FormatCase{"ctrl_z_after_line_end", "a\r\nb\r\n\x1A\r\nc", {"a", "b"}},
+        FormatCase{"ctrl_z_mid_line", "AB\x1A" "CD", {"AB"}, true},
+        FormatCase{"ctrl_z_after_line_end", "a\r\nb\r\n\x1A\r\nc", {"a", "b"}, true},
+        FormatCase{"ctrl_z_ends_the_bytes", "a\r\n\x1A", {"a"}},
+        FormatCase{"ctrl_z_behind_ctrl_z", "a\x1A\x1A", {"a"}, true},
         FormatCase{"empty_file", "", {""}}, FormatCase{"only_ctrl_z", "\x1A", {""}},
         FormatCase{"nul_and_tab_kept", std::string("x\0\ty\r\n", 5), {std::string("x\0\ty", 4)}},
         FormatCase{"two_line_ends_only", "\r\n\r\n", {"", ""}}),

@@ -1,0 +1,51 @@
+#include "files/rescuenames.h"
+
+#include "files/filenames.h"
+#include "files/loading.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr int FurtherNames = 9;  // after the first: SV1 to SV9
+const char* const UnnamedText = "MORVANE";  // what a text without a file name is kept as
+
+std::vector<std::string> DosNames(const std::string& fileName) {
+    std::vector<std::string> names = {NameWithExtension(fileName, "SAV")};
+    for (int n = 1; n <= FurtherNames; ++n) names.push_back(NameWithExtension(fileName, "SV" + std::to_string(n)));
+    return names;
+}
+
+// The last component of a DOS name: what stands in the home directory.
+std::string LastComponent(const std::string& name) {
+    size_t cut = name.find_last_of("\\:");
+    return cut == std::string::npos ? name : name.substr(cut + 1);
+}
+
+std::string InDirectory(const std::string& directory, const std::string& name) {
+    bool separated = !directory.empty() && directory.back() == '\\';
+    return directory + (separated ? "" : "\\") + name;
+}
+
+}  // namespace
+
+std::vector<std::string> RescueNamesBeside(const std::string& fileName, NamingRule rule) {
+    std::string name = TrimmedName(fileName);
+    if (name.empty()) return {};
+    switch (rule) {
+        case NamingRule::Dos: return DosNames(name);
+    }
+    return {};
+}
+
+std::vector<std::string> RescueNames(const std::string& fileName, const std::string& homeDirectory,
+                                     NamingRule rule) {
+    std::vector<std::string> beside = RescueNamesBeside(fileName, rule);
+    std::vector<std::string> names = beside;
+    if (homeDirectory.empty()) return names;
+    std::vector<std::string> home = beside.empty() ? RescueNamesBeside(UnnamedText, rule) : beside;
+    for (const std::string& name : home) names.push_back(InDirectory(homeDirectory, LastComponent(name)));
+    return names;
+}
+
+}  // namespace morvane
