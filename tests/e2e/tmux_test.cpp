@@ -639,5 +639,87 @@ INSTANTIATE_TEST_SUITE_P(Points, TmuxSaveSignalTest,
                                            SavePoint::HalfWritten, SavePoint::AllWritten),
                          [](const auto& info) { return SavePointName(info.param); });
 
+// The terminal gone or an ending signal once lost every unsaved change: the
+// text is kept in NOTES.SAV, and the exit status tells the signal.
+class TmuxRescueTest : public TmuxSafetyTest {
+protected:
+    // The editor with a change typed into its first line; the shell echoes the status after it.
+    void StartChanged() {
+        ASSERT_NO_FATAL_FAILURE(Start("NOTES.TXT; echo status=$?"));
+        ASSERT_TRUE(EditorShown()) << PaneText();
+        editor = EditorPid();
+        ASSERT_NE(editor, 0);
+        ASSERT_NO_FATAL_FAILURE(SendKey("-l typed"));
+        ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[0] == std::string("typed") + FirstLine; }))
+            << PaneText();
+    }
+    // The process is gone or waits only to be reaped.
+    bool EditorEnded() {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do {
+            std::ifstream stat("/proc/" + std::to_string(editor) + "/stat");
+            std::string pid, name, state;
+            if (!(stat >> pid >> name >> state) || state == "Z") return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        } while (std::chrono::steady_clock::now() < deadline);
+        return false;
+    }
+    std::string Read(const std::string& name) { return testing::TempDir::Get((directory_ / name).string()); }
+
+    const std::string changed = std::string("typed") + FirstLine + "\r\nsecond line\r\n";
+    pid_t editor = 0;
+};
+
+TEST_F(TmuxRescueTest, KillServerLeavesTheText) {
+    ASSERT_NO_FATAL_FAILURE(StartChanged());
+    Tmux("kill-server");
+    ASSERT_TRUE(EditorEnded());
+    EXPECT_EQ(Read("NOTES.SAV"), changed);
+    EXPECT_EQ(Read("NOTES.TXT"), std::string(FirstLine) + "\r\nsecond line\r\n");
+}
+
+TEST_F(TmuxRescueTest, SigtermLeavesTheTextAndTheTerminalBack) {
+    ASSERT_NO_FATAL_FAILURE(StartChanged());
+    ASSERT_EQ(kill(editor, SIGTERM), 0);
+    EXPECT_TRUE(Showing("status=143")) << PaneText();
+    EXPECT_TRUE(ShellWorks()) << PaneText();
+    EXPECT_EQ(Read("NOTES.SAV"), changed);
+}
+
+TEST_F(TmuxRescueTest, SighupDuringACommandLeavesTheText) {
+    ASSERT_NO_FATAL_FAILURE(StartChanged());
+    ASSERT_NO_FATAL_FAILURE(SendKey("F10"));
+    ASSERT_TRUE(Showing("Cmd: ")) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l '%sleep 30'"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(Showing("Type EXIT to return to Editor!")) << PaneText();
+    std::string command = Capture("pgrep -P " + std::to_string(editor)).output;
+    ASSERT_EQ(kill(editor, SIGHUP), 0);
+    EXPECT_TRUE(EditorEnded()) << "the editor did not wait for the command";
+    EXPECT_TRUE(Showing("status=129")) << PaneText();
+    EXPECT_EQ(Read("NOTES.SAV"), changed);
+    if (!command.empty()) kill(static_cast<pid_t>(std::stol(command)), SIGKILL);
+}
+
+TEST_F(TmuxRescueTest, UnchangedTextLeavesNoRescue) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    editor = EditorPid();
+    ASSERT_NE(editor, 0);
+    ASSERT_EQ(kill(editor, SIGTERM), 0);
+    ASSERT_TRUE(EditorEnded());
+    EXPECT_TRUE(ShellWorks()) << PaneText();
+    EXPECT_FALSE(fs::exists(directory_ / "NOTES.SAV"));
+}
+
+TEST_F(TmuxRescueTest, AnExistingRescueIsNeverWrittenOver) {
+    std::ofstream(directory_ / "NOTES.SAV", std::ios::binary) << "an earlier rescue";
+    ASSERT_NO_FATAL_FAILURE(StartChanged());
+    ASSERT_EQ(kill(editor, SIGTERM), 0);
+    ASSERT_TRUE(EditorEnded());
+    EXPECT_EQ(Read("NOTES.SAV"), "an earlier rescue");
+    EXPECT_EQ(Read("NOTES.SV1"), changed);
+}
+
 }  // namespace
 }  // namespace morvane

@@ -145,6 +145,14 @@ TEST_F(RescueOnSignal, HomeWhenTheDirectoryCannotBeWritten) {
     EXPECT_EQ(InHome("NOTES.SAV"), "ya\r\n");
 }
 
+TEST_F(RescueOnSignal, HomeWhenTheDirectoryIsGone) {
+    Session gone({"GONE\\NOTES.TXT"});
+    gone.pc.SetEnvironment("HOME", HomeDir());
+    gone.pc.EndWhenKeysRunOut(SIGHUP);
+    EXPECT_EQ(gone.Run("y"), 128 + SIGHUP);
+    EXPECT_EQ(InHome("NOTES.SAV"), "y\r\n");
+}
+
 TEST_F(RescueOnSignal, BothChangedBuffers) {
     s.WriteFile("OTHER.TXT", "other\r\n");
     EXPECT_EQ(EndAfter("x <F5> OTHER.TXT <Enter> y"), 128 + SIGTERM);
