@@ -31,7 +31,7 @@ constexpr uint8_t PromptAttr = 0x1F, FarewellAttr = 0x1F;
 // only with the device attributes that follow it, as a terminal without the
 // query does.
 struct Emulation {
-    std::string term;
+    const char* term;  // TERM
     std::optional<int> cursorStyle;
 };
 
@@ -111,7 +111,7 @@ public:
 
 private:
     [[noreturn]] void RunChild(int report, int go, size_t keyCount) {
-        setenv("TERM", emulation_.term.c_str(), 1);
+        setenv("TERM", emulation_.term, 1);
         for (const char* name : {"TMUX", "COLORTERM", "NO_COLOR", "MORVANE_PALETTE", "ESCDELAY"}) unsetenv(name);
         std::unique_ptr<Platform> pc = MakeTerminalPlatform({});
         auto phaseEnds = [&](const char* mark) {

@@ -62,7 +62,8 @@ struct TerminalCase {
 
 void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.what; }
 
-const TerminalCase Cases[] = {
+std::vector<TerminalCase> Cases() {
+    return {
     {"xterm", {"xterm-256color", {}}, Numbering::XtermBlocks, {}, ""},
     {"st", {"st-256color", {}}, Numbering::XtermBlocks,
      {{"ked", Ext(Scan::CtrlEnd)}, {"kclr", Ext(ScanCode(KeyId::Del, Mod::Ctrl))},
@@ -78,7 +79,8 @@ const TerminalCase Cases[] = {
     {"linux", {"linux", {}}, Numbering::ShiftedF3ToF10,
      {{"kb2", Ext(ScanCode(KeyId::Center))}, {"kspd", Chr(26)}}, "\x1b[?0c"},
     {"tmux", {"tmux-256color", {}}, Numbering::XtermBlocks, {}, ""},
-};
+    };
+}
 
 // The modified cursor-pad keys by ncurses' names: kLFT is Shift+Left, kLFT3
 // Alt+Left and so on up to kLFT7, Ctrl+Alt+Left.
@@ -228,7 +230,7 @@ TEST_P(TerminalOnPty, ModesFollowTheEntryAndAreHandedBack) {
     ASSERT_EQ(s.status, 0) << "the child did not get through its run";
     std::string all = s.start + s.program + s.suspension + s.end;
     const std::string altOn = "\x1b[?1036s\x1b[?1036h", altBack = "\x1b[?1036r";
-    bool xterm = c.emulation.term.rfind("xterm", 0) == 0;
+    bool xterm = std::string(c.emulation.term).rfind("xterm", 0) == 0;
 
     EXPECT_TRUE(Holds(Entered(s.start), keypadOn)) << "keypad mode at start";
     EXPECT_EQ(Holds(s.start, altOn), xterm) << "Alt as Esc at start";
@@ -289,7 +291,7 @@ TEST_P(TerminalOnPty, EveryKeyOfTheEntryArrivesAsItsPcKey) {
     EXPECT_EQ(s.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, TerminalOnPty, ::testing::ValuesIn(Cases),
+INSTANTIATE_TEST_SUITE_P(Terminals, TerminalOnPty, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<TerminalCase>& info) { return info.param.what; });
 
 }  // namespace
