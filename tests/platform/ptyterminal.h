@@ -113,7 +113,9 @@ private:
     [[noreturn]] void RunChild(int report, int go, size_t keyCount) {
         setenv("TERM", emulation_.term, 1);
         for (const char* name : {"TMUX", "COLORTERM", "NO_COLOR", "MORVANE_PALETTE", "ESCDELAY"}) unsetenv(name);
-        std::unique_ptr<Platform> pc = MakeTerminalPlatform({});
+        // Held from a global: the program ends inside Exit, as the editor's does.
+        static Platform* pc;
+        pc = MakeTerminalPlatform({}).release();
         auto phaseEnds = [&](const char* mark) {
             Send(report, mark);
             char word;

@@ -22,24 +22,28 @@ using testing::PtyTerminal;
 constexpr KeyStroke Ext(uint8_t scan) { return KeyStroke{0, scan}; }
 constexpr KeyStroke Chr(uint8_t ch) { return KeyStroke{ch, 0}; }
 
-// The terminfo strings of one entry, read as the platform reads them.
+// The terminfo strings of one entry, read as the platform reads them. The
+// entry is held here, not only as libtinfo's current terminal, which the
+// child's own start replaces.
 class Entry {
 public:
     explicit Entry(const std::string& term) {
         int error = 0;
-        found_ = setupterm(const_cast<char*>(term.c_str()), -1, &error) == 0;
+        if (setupterm(const_cast<char*>(term.c_str()), -1, &error) == 0) terminal_ = cur_term;
     }
     ~Entry() {
-        if (found_) del_curterm(cur_term);
+        if (terminal_) del_curterm(terminal_);
     }
-    bool Found() const { return found_; }
+    bool Found() const { return terminal_ != nullptr; }
     std::string String(const std::string& name) const {
-        char* value = found_ ? tigetstr(const_cast<char*>(name.c_str())) : nullptr;
+        if (!terminal_) return "";
+        set_curterm(terminal_);
+        char* value = tigetstr(const_cast<char*>(name.c_str()));
         return value == nullptr || value == reinterpret_cast<char*>(-1) ? "" : value;
     }
 
 private:
-    bool found_ = false;
+    TERMINAL* terminal_ = nullptr;
 };
 
 // How an entry numbers its function keys past F12: xterm's blocks of twelve
@@ -227,7 +231,7 @@ TEST_P(TerminalOnPty, ModesFollowTheEntryAndAreHandedBack) {
     ASSERT_TRUE(entry.Found()) << c.emulation.term << " has no terminfo entry (scripts/deps.sh test installs ncurses-term)";
     std::string keypadOn = entry.String("smkx"), keypadOff = entry.String("rmkx");
     Session s = RunChild(c, {}, keypadOn);
-    ASSERT_EQ(s.status, 0) << "the child did not get through its run";
+    ASSERT_EQ(s.status, 0) << "the child did not get through its run: " << ::testing::PrintToString(s.start + s.program + s.suspension + s.end);
     std::string all = s.start + s.program + s.suspension + s.end;
     const std::string altOn = "\x1b[?1036s\x1b[?1036h", altBack = "\x1b[?1036r";
     bool xterm = std::string(c.emulation.term).rfind("xterm", 0) == 0;
