@@ -107,9 +107,9 @@ public:
     // runs the program in the foreground and waits for its end. 0 when it ran;
     // otherwise the errno of the failed start, and the terminal is the editor's.
     virtual int RunProgram(const ProgramCall& call, const std::string& banner) = 0;
-    // After a run: prompt below the program's output, one key, and the terminal
-    // is the editor's again, to be drawn whole.
-    virtual void ContinueAfterProgram(const std::string& prompt) = 0;
+    // After a run: prompt below the program's output in the attribute, one
+    // key, and the terminal is the editor's again, to be drawn whole.
+    virtual void ContinueAfterProgram(const std::string& prompt, uint8_t attribute) = 0;
 
     // --- directories and memory of the system ---
     bool ListFiles(const std::string& directory, const FileWanted& wanted, const FileTaker& take) const {

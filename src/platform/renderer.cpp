@@ -239,21 +239,29 @@ void Renderer::ShapeCursor(std::string& out, CursorStyle style) {
     visible_ = true;
 }
 
-std::string PlainText(const ScreenCells& cells, bool utf8) {
+std::string PlainText(const ScreenCells& cells, bool utf8, std::optional<TextColours> colours) {
+    auto blank = [&](const Cell& cell) { return IsBlankCode(cell.ch) && (!colours || cell.attr == colours->plain); };
     std::string out;
     std::string pending;  // blank rows are written only when text follows them
     for (int row = 0; row < ScreenRows; ++row) {
         const Cell* begin = &cells[static_cast<size_t>(row * ScreenColumns)];
         const Cell* end = begin + ScreenColumns;
-        while (end > begin && IsBlankCode((end - 1)->ch)) --end;
+        while (end > begin && blank(*(end - 1))) --end;
         if (end == begin) {
             pending += "\r\n";
             continue;
         }
         out += pending;
         pending.clear();
-        for (const Cell* cell = begin; cell < end; ++cell)
+        std::optional<uint8_t> shown;  // the attribute in force; none: the terminal's own
+        for (const Cell* cell = begin; cell < end; ++cell) {
+            std::optional<uint8_t> wanted;
+            if (colours && cell->attr != colours->plain) wanted = cell->attr;
+            if (wanted != shown) out += wanted ? AttributeSgr(*wanted, colours->mode) : ResetRendition;
+            shown = wanted;
             out += utf8 ? Utf8Glyph(cell->ch) : std::string(1, AsciiGlyph(cell->ch));
+        }
+        if (shown) out += ResetRendition;
         out += "\r\n";
     }
     return out;

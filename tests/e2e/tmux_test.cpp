@@ -100,8 +100,19 @@ protected:
     }
 
     void TearDown() override {
-        if (!socket_.empty()) Tmux("kill-server");
+        if (!socket_.empty()) {
+            Tmux("kill-server");
+            // The server leaves its socket file behind.
+            std::error_code ignored;
+            fs::remove(SocketPath(), ignored);
+        }
         workDir_.reset();
+    }
+
+    // Where tmux keeps the socket of a server named with -L.
+    fs::path SocketPath() const {
+        const char* folder = getenv("TMUX_TMPDIR");
+        return fs::path(folder && *folder ? folder : "/tmp") / ("tmux-" + std::to_string(getuid())) / socket_;
     }
 
     // Patches the copy in place, as a user would configure the program.

@@ -169,5 +169,17 @@ TEST(PlainTextTest, RowsUpToTheLastTextTrimmed) {
     EXPECT_EQ(PlainText(ScreenCells{}, true), "");
 }
 
+TEST(PlainTextTest, InColoursThePlainAttributeIsTheTerminalsOwn) {
+    ScreenCells cells;
+    cells.fill(Cell{32, 0x07});
+    const std::string farewell = "Asta La Vista Baby!  ";
+    for (size_t i = 0; i < farewell.size(); ++i) cells[i] = Cell{uint8_t(farewell[i]), 0x1F};
+    cells[ScreenColumns] = Cell{'$', 0x07};
+    cells[ScreenColumns + 1] = Cell{'!', 0x4E};
+    TextColours colours{ColourMode::Sixteen, 0x07};
+    EXPECT_EQ(PlainText(cells, true, colours), AttributeSgr(0x1F, ColourMode::Sixteen) + farewell + "\x1b[0m\r\n" +
+                                                   "$" + AttributeSgr(0x4E, ColourMode::Sixteen) + "!\x1b[0m\r\n");
+}
+
 }  // namespace
 }  // namespace morvane
