@@ -184,7 +184,7 @@ void TerminalPlatform::ContinueAfterProgram(const std::string& prompt, uint8_t a
 // The program may have resized the terminal as well as drawn on it.
 void TerminalPlatform::TakeTerminalBack() {
     handedOver_ = false;
-    modes_.Take();
+    modes_.TakeFromProgram();
     MeasureScreen();
 }
 

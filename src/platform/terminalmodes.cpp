@@ -20,6 +20,11 @@ const char* const EnterSequence = "\x1b[?1049h\x1b[?2004h\x1b[?7l";
 // xterm's metaSendsEscape, saved first and restored at the end as the user had it.
 const char* const AltEscapeOn = "\x1b[?1036s\x1b[?1036h";
 const char* const AltEscapeOff = "\x1b[?1036r";
+// What a program may leave set: a soft reset (DECSTR), and by name what not
+// every terminal's soft reset covers: insert mode, origin mode, the scroll
+// region and mouse reporting.
+const char* const ProgramModesReset =
+    "\x1b[!p\x1b[4l\x1b[?6l\x1b[r\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1006l\x1b[?1015l";
 
 // The signals whose default action ends the program, crashes and real-time
 // signals apart; SIGPIPE is ignored instead.
@@ -251,6 +256,11 @@ int TerminalModes::ShiftState() const {
 void TerminalModes::Take() {
     TakeInput();
     WriteAll(tty.fd, controls.enter.data(), controls.enter.size());
+}
+
+void TerminalModes::TakeFromProgram() {
+    WriteAll(tty.fd, ProgramModesReset, std::strlen(ProgramModesReset));
+    Take();
 }
 
 void TerminalModes::RestoreCursorStyle(int style) {

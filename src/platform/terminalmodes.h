@@ -41,6 +41,8 @@ public:
     int ShiftState() const;
 
     void Take();     // raw termios, then the entering sequence
+    // After a program: its modes reset, then taken as by Take.
+    void TakeFromProgram();
     void TakeInput();  // raw termios only: the screen stays as a program left it
     // A program that ended without handing the terminal back (a shell killed
     // outright) leaves it to a process group that is gone: it is ours again.

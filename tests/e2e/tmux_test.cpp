@@ -351,6 +351,35 @@ TEST_F(TmuxTest, CommandRunsOnTheNormalScreenAndTheEditorComesBack) {
     })) << PaneText() << "the continue key was not typed into the file, and the farewell follows the output";
 }
 
+// A program that leaves insert mode, origin mode with a scroll region, and
+// mouse reporting on changes nothing of the editor's screen, nor outlives it.
+TEST_F(TmuxTest, ModesAProgramLeavesAreResetWhenItReturns) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    std::ofstream(directory_ / "MODES.SH") << "printf '\\033[4h\\033[5;10r\\033[?6h\\033[?1000h'\n";
+    ASSERT_NO_FATAL_FAILURE(SendKey("F10"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l '%sh MODES.SH'"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) {
+        for (const std::string& row : rows)
+            if (row.find("Press any key to continue...") != std::string::npos) return true;
+        return false;
+    })) << PaneText();
+    const std::string flags = "display-message -p '#{insert_flag}#{origin_flag}#{mouse_any_flag}'";
+    ASSERT_EQ(Tmux(flags).output, "111\n") << "the program's modes took";
+    ASSERT_NO_FATAL_FAILURE(SendKey("x"));
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    EXPECT_EQ(Tmux(flags).output, "000\n");
+    EXPECT_EQ(pane_[1], "second line") << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F4"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) {
+        for (const std::string& row : rows)
+            if (row.rfind(Farewell, 0) == 0) return true;
+        return false;
+    })) << PaneText();
+    EXPECT_EQ(Tmux(flags).output, "000\n") << "nothing outlives the editor";
+}
+
 // An interactive shell killed outright leaves the terminal to its own, now
 // empty, process group; the editor takes it back instead of being stopped.
 TEST_F(TmuxTest, AKilledShellLeavesTheTerminalToTheEditor) {
