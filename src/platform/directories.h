@@ -1,6 +1,6 @@
 // The host's directories as the utilities need them: the files of one
-// directory and erasing one of them, the free space of its file system, the current directory, and
-// time stamps in local time.
+// directory and erasing one of them, the free space of its file system, the
+// current directory, and time stamps in local time.
 #pragma once
 
 #include <cstdint>
