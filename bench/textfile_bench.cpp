@@ -68,7 +68,7 @@ void BM_ReadLines(benchmark::State& state) {
             ++lines;
         }
         file.Close();
-        if (file.TakeResult() != 0) state.SkipWithError("read failed");
+        if (file.TakeResult() != morvane::IOResult::Ok) state.SkipWithError("read failed");
         benchmark::DoNotOptimize(characters);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * sample.Bytes()));

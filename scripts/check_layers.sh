@@ -3,7 +3,7 @@
 # The layers, bottom first; src/main.cpp and src/morvane_config.cpp stand on top.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
-layers=(platform ui core files search block byteedit tools app)
+layers=(platform ui core tools files search block byteedit app)
 rank() {
     local i
     for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done

@@ -1,4 +1,5 @@
 // MORVANE: the editor on the user's terminal.
+#include <memory>
 #include <string>
 #include <vector>
 

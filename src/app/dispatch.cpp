@@ -3,6 +3,7 @@
 #include "app/closefile.h"
 #include "block/blockcommand.h"
 #include "byteedit/byteeditor.h"
+#include "core/commandcodes.h"
 #include "core/editing.h"
 #include "core/editor.h"
 #include "core/movement.h"
@@ -28,64 +29,64 @@ namespace morvane {
 
 namespace {
 
-struct Command {
-    int code;
-    void (*handler)();  // none yet: the command is known, so its key is not typed
+struct CommandEntry {
+    int code;           // the CommandCode
+    void (*handler)();  // runs the command
     bool lock;          // repeated in the other file while the windows are locked
 };
 
-const Command Commands[] = {
-    {3, ChangeDirectory, false},
-    {4, DisplayDirectory, false},
-    {7, GotoLine, false},
-    {8, DeleteLeft, false},
-    {9, TabRight, false},
-    {11, MemoryReport, false},
-    {13, NewLine, false},
-    {16, PrintFile, false},
-    {24, DeleteToLineEnd, false},
-    {25, DeleteCurrentLine, false},
-    {271, BackTab, false},
-    {315, HelpCommand, false},
-    {316, LoadAnotherFile, false},
-    {317, SaveCommand, false},
-    {318, CloseOrQuit, false},
-    {319, SecondaryFile, false},
-    {320, ScreenModeCommand, false},
-    {321, SearchCommand, false},
-    {322, ReplaceCommand, false},
-    {323, BlockCommand, false},
-    {324, DosCommandKey, false},
-    {327, LineStart, true},
-    {328, LineUp, true},
-    {329, PageUp, true},
-    {331, CharLeft, true},
-    {333, CharRight, true},
-    {335, LineEnd, true},
-    {336, LineDown, true},
-    {337, PageDown, true},
-    {338, ToggleInsert, false},
-    {339, DeleteChar, false},
-    {350, AsciiTableCommand, false},
-    {351, DeleteCurrentLine, false},
-    {352, CompareFiles, false},
-    {353, ExpandTabs, false},
-    {354, DemarkBack, false},
-    {355, DemarkForward, false},
-    {356, ByteEditor, false},
-    {357, CalculatorCommand, false},
-    {358, ColourSetupCommand, false},
-    {359, ToggleLock, false},
-    {371, WordLeft, false},
-    {372, WordRight, false},
-    {373, WindowBottom, true},
-    {374, FileLastPage, true},
-    {375, WindowTop, true},
-    {388, FileStart, true},
+const CommandEntry Commands[] = {
+    {Command::ChangeDirectory, ChangeDirectory, false},
+    {Command::DisplayDirectory, DisplayDirectory, false},
+    {Command::GotoLine, GotoLine, false},
+    {Command::DeleteLeft, DeleteLeft, false},
+    {Command::TabRight, TabRight, false},
+    {Command::MemoryReport, MemoryReport, false},
+    {Command::NewLine, NewLine, false},
+    {Command::PrintFile, PrintFile, false},
+    {Command::DeleteToLineEnd, DeleteToLineEnd, false},
+    {Command::DeleteLine, DeleteCurrentLine, false},
+    {Command::BackTab, BackTab, false},
+    {Command::Help, HelpCommand, false},
+    {Command::LoadFile, LoadAnotherFile, false},
+    {Command::SaveFile, SaveCommand, false},
+    {Command::CloseOrQuit, CloseOrQuit, false},
+    {Command::SecondaryFile, SecondaryFile, false},
+    {Command::ScreenMode, ScreenModeCommand, false},
+    {Command::Find, SearchCommand, false},
+    {Command::Replace, ReplaceCommand, false},
+    {Command::Block, BlockCommand, false},
+    {Command::DosCommand, DosCommandKey, false},
+    {Command::LineStart, LineStart, true},
+    {Command::LineUp, LineUp, true},
+    {Command::PageUp, PageUp, true},
+    {Command::CharLeft, CharLeft, true},
+    {Command::CharRight, CharRight, true},
+    {Command::LineEnd, LineEnd, true},
+    {Command::LineDown, LineDown, true},
+    {Command::PageDown, PageDown, true},
+    {Command::ToggleInsert, ToggleInsert, false},
+    {Command::DeleteChar, DeleteChar, false},
+    {Command::AsciiTable, AsciiTableCommand, false},
+    {Command::DeleteLineToo, DeleteCurrentLine, false},
+    {Command::CompareFiles, CompareFiles, false},
+    {Command::ExpandTabs, ExpandTabs, false},
+    {Command::DemarkBack, DemarkBack, false},
+    {Command::DemarkForward, DemarkForward, false},
+    {Command::ByteEditor, ByteEditor, false},
+    {Command::Calculator, CalculatorCommand, false},
+    {Command::ColourSetup, ColourSetupCommand, false},
+    {Command::ToggleLock, ToggleLock, false},
+    {Command::WordLeft, WordLeft, false},
+    {Command::WordRight, WordRight, false},
+    {Command::WindowBottom, WindowBottom, true},
+    {Command::FileLastPage, FileLastPage, true},
+    {Command::WindowTop, WindowTop, true},
+    {Command::FileStart, FileStart, true},
 };
 
-const Command* FindCommand(int code) {
-    for (const Command& c : Commands)
+const CommandEntry* FindCommand(int code) {
+    for (const CommandEntry& c : Commands)
         if (c.code == code) return &c;
     return nullptr;
 }
@@ -93,12 +94,11 @@ const Command* FindCommand(int code) {
 }  // namespace
 
 void Dispatch(int commandCode) {
-    const Command* command = FindCommand(commandCode);
+    const CommandEntry* command = FindCommand(commandCode);
     if (!command) {
         if (commandCode >= 1 && commandCode <= 255) TypeChar(static_cast<uint8_t>(commandCode));
         return;
     }
-    if (!command->handler) return;
     command->handler();
     if (command->lock && ed.WindowLock && ed.SecBuf.TopLine) {
         SwitchBuffer();

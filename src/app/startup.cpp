@@ -2,24 +2,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "core/config.h"
 #include "app/dispatch.h"
-#include "block/blockcommand.h"
-#include "byteedit/byteeditor.h"
 #include "core/editor.h"
+#include "core/lineroom.h"
 #include "core/linestore.h"
 #include "core/window.h"
+#include "files/filestate.h"
 #include "files/loading.h"
 #include "search/searchmemory.h"
 #include "tools/leave.h"
-#include "tools/asciitable.h"
-#include "tools/calculator.h"
-#include "tools/printing.h"
 #include "tools/toolmemory.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
-#include "tools/directory.h"
 #include "ui/popup.h"
 #include "ui/title.h"
 
@@ -78,9 +75,6 @@ void StartEditor() {
     ed.LineLength = length.value;
     CopySettings();
     tk.Resting = RestingState{WriteFileNameBack, SetModeCursor};
-    LoadUtilities = LoadingUtilities{DirectoryBrowser, LeaveEditor};
-    ByteEditTools = ByteEditUtilities{AsciiTableCommand, CalculatorCommand};
-    BlockTools = BlockUtilities{PrintLines};
     StoreCursorShape(CursorStore::Save);
     if (!tk.Heap) tk.Heap = std::make_unique<WorkSpace>(std::min(WorkSpace::ConfiguredSize(), LinkReach));
     TakeReserveBlock();
@@ -95,7 +89,7 @@ void StartEditor() {
     ClearBlockMarks();
     ed.SecBuf.BlockMarked = false;
     ed.WindowLock = false;
-    ed.FirstLoad = true;
+    io.FirstLoad = true;
     if (!CanAllocateLine(NoRoomNotice::FunctionTerminated)) NoMemoryAtStart();
     LoadFile();
 }

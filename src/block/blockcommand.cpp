@@ -7,60 +7,66 @@
 #include "block/deleting.h"
 #include "block/marking.h"
 #include "block/shifting.h"
+#include "core/editor.h"
 #include "core/linestore.h"
+#include "core/marks.h"
 #include "core/window.h"
-#include "ui/help.h"
+#include "tools/printing.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
+#include "ui/optionprompt.h"
 #include "ui/screen.h"
 
 namespace morvane {
-
-BlockUtilities BlockTools;
 
 namespace {
 
 constexpr int BlockHelpPage = 3;
 const std::string Prompt = "Option (S,E,C,M,D,P,F1):    ";
 
-int AskKey() {
-    WriteAt(1, MessageLine, Cfg().MessageAttr, Prompt);
-    return ReadKeyCode();
+void Copy() {
+    if (!BlockMarkedAnywhere() || RefuseCopyIntoBlock()) return;
+    if (CopyBlock(Numbering::Complete)) RefreshScreen(ScreenPart::Text);
 }
 
-void Copy() {
-    if (!BlockMarkedAnywhere() || CursorInBlock()) return;
-    if (CopyBlock({}, Numbering::Complete)) RefreshScreen(ScreenPart::Text);
+// The marks of the copy, as CopyBlock left them.
+void NewMarksTo(TextPoint& start, TextPoint& end) {
+    start = {ed.Block.StartLine, ed.Block.StartColumn};
+    end = {ed.Block.EndLine, ed.Block.EndColumn};
 }
 
 // Within one file the copy and the delete leave the numbering to one pass
 // from the earlier of the two places, taken while the numbers still hold:
 // the cursor's line when it comes first or is the block's start line, else
 // the line before the block, or the file's first line when the block started
-// the file.
-bool MoveInOneFile(BlockMarks old, FollowedPoints oldPoints, FollowedPoints newPoints) {
+// the file. The old block's ends are carried through the copy, the copy's
+// through the delete.
+bool MoveInOneFile(BlockMarks old, TextPoint& newStart, TextPoint& newEnd) {
     LineRecord* d = ed.Buf.CurLine;
     LineRecord* start = old.StartLine;
     bool cursorFirst = d->number <= start->number;
     LineRecord* before = start->prev;
-    if (!CopyBlock(oldPoints, Numbering::LeftToCaller)) return false;
-    *newPoints[0] = {ed.Block.StartLine, ed.Block.StartColumn};
-    *newPoints[1] = {ed.Block.EndLine, ed.Block.EndColumn};
-    old.StartLine = oldPoints[0]->line;
-    old.StartColumn = oldPoints[0]->column;
-    old.EndLine = oldPoints[1]->line;
-    old.EndColumn = oldPoints[1]->column;
-    LineRecord* changed = DeleteBlock(BlockPlace::Active, old, newPoints, Numbering::LeftToCaller);
+    TextPoint oldStart{old.StartLine, old.StartColumn}, oldEnd{old.EndLine, old.EndColumn};
+    {
+        CarriedPoints carried{&oldStart, &oldEnd};
+        if (!CopyBlock(Numbering::LeftToCaller)) return false;
+    }
+    NewMarksTo(newStart, newEnd);
+    old.StartLine = oldStart.line;
+    old.StartColumn = oldStart.column;
+    old.EndLine = oldEnd.line;
+    old.EndColumn = oldEnd.column;
+    CarriedPoints carried{&newStart, &newEnd};
+    LineRecord* changed = DeleteBlock(BlockPlace::Active, old, Numbering::LeftToCaller);
     NumberFrom(cursorFirst ? d : before ? before : changed ? changed : start);
     return true;
 }
 
 // From the other file: the copy comes into this one, the old text goes there.
-bool MoveFromOtherFile(BlockPlace place, const BlockMarks& old, FollowedPoints newPoints) {
-    if (!CopyBlock({}, Numbering::Complete)) return false;
-    *newPoints[0] = {ed.Block.StartLine, ed.Block.StartColumn};
-    *newPoints[1] = {ed.Block.EndLine, ed.Block.EndColumn};
-    DeleteBlock(place, old, {}, Numbering::Complete);
+bool MoveFromOtherFile(BlockPlace place, const BlockMarks& old, TextPoint& newStart, TextPoint& newEnd) {
+    if (!CopyBlock(Numbering::Complete)) return false;
+    NewMarksTo(newStart, newEnd);
+    DeleteBlock(place, old, Numbering::Complete);
     return true;
 }
 
@@ -68,15 +74,12 @@ bool MoveFromOtherFile(BlockPlace place, const BlockMarks& old, FollowedPoints n
 // that they keep designating the same characters. A copy that could not be
 // made leaves the old text where it is.
 void Move() {
-    if (!BlockMarkedAnywhere() || CursorInBlock()) return;
+    if (!BlockMarkedAnywhere() || RefuseCopyIntoBlock()) return;
     BlockPlace place = WhereBlockIs();
     BlockMarks old = ed.Block;
-    TextPoint oldStart{old.StartLine, old.StartColumn}, oldEnd{old.EndLine, old.EndColumn};
     TextPoint newStart{}, newEnd{};
-    TextPoint* oldPoints[] = {&oldStart, &oldEnd};
-    TextPoint* newPoints[] = {&newStart, &newEnd};
-    bool moved = place == BlockPlace::Active ? MoveInOneFile(old, oldPoints, newPoints)
-                                             : MoveFromOtherFile(place, old, newPoints);
+    bool moved = place == BlockPlace::Active ? MoveInOneFile(old, newStart, newEnd)
+                                             : MoveFromOtherFile(place, old, newStart, newEnd);
     if (!moved) return;
     BlockMarks& b = ed.Block;
     b.StartLine = newStart.line;
@@ -93,13 +96,13 @@ void Delete() {
     BlockMarks marks = ed.Block;
     ClearBlockMarks();
     ed.SecBuf.BlockMarked = false;
-    DeleteBlock(place, marks, {}, Numbering::Complete);
+    DeleteBlock(place, marks, Numbering::Complete);
     DrawBlockWindow(place);
 }
 
 void Print() {
-    if (ed.Buf.BlockMarked && WhereBlockIs() == BlockPlace::Active && BlockTools.PrintLines)
-        BlockTools.PrintLines(ed.Block.StartLine, ed.Block.EndLine);
+    if (ed.Buf.BlockMarked && WhereBlockIs() == BlockPlace::Active)
+        PrintLines(ed.Block.StartLine, ed.Block.EndLine);
 }
 
 // Arrow after arrow shifts the block again; the first other key ends it unread.
@@ -117,11 +120,7 @@ void Shift(int key) {
 
 void BlockCommand() {
     CompleteNumbering();
-    int key = AskKey();
-    while (key == Key::F1) {
-        ShowHelp(BlockHelpPage);
-        key = AskKey();
-    }
+    int key = AskOption(Prompt, BlockHelpPage);
     if (key == Key::Left || key == Key::Right) {
         Shift(key);
     } else {

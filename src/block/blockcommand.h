@@ -2,15 +2,7 @@
 // delete, print and shift.
 #pragma once
 
-#include "core/editor.h"
-
 namespace morvane {
-
-// Printing lives in a layer above the block operations; the top layer wires it in.
-struct BlockUtilities {
-    void (*PrintLines)(LineRecord* from, LineRecord* to) = nullptr;  // prints the lines whole
-};
-extern BlockUtilities BlockTools;
 
 void BlockCommand();
 

@@ -1,7 +1,6 @@
 #include "block/blockplace.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/linestore.h"
 #include "core/window.h"
@@ -33,12 +32,6 @@ std::string Chars(const LineRecord* line, int from, int to) {
     to = std::min<int>(to, line->length);
     if (to < from) return {};
     return std::string(reinterpret_cast<const char*>(line->characters) + from - 1, static_cast<size_t>(to - from + 1));
-}
-
-void SetText(LineRecord* line, std::string_view text) {
-    size_t length = std::min(text.size(), static_cast<size_t>(ed.LineLength));
-    std::memcpy(line->characters, text.data(), length);
-    line->length = static_cast<uint8_t>(length);
 }
 
 void DrawBlockWindow(BlockPlace place) {

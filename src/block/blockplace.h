@@ -1,9 +1,7 @@
 // Where the one block lies, and the small pieces the block operations share.
 #pragma once
 
-#include <span>
 #include <string>
-#include <string_view>
 
 #include "core/editor.h"
 
@@ -16,13 +14,6 @@ BlockPlace WhereBlockIs();
 // A valid block that is shown in one of the buffers.
 bool BlockMarkedAnywhere();
 
-// A position in the text that an operation carries along with the characters.
-struct TextPoint {
-    LineRecord* line;
-    int column;
-};
-using FollowedPoints = std::span<TextPoint* const>;
-
 // When an operation renumbers the lines after it: before it returns, or
 // never, because its caller renumbers once for several.
 enum class Numbering { Complete, LeftToCaller };
@@ -31,8 +22,6 @@ void NumberFrom(LineRecord* line);
 
 // Characters from..to (1-based, inclusive) of a line, as far as its text reaches.
 std::string Chars(const LineRecord* line, int from, int to);
-// The whole text of the line; it holds at most LineLength characters.
-void SetText(LineRecord* line, std::string_view text);
 
 // Redraws the window of the buffer at place: the other one only while the screen is split.
 void DrawBlockWindow(BlockPlace place);

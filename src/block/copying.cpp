@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/lineedit.h"
+#include "core/lineroom.h"
 #include "core/linestore.h"
 #include "core/window.h"
 #include "ui/messages.h"
@@ -19,7 +21,7 @@ public:
         while (static_cast<int>(lines_.size()) < count) {
             LineRecord* line = NewLineRecord();
             if (!line) {
-                CanAllocateLine(NoRoomNotice::FunctionTerminated);  // the heap is full: it shows the box
+                CanAllocateLine(NoRoomNotice::FunctionTerminated);  // the heap is full: this shows the box
                 for (LineRecord* taken : lines_) FreeLineRecord(taken);
                 lines_.clear();
                 return false;
@@ -51,30 +53,14 @@ private:
     size_t used_ = 0;
 };
 
-// A text of up to two lines' length on line and, when it is longer, on spare.
-struct TwoLines {
-    LineRecord* line;
-    LineRecord* spare;  // null when the text fits on line
-    TextPoint At(int index) const {
-        if (spare && index > ed.LineLength) return {spare, index - ed.LineLength};
-        return {line, index};
-    }
-};
-
-bool Overflows(const std::string& text) { return static_cast<int>(text.size()) > ed.LineLength; }
-
-TwoLines Place(LineRecord* line, LineRecord* spare, const std::string& text) {
-    SetText(line, text);
-    if (spare) SetText(spare, std::string_view(text).substr(static_cast<size_t>(ed.LineLength)));
-    return {line, spare};
+// Where the index-th character of a text put on line stands when what passes
+// LineLength went on to spare (null when nothing did).
+TextPoint At(LineRecord* line, LineRecord* spare, int index) {
+    if (spare && index > ed.LineLength) return {spare, index - ed.LineLength};
+    return {line, index};
 }
 
-// The cursor's line before column col, padded with blanks when it is shorter.
-std::string Before(const LineRecord* line, int col) {
-    std::string text = Chars(line, 1, col - 1);
-    text.resize(static_cast<size_t>(col - 1), ' ');
-    return text;
-}
+bool Overflows(int length) { return length > ed.LineLength; }
 
 void SetMarks(TextPoint start, TextPoint end) {
     BlockMarks& b = ed.Block;
@@ -84,59 +70,59 @@ void SetMarks(TextPoint start, TextPoint end) {
     b.EndColumn = end.column;
 }
 
-bool CopyWithinLine(LineRecord* d, int col, FollowedPoints follow) {
+// The length of line once it is padded with blanks up to the column before col.
+int LengthTo(const LineRecord* line, int col) { return std::max<int>(line->length, col - 1); }
+
+bool CopyWithinLine(LineRecord* d, int col) {
     const BlockMarks& b = ed.Block;
     std::string text = Chars(b.StartLine, b.StartColumn, b.EndColumn);
     int w = static_cast<int>(text.size());
     if (w == 0) return false;
+    int length = LengthTo(d, col);
     // Overwriting replaces as many characters at the cursor as the copy brings.
-    int removed = ed.Buf.InsertMode ? 0 : std::clamp(d->length - col + 1, 0, w);
-    std::string whole = Before(d, col) + text + Chars(d, col + removed, d->length);
+    int removed = ed.Buf.InsertMode ? 0 : std::clamp(length - col + 1, 0, w);
     NewLines lines;
-    if (!lines.Take(Overflows(whole) ? 1 : 0)) return false;
-    for (TextPoint* p : follow) {
-        if (p->line != d || p->column < col) continue;
-        p->column = p->column < col + removed ? col + w : p->column - removed + w;
-    }
-    TwoLines placed = Place(d, Overflows(whole) ? lines.Next() : nullptr, whole);
+    bool over = Overflows(length - removed + w);
+    if (!lines.Take(over ? 1 : 0)) return false;
+    LineRecord* spare = over ? lines.Next() : nullptr;
     lines.LinkAfter(d);
-    for (TextPoint* p : follow)
-        if (p->line == d) *p = placed.At(p->column);
-    SetMarks(placed.At(col), placed.At(col + w - 1));
+    PadLineTo(d, col - 1);
+    ReplaceChars(d, col, removed, text, spare, MarkUpkeep::Follow);
+    SetMarks(At(d, spare, col), At(d, spare, col + w - 1));
     return true;
 }
 
-bool CopyOverLines(LineRecord* d, int col, FollowedPoints follow) {
+// The cursor's line keeps its text before the cursor and takes the block's
+// first line; its text from the cursor on follows the block's last line.
+bool CopyOverLines(LineRecord* d, int col) {
     const BlockMarks& b = ed.Block;
     LineRecord* start = b.StartLine;
     LineRecord* end = b.EndLine;
-    std::string head = Before(d, col) + Chars(start, b.StartColumn, start->length);
+    std::string first = Chars(start, b.StartColumn, start->length);
     std::string last = Chars(end, 1, b.EndColumn);
-    std::string tail = last + Chars(d, col, d->length);
+    int length = LengthTo(d, col);
+    bool headOver = Overflows(col - 1 + static_cast<int>(first.size()));
+    bool tailOver = Overflows(static_cast<int>(last.size()) + length - col + 1);
     int between = 0;
     for (const LineRecord* l = start->next; l != end; l = l->next) ++between;
     NewLines lines;
-    if (!lines.Take(Overflows(head) + between + 1 + Overflows(tail))) return false;
-    LineRecord* headSpare = Overflows(head) ? lines.Next() : nullptr;
-    for (const LineRecord* l = start->next; l != end; l = l->next) {
-        LineRecord* copy = lines.Next();
-        std::copy_n(l->characters, l->length, copy->characters);
-        copy->length = l->length;
-    }
+    if (!lines.Take(headOver + between + 1 + tailOver)) return false;
+    LineRecord* headSpare = headOver ? lines.Next() : nullptr;
+    for (const LineRecord* l = start->next; l != end; l = l->next) FillNewLine(lines.Next(), l);
     LineRecord* lastCopy = lines.Next();
-    TwoLines tailLines = Place(lastCopy, Overflows(tail) ? lines.Next() : nullptr, tail);
-    TwoLines headLines = Place(d, headSpare, head);
+    LineRecord* tailSpare = tailOver ? lines.Next() : nullptr;
     lines.LinkAfter(d);
-    int lastLength = static_cast<int>(last.size());
-    for (TextPoint* p : follow)
-        if (p->line == d && p->column >= col) *p = tailLines.At(lastLength + p->column - col + 1);
-    SetMarks(headLines.At(col), {lastCopy, lastLength});
+    PadLineTo(d, col - 1);
+    BreakLine(d, col, lastCopy);
+    ReplaceChars(lastCopy, 1, 0, last, tailSpare, MarkUpkeep::Follow);
+    ReplaceChars(d, col, 0, first, headSpare, MarkUpkeep::Follow);
+    SetMarks(At(d, headSpare, col), {lastCopy, static_cast<int>(last.size())});
     return true;
 }
 
 }  // namespace
 
-bool CursorInBlock() {
+bool RefuseCopyIntoBlock() {
     const BlockMarks& b = ed.Block;
     if (b.StartFile != ed.Buf.Identity) return false;
     const LineRecord* line = ed.Buf.CurLine;
@@ -154,12 +140,12 @@ bool CursorInBlock() {
     return true;
 }
 
-bool CopyBlock(FollowedPoints follow, Numbering numbering) {
+bool CopyBlock(Numbering numbering) {
     LineRecord* d = ed.Buf.CurLine;
     // A window widened past the line's end shows columns no line can hold.
     int col = std::min(CursorColumn(), ed.LineLength + 1);
     bool oneLine = ed.Block.StartLine == ed.Block.EndLine;
-    if (!(oneLine ? CopyWithinLine(d, col, follow) : CopyOverLines(d, col, follow))) return false;
+    if (!(oneLine ? CopyWithinLine(d, col) : CopyOverLines(d, col))) return false;
     if (numbering == Numbering::Complete) NumberFrom(d);
     ed.Buf.CurLine = d;
     ed.Buf.Changed = true;

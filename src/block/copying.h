@@ -5,14 +5,15 @@
 
 namespace morvane {
 
-// True when the cursor stands inside a block of the active buffer; the block
-// is then unmarked and the refusal shown.
-bool CursorInBlock();
+// A copy or move refused because the cursor stands inside a block of the
+// active buffer: the block is then unmarked, the refusal shown, and the
+// answer true.
+bool RefuseCopyIntoBlock();
 
 // Copies the block's text to the cursor and marks the copy. Every line the
 // copy needs is taken before anything changes: without room for all of them
-// the error box is shown, nothing changes and the answer is false. Points on
-// the cursor's line follow their characters.
-bool CopyBlock(FollowedPoints follow, Numbering numbering);
+// the error box is shown, nothing changes and the answer is false. Carried
+// points (core/marks.h) follow their characters.
+bool CopyBlock(Numbering numbering);
 
 }  // namespace morvane

@@ -3,19 +3,20 @@
 #include <string>
 
 #include "byteedit/bytestate.h"
+#include "core/commandcodes.h"
 #include "core/config.h"
 #include "core/editing.h"
 #include "core/editor.h"
 #include "core/movement.h"
 #include "core/window.h"
+#include "tools/asciitable.h"
+#include "tools/calculator.h"
 #include "ui/help.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
 
 namespace morvane {
-
-ByteEditUtilities ByteEditTools;
 
 namespace {
 
@@ -30,10 +31,10 @@ struct ArrowKey {
     Side side;
     Move move;
 };
-const ArrowKey Arrows[] = {{Key::Up, Side::Up, LineUp},
-                           {Key::Down, Side::Down, LineDown},
-                           {Key::Left, Side::Left, CharLeft},
-                           {Key::Right, Side::Right, CharRight}};
+const ArrowKey Arrows[] = {{Command::LineUp, Side::Up, LineUp},
+                           {Command::LineDown, Side::Down, LineDown},
+                           {Command::CharLeft, Side::Left, CharLeft},
+                           {Command::CharRight, Side::Right, CharRight}};
 
 class ByteSession {
 public:
@@ -169,10 +170,6 @@ void ByteSession::Leave() {
     RefreshScreen(ScreenPart::Both);
 }
 
-void Open(void (*utility)()) {
-    if (utility) utility();
-}
-
 bool ByteSession::Handle(int code) {
     for (const ArrowKey& arrow : Arrows) {
         if (code != arrow.code) continue;
@@ -188,25 +185,26 @@ bool ByteSession::Handle(int code) {
         if (s_.Mode == ByteMode::Hex) Append(letter);
         return true;
     }
+    // The main loop's commands stand for the byte editor's own actions here.
     switch (code) {
-        case Key::Backspace: if (!Drawing()) DeleteDigit(); break;
-        case Key::Enter: if (!Drawing()) EnterCode(); break;
-        case Key::Esc: case Key::CtrlF7: Leave(); return false;
-        case Key::F1: ShowHelp(ByteEditHelpPage); break;
-        case Key::F2: case Key::CtrlF1: Open(ByteEditTools.AsciiTable); break;
-        case Key::F3: NextMode(); break;
-        case Key::F4:
+        case Command::DeleteLeft: if (!Drawing()) DeleteDigit(); break;
+        case Command::NewLine: if (!Drawing()) EnterCode(); break;
+        case Command::EscChar: case Command::ByteEditor: Leave(); return false;
+        case Command::Help: ShowHelp(ByteEditHelpPage); break;
+        case Command::LoadFile: case Command::AsciiTable: AsciiTableCommand(); break;
+        case Command::SaveFile: NextMode(); break;
+        case Command::CloseOrQuit:
             if (!Drawing()) break;
             s_.Set = NextDrawSet(s_.Set);
             WriteAt(ByteField::SetMark, MessageLine, Cfg().ErrorAttr, SetMark(s_.Set));
             break;
-        case Key::F5: case Key::CtrlF8: Open(ByteEditTools.Calculator); break;
-        case Key::F6: s_.PenDown = !s_.PenDown; break;
-        case Key::Home: MoveCell(LineStart); break;
-        case Key::End: MoveCell(LineEnd); break;
-        case Key::PgUp: if (!Drawing()) MoveCell(PageUp); break;
-        case Key::PgDn: if (!Drawing()) MoveCell(PageDown); break;
-        case Key::Ins: if (!Drawing()) ToggleInsert(); break;
+        case Command::SecondaryFile: case Command::Calculator: CalculatorCommand(); break;
+        case Command::ScreenMode: s_.PenDown = !s_.PenDown; break;
+        case Command::LineStart: MoveCell(LineStart); break;
+        case Command::LineEnd: MoveCell(LineEnd); break;
+        case Command::PageUp: if (!Drawing()) MoveCell(PageUp); break;
+        case Command::PageDown: if (!Drawing()) MoveCell(PageDown); break;
+        case Command::ToggleInsert: if (!Drawing()) ToggleInsert(); break;
         default: break;
     }
     return true;

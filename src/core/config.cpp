@@ -75,7 +75,7 @@ namespace {
 const ConfigAreaBytes StoredArea = TheConfigArea;
 }  // namespace
 
-ConfigAreaBytes DefaultConfigArea() { return StoredArea; }
+ConfigAreaBytes ConfigAreaAtStart() { return StoredArea; }
 
 ConfigAreaBytes& ProgramConfigArea() { return TheConfigArea; }
 

@@ -37,9 +37,9 @@ constexpr size_t DirColumns = 0, DirRows = 2, ExplodingBoxes = 4, MessageDelay =
 
 using ConfigAreaBytes = std::array<uint8_t, ConfigAreaSize>;
 
-// The area as the program file holds it (as delivered: identity KeyTable,
-// default ConfigBlock), whatever has been patched in memory since.
-ConfigAreaBytes DefaultConfigArea();
+// The area as the program file held it when the program started (patched or
+// not by the configuration tool), whatever has been patched in memory since.
+ConfigAreaBytes ConfigAreaAtStart();
 
 // The area of this running program, as stored in its file. The editor only
 // reads it; tests patch it as the configuration tool patches the file.

@@ -2,8 +2,6 @@
 #include "core/editing.h"
 #include "core/editor.h"
 #include "core/lineedit.h"
-#include "core/linestore.h"
-#include "core/marks.h"
 #include "core/window.h"
 #include "ui/screen.h"
 
@@ -20,11 +18,7 @@ void DeleteLeft() {
     }
     int d = CursorColumn();
     LineRecord* line = buf.CurLine;
-    // Past the end nothing is deleted, so no mark has a character to follow.
-    if (d <= line->length) {
-        Marks::Removed(line, d, 1, Marks::RemovedEnd::Stays);
-        RemoveChars(line, d, 1);
-    }
+    RemoveChars(line, d, 1, Marks::RemovedEnd::Stays);
     if (scrolled)
         DrawActiveWindow();
     else
@@ -33,15 +27,14 @@ void DeleteLeft() {
 }
 
 void DeleteCurrentLine() {
-    LineRecord* line = ed.Buf.CurLine;
-    Marks::LinesDeleted(line, line);
-    ed.Buf.CurLine = DeleteLine(line);
+    ed.Buf.CurLine = RemoveLine(ed.Buf.CurLine);
 }
 
 void DeleteToLineEnd() {
     LineRecord* line = ed.Buf.CurLine;
     int keep = CursorColumn() - 1;
-    if (line->length > keep) line->length = static_cast<uint8_t>(keep);
+    // The marks keep their columns: what they marked there may be gone.
+    TruncateLine(line, keep, MarkUpkeep::Stay);
     DrawCursorRow();
     ed.Buf.Changed = true;
 }

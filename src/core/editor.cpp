@@ -18,7 +18,7 @@ void ResetEditor(Platform& platform) {
     std::construct_at(&ed);
     tk = Toolkit{};
     tk.platform = &platform;
-    tk.VersionText = VersionText;
+    tk.ReleaseText = VersionText();
 }
 
 }  // namespace morvane

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/platform.h"
-#include "platform/textfile.h"
 #include "platform/workspace.h"
 #include "ui/toolkit.h"
 
@@ -127,14 +127,9 @@ struct Editor {
     // the main loop completes it before the next key.
     LineRecord* NumberingFrom = nullptr;
 
-    bool FirstLoad = true;   // the next file prompt is the first: its name comes from the command line
     bool QuitFlag = false;   // the last file has been closed; the main loop ends
-    // The first file's chain, read ahead while the title shows, until its load takes it.
-    std::shared_ptr<struct ChainReadAhead> ReadAhead;
 
     std::string Ruler;  // the column ruler of the horizontal demark line, 241 characters
-
-    TextFile File;  // the one file object of loading and saving
 };
 
 extern Editor ed;

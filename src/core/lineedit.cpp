@@ -1,14 +1,31 @@
+// The edit layer's changes of text on one line.
 #include "core/lineedit.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
-
 
 namespace morvane {
 
 namespace {
 
+using Marks::AtBlockStart;
+using Marks::RemovedEnd;
+
 int Room(const LineRecord* line) { return ed.LineLength - line->length; }
+
+// count characters opened before column; the caller has checked the room.
+uint8_t* Open(LineRecord* line, int column, int count) {
+    uint8_t* at = line->characters + column - 1;
+    std::memmove(at + count, at, static_cast<size_t>(line->length - column + 1));
+    line->length = static_cast<uint8_t>(line->length + count);
+    return at;
+}
+
+void Append(LineRecord* to, const uint8_t* from, int count) {
+    std::memcpy(to->characters + to->length, from, static_cast<size_t>(count));
+    to->length = static_cast<uint8_t>(to->length + count);
+}
 
 }  // namespace
 
@@ -19,28 +36,67 @@ void PadLineTo(LineRecord* line, int length) {
     line->length = static_cast<uint8_t>(length);
 }
 
-void InsertBlanks(LineRecord* line, int column, int count) {
-    count = std::min(count, Room(line));
-    if (count <= 0) return;
-    uint8_t* at = line->characters + column - 1;
-    std::memmove(at + count, at, static_cast<size_t>(line->length - column + 1));
-    std::memset(at, ' ', static_cast<size_t>(count));
-    line->length = static_cast<uint8_t>(line->length + count);
+void TypeOver(LineRecord* line, int column, uint8_t ch) {
+    PadLineTo(line, column);
+    line->characters[column - 1] = ch;
 }
 
-void RemoveChars(LineRecord* line, int column, int count) {
+void TypeIn(LineRecord* line, int column, uint8_t ch) {
+    if (Room(line) <= 0) return;
+    Marks::Inserted(line, column, 1, AtBlockStart::Joins);
+    *Open(line, column, 1) = ch;
+}
+
+void InsertBlanks(LineRecord* line, int column, int count, MarkUpkeep upkeep) {
+    count = std::min(count, Room(line));
+    if (count <= 0) return;
+    if (upkeep == MarkUpkeep::Follow) Marks::Inserted(line, column, count, AtBlockStart::StandsBefore);
+    std::memset(Open(line, column, count), ' ', static_cast<size_t>(count));
+}
+
+void RemoveChars(LineRecord* line, int column, int count, RemovedEnd end) {
     count = std::min(count, line->length - column + 1);
     if (count <= 0) return;
+    Marks::Removed(line, column, count, end);
     uint8_t* at = line->characters + column - 1;
     std::memmove(at, at + count, static_cast<size_t>(line->length - column + 1 - count));
     line->length = static_cast<uint8_t>(line->length - count);
 }
 
-void AppendChars(LineRecord* to, const LineRecord* from, int column, int count) {
-    count = std::min({count, from->length - column + 1, Room(to)});
-    if (count <= 0) return;
-    std::memmove(to->characters + to->length, from->characters + column - 1, static_cast<size_t>(count));
-    to->length = static_cast<uint8_t>(to->length + count);
+void TruncateLine(LineRecord* line, int length, MarkUpkeep upkeep) {
+    if (line->length <= length) return;
+    if (upkeep == MarkUpkeep::Follow) Marks::Removed(line, length + 1, line->length - length, RemovedEnd::Stays);
+    line->length = static_cast<uint8_t>(length);
+}
+
+void ReplaceChars(LineRecord* line, int column, int count, std::string_view text, MarkUpkeep upkeep) {
+    ReplaceChars(line, column, count, text, nullptr, upkeep);
+}
+
+void ReplaceChars(LineRecord* line, int column, int count, std::string_view text, LineRecord* spill,
+                  MarkUpkeep upkeep) {
+    count = std::max(0, std::min(count, line->length - column + 1));
+    int size = static_cast<int>(text.size());
+    int after = line->length - (column - 1 + count);
+    int total = column - 1 + size + after;
+    uint8_t joined[2 * MaxLineLength];
+    assert(total <= 2 * MaxLineLength);
+    std::memcpy(joined, text.data(), text.size());
+    std::memcpy(joined + size, line->characters + column - 1 + count, static_cast<size_t>(after));
+    if (upkeep == MarkUpkeep::Follow) {
+        if (count > 0) Marks::Removed(line, column, count, RemovedEnd::Stays);
+        if (size > 0) Marks::Inserted(line, column, size, AtBlockStart::StandsBefore);
+        if (spill && total > ed.LineLength) Marks::Split(line, ed.LineLength + 1, spill, spill->length - ed.LineLength);
+    }
+    line->length = static_cast<uint8_t>(column - 1);
+    int kept = std::min(total, ed.LineLength) - line->length;
+    Append(line, joined, kept);
+    if (spill && total > ed.LineLength) Append(spill, joined + kept, total - ed.LineLength);
+}
+
+void FillNewLine(LineRecord* fresh, const LineRecord* from) {
+    fresh->length = 0;
+    Append(fresh, from->characters, from->length);
 }
 
 int FirstNonBlank(const LineRecord* line) {

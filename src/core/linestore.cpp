@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/window.h"
-#include "ui/errorbox.h"
 #include "ui/screen.h"
 
 namespace morvane {
@@ -30,14 +28,10 @@ void FreeLineRecord(LineRecord* line) {
     tk.Heap->Free(line, LineBlockSize());
 }
 
-bool CanAllocateLine(NoRoomNotice notice) {
-    if (void* probe = tk.Heap->Allocate(LineBlockSize())) {
-        tk.Heap->Free(probe, LineBlockSize());
-        return true;
-    }
-    if (notice == NoRoomNotice::FunctionTerminated) ErrorBox("Memory Full-Function Terminated!");
-    if (notice == NoRoomNotice::PartialFile) ErrorBox("Memory full -- editing partial file!");
-    return false;
+bool HasRoomForLine() {
+    void* probe = tk.Heap->Allocate(LineBlockSize());
+    if (probe) tk.Heap->Free(probe, LineBlockSize());
+    return probe != nullptr;
 }
 
 void InsertLineAfter() {
@@ -106,8 +100,6 @@ LineRecord* DeleteLine(LineRecord* line) {
         FreeLineRecord(line);
         Renumber(previous, ChainStart::AtLine);
     }
-    DrawActiveWindow();
-    b.Changed = true;
     return result;
 }
 

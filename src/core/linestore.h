@@ -14,9 +14,9 @@ size_t LineBlockSize();
 LineRecord* NewLineRecord();
 void FreeLineRecord(LineRecord* line);
 
-// What CanAllocateLine shows when there is no room for a line.
-enum class NoRoomNotice { None, FunctionTerminated, PartialFile };
-bool CanAllocateLine(NoRoomNotice notice);
+// Whether the heap has room for one more record; it keeps none. What the user
+// is told when it has not is core/lineroom.h's.
+bool HasRoomForLine();
 void InsertLineAfter();
 // Numbers the first EagerLines lines at once and leaves the rest of the chain
 // to CompleteNumbering, so that an edit at the top of a long file shows without
@@ -28,6 +28,8 @@ constexpr int EagerLines = 256;
 enum class ChainStart { AtLine, AtFirstLine };
 void Renumber(LineRecord* start, ChainStart from);
 void CompleteNumbering();
+// Takes line out of the active buffer's chain and answers the line that takes
+// its place; the only line of a file is emptied instead. It shows nothing.
 LineRecord* DeleteLine(LineRecord* line);
 void FreeChain(ChainStart from, LineRecord* first, LineRecord* last);
 LineRecord* FirstLine(LineRecord* line);

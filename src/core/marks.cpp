@@ -1,20 +1,42 @@
 #include "core/marks.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 
 #include "core/linestore.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr int MostCarried = 8;  // an operation carries a few points, never more
+
+struct Carried {
+    std::array<TextPoint*, MostCarried> points{};  // the points carried now, the latest last
+    int count = 0;                                 // how many of them are in use
+};
+Carried carried;
+
+template <typename Visit>
+void EachCarried(Visit visit) {
+    for (int i = 0; i < carried.count; ++i) visit(*carried.points[static_cast<size_t>(i)]);
+}
+
+}  // namespace
+
+CarriedPoints::CarriedPoints(std::initializer_list<TextPoint*> points) : count_(static_cast<int>(points.size())) {
+    assert(carried.count + count_ <= MostCarried);
+    for (TextPoint* p : points) carried.points[static_cast<size_t>(carried.count++)] = p;
+}
+
+CarriedPoints::~CarriedPoints() { carried.count -= count_; }
+
+}  // namespace morvane
 
 namespace morvane::Marks {
 
 namespace {
-
-bool Within(const LineRecord* line, const LineRecord* first, const LineRecord* last) {
-    for (const LineRecord* l = first; l; l = l->next) {
-        if (l == line) return true;
-        if (l == last) break;
-    }
-    return false;
-}
 
 // A block whose end came before its start is no longer shown: on one line,
 // or when the end stepped back onto the line above the start.
@@ -25,30 +47,40 @@ void UnmarkIfReversed() {
     if (reversed) ed.Buf.BlockMarked = false;
 }
 
-}  // namespace
-
-void Inserted(const LineRecord* line, int column, int count) {
+void RemovedFromEnd(LineRecord* line, int column, int count, RemovedEnd end) {
     BlockMarks& b = ed.Block;
-    if (line == b.StartLine && column < b.StartColumn) b.StartColumn += count;
-    if (line == b.EndLine && column <= b.EndColumn) b.EndColumn += count;
-}
-
-void Removed(LineRecord* line, int column, int count, RemovedEnd end) {
-    BlockMarks& b = ed.Block;
-    bool marked = line == b.StartLine || line == b.EndLine;
-    if (line == b.StartLine && column < b.StartColumn) b.StartColumn = std::max(column, b.StartColumn - count);
-    if (line != b.EndLine) return;
     if (end == RemovedEnd::Stays) {
         if (column < b.EndColumn) b.EndColumn = std::max(column, b.EndColumn - count);
         return;
     }
     if (column > b.EndColumn) return;
     b.EndColumn = b.EndColumn >= column + count ? b.EndColumn - count : column - 1;
-    if (b.EndColumn == 0 && line->prev) {
+    if (end == RemovedEnd::StepsBack && b.EndColumn == 0 && line->prev) {
         b.EndLine = line->prev;
         b.EndColumn = line->prev->length;
     }
-    if (marked) UnmarkIfReversed();
+    UnmarkIfReversed();
+}
+
+}  // namespace
+
+void Inserted(const LineRecord* line, int column, int count, AtBlockStart atStart) {
+    BlockMarks& b = ed.Block;
+    bool pushed = column < b.StartColumn || (atStart == AtBlockStart::StandsBefore && column == b.StartColumn);
+    if (line == b.StartLine && pushed) b.StartColumn += count;
+    if (line == b.EndLine && column <= b.EndColumn) b.EndColumn += count;
+    EachCarried([&](TextPoint& p) {
+        if (p.line == line && p.column >= column) p.column += count;
+    });
+}
+
+void Removed(LineRecord* line, int column, int count, RemovedEnd end) {
+    BlockMarks& b = ed.Block;
+    if (line == b.StartLine && column < b.StartColumn) b.StartColumn = std::max(column, b.StartColumn - count);
+    if (line == b.EndLine) RemovedFromEnd(line, column, count, end);
+    EachCarried([&](TextPoint& p) {
+        if (p.line == line && p.column >= column) p.column = std::max(column, p.column - count);
+    });
 }
 
 void Split(const LineRecord* old, int column, LineRecord* line, int shift) {
@@ -61,6 +93,9 @@ void Split(const LineRecord* old, int column, LineRecord* line, int shift) {
         b.EndLine = line;
         b.EndColumn += shift;
     }
+    EachCarried([&](TextPoint& p) {
+        if (p.line == old && p.column >= column) p = {line, p.column + shift};
+    });
 }
 
 void Joined(LineRecord* line, const LineRecord* next, int count) {
@@ -78,13 +113,30 @@ void Joined(LineRecord* line, const LineRecord* next, int count) {
     bool moved = b.StartLine == next || b.EndLine == next;
     follow(b.StartLine, b.StartColumn);
     follow(b.EndLine, b.EndColumn);
+    EachCarried([&](TextPoint& p) { follow(p.line, p.column); });
     if (moved) UnmarkIfReversed();
 }
 
 void LinesDeleted(LineRecord* first, LineRecord* last) {
     BlockMarks& b = ed.Block;
-    bool start = b.StartLine && Within(b.StartLine, first, last);
-    bool end = b.EndLine && Within(b.EndLine, first, last);
+    bool start = false, end = false;
+    std::array<bool, MostCarried> gone{};
+    // One walk over the run finds every place on it, and ends when all are found.
+    int sought = (b.StartLine != nullptr) + (b.EndLine != nullptr) + carried.count;
+    for (const LineRecord* l = first; l && sought > 0; l = l->next) {
+        auto found = [&](bool& flag, const LineRecord* at) {
+            if (flag || l != at) return;
+            flag = true;
+            --sought;
+        };
+        found(start, b.StartLine);
+        found(end, b.EndLine);
+        for (size_t i = 0; i < static_cast<size_t>(carried.count); ++i) found(gone[i], carried.points[i]->line);
+        if (l == last) break;
+    }
+    LineRecord* survivor = last->next ? last->next : first->prev ? first->prev : first;
+    for (int i = 0; i < carried.count; ++i)
+        if (gone[static_cast<size_t>(i)]) *carried.points[static_cast<size_t>(i)] = {survivor, 1};
     if (start && end) {
         ClearBlockMarks();
     } else if (start) {

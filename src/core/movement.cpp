@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/editor.h"
+#include "core/lineedit.h"
 #include "core/window.h"
 #include "ui/screen.h"
 
@@ -81,11 +82,13 @@ void LineStart() {
     }
 }
 
-// Trailing blanks go without marking the file changed: they carry no text.
+// Trailing blanks go without marking the file changed, and the marks keep
+// their columns: the blanks carry no text.
 void LineEnd() {
     LineRecord* line = ed.Buf.CurLine;
-    while (line->length > 0 && line->characters[line->length - 1] == ' ') --line->length;
     int n = line->length;
+    while (n > 0 && line->characters[n - 1] == ' ') --n;
+    TruncateLine(line, n, MarkUpkeep::Stay);
     int target = n == ed.LineLength ? n : n + 1;
     int width = ed.Win.Width();
     int h = ed.Buf.HOffset;

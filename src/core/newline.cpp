@@ -5,8 +5,8 @@
 #include "core/editing.h"
 #include "core/editor.h"
 #include "core/lineedit.h"
+#include "core/lineroom.h"
 #include "core/linestore.h"
-#include "core/marks.h"
 #include "core/window.h"
 #include "ui/screen.h"
 
@@ -18,18 +18,21 @@ namespace {
 struct Indentation {
     int blanks;
     int column;
+    // The marks right of the split follow the cursor: behind the blanks, or
+    // where the cursor stands in front of them.
+    MarkUpkeep marks;
 };
 
 // As deep as the old line's text starts; when the split is made inside a long
 // line's indentation, only as many blanks as still fit.
 Indentation IndentFor(const LineRecord* old, int k) {
-    if (k == 1) return {0, 1};
+    if (k == 1) return {0, 1, MarkUpkeep::Follow};
     int first = std::min<int>(FirstNonBlank(old), ed.LineLength);
     bool onlyBlanks = FirstNonBlank(old) > old->length;
     int moved = std::max(0, old->length - k + 1);
     int blanks = std::min(first - 1, ed.LineLength - moved);
-    if (onlyBlanks && k > old->length) return {blanks, 1};
-    return {blanks, blanks + 1};
+    if (onlyBlanks && k > old->length) return {blanks, 1, MarkUpkeep::Stay};
+    return {blanks, blanks + 1, MarkUpkeep::Follow};
 }
 
 void Split(SplitMode mode, const Indentation& indent) {
@@ -40,11 +43,8 @@ void Split(SplitMode mode, const Indentation& indent) {
     LineRecord* line = buf.CurLine;
     Renumber(line, ChainStart::AtLine);
     if (mode == SplitMode::BreakLine) {
-        if (k <= old->length) {
-            AppendChars(line, old, k, old->length - k + 1);
-            old->length = static_cast<uint8_t>(k - 1);
-        }
-        InsertBlanks(line, 1, indent.blanks);
+        BreakLine(old, k, line);
+        InsertBlanks(line, 1, indent.blanks, indent.marks);
     }
     if (WhereY() >= ed.Win.Bottom - 1)
         buf.TopLine = buf.TopLine->next;
@@ -88,13 +88,9 @@ void NextLineStart() {
 
 void SplitWithIndent() {
     if (!CanAllocateLine(NoRoomNotice::FunctionTerminated)) return;
-    LineRecord* old = ed.Buf.CurLine;
-    int k = CursorColumn();
-    Indentation indent = IndentFor(old, k);
+    Indentation indent = IndentFor(ed.Buf.CurLine, CursorColumn());
     Split(SplitMode::BreakLine, indent);
-    LineRecord* line = ed.Buf.CurLine;
     PlaceCursorOnColumn(indent.column);
-    Marks::Split(old, k, line, indent.column - k);
     DrawActiveWindow();
     ed.Buf.Changed = true;
 }
@@ -103,7 +99,8 @@ void SplitWithIndent() {
 
 bool SplitLine(SplitMode mode) {
     if (!CanAllocateLine(NoRoomNotice::FunctionTerminated)) return false;
-    Split(mode, mode == SplitMode::BreakLine ? IndentFor(ed.Buf.CurLine, CursorColumn()) : Indentation{0, 1});
+    Indentation none{0, 1, MarkUpkeep::Follow};
+    Split(mode, mode == SplitMode::BreakLine ? IndentFor(ed.Buf.CurLine, CursorColumn()) : none);
     return true;
 }
 

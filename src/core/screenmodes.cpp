@@ -5,9 +5,9 @@
 
 #include "core/editor.h"
 #include "core/window.h"
-#include "ui/help.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
+#include "ui/optionprompt.h"
 #include "ui/screen.h"
 
 namespace morvane {
@@ -19,11 +19,6 @@ constexpr int DefaultDemarkRow = 12;
 constexpr int DefaultDemarkColumn = 40;
 // A vertical split needs a text column left of the cursor's column.
 constexpr int SplitColumnMin = DemarkColumnMin + 1;
-
-int AskMode() {
-    WriteAt(1, MessageLine, Cfg().MessageAttr, Padded("Option (F,H,V,F1):", NameLength));
-    return ReadKeyCode();
-}
 
 // A window widened to the whole width must not scroll past LineLength; the
 // text under the cursor stays under it.
@@ -91,12 +86,7 @@ void ChangeMode(char letter) {
 }  // namespace
 
 void ScreenModeCommand() {
-    int key = AskMode();
-    while (key == Key::F1) {
-        ShowHelp(ScreenModeHelpPage);
-        key = AskMode();
-    }
-    char letter = KeyLetter(key);
+    char letter = KeyLetter(AskOption(Padded("Option (F,H,V,F1):", NameLength), ScreenModeHelpPage));
     if (letter == 'F' || letter == 'H' || letter == 'V') {
         if (ed.SecBuf.TopLine)
             ChangeMode(letter);

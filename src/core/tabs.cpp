@@ -1,5 +1,6 @@
 // Tab moves the cursor; Ctrl+F4 turns the tab characters of the file into blanks.
 #include <string>
+#include <string_view>
 
 #include "core/editing.h"
 #include "core/editor.h"
@@ -14,13 +15,14 @@ namespace morvane {
 namespace {
 
 constexpr int TabStop = 8;
+constexpr std::string_view TabBlanks = "        ";  // TabStop of them
 
 // false when the line is too long to take the blanks of its remaining tabs.
 bool ExpandLineTabs(LineRecord* line) {
     for (int p; (p = FindChar(line, '\t')) > 0;) {
         if (line->length >= ed.LineLength - TabStop) return false;
-        RemoveChars(line, p, 1);
-        InsertBlanks(line, p, TabStop - (p - 1) % TabStop);
+        // The marks keep their columns, though the text under them moves.
+        ReplaceChars(line, p, 1, TabBlanks.substr(static_cast<size_t>((p - 1) % TabStop)), MarkUpkeep::Stay);
         ed.Buf.Changed = true;
     }
     return true;

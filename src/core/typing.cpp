@@ -2,7 +2,6 @@
 #include "core/editing.h"
 #include "core/editor.h"
 #include "core/lineedit.h"
-#include "core/marks.h"
 #include "core/window.h"
 #include "ui/screen.h"
 
@@ -14,15 +13,10 @@ void InsertTyped(uint8_t ch, int col) {
     LineRecord* line = ed.Buf.CurLine;
     if (line->length >= ed.LineLength) return;
     PadLine(1);
-    InsertBlanks(line, col, 1);
-    line->characters[col - 1] = ch;
-    Marks::Inserted(line, col, 1);
+    TypeIn(line, col, ch);
 }
 
-void OverwriteTyped(uint8_t ch, int col) {
-    PadLine(0);
-    ed.Buf.CurLine->characters[col - 1] = ch;
-}
+void OverwriteTyped(uint8_t ch, int col) { TypeOver(ed.Buf.CurLine, col, ch); }
 
 }  // namespace
 

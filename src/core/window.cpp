@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/keynames.h"
+#include "platform/scancodes.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
 

@@ -3,13 +3,15 @@
 
 #include <string>
 
+#include "platform/ioresult.h"
+
 namespace morvane {
 
 enum class IOMode { Tolerant, Fatal };
 
 // Takes the pending code; in Fatal mode a failure ends the program with it.
 void CheckIO(IOMode mode);
-// The text shown for a result code.
-std::string IOErrorText(int code);
+// The text shown for a result.
+std::string IOErrorText(IOResult code);
 
 }  // namespace morvane

@@ -8,17 +8,18 @@
 #include <vector>
 
 #include "core/linestore.h"
+#include "platform/textformat.h"
 #include "platform/workers.h"
 
 namespace morvane {
 
 namespace {
 
-constexpr uint8_t CarriageReturn = 13;
-constexpr uint8_t LineFeed = 10;
-constexpr uint8_t EndOfFile = 26;  // Ctrl-Z
 constexpr size_t None = static_cast<size_t>(-1);
-constexpr size_t MaxLineRead = TextFile::MaxLineRead;
+
+// A record keeps no more than a line's first piece: lines held whole in the
+// window are cut by LineLength alone and give what reading in pieces gives.
+static_assert(MaxLineLength <= LinePiece);
 
 // Stores a line read from the file; false when it had to be cut.
 bool StoreText(LineRecord* line, const uint8_t* text, size_t size) {
@@ -26,24 +27,6 @@ bool StoreText(LineRecord* line, const uint8_t* text, size_t size) {
     line->length = static_cast<uint8_t>(fits ? size : ed.LineLength);
     if (line->length > 0) std::memcpy(line->characters, text, line->length);
     return fits;
-}
-
-// The carriage returns among count bytes, sixteen at a time.
-size_t CountLineEnds(const uint8_t* from, size_t count) {
-    using Block = uint8_t __attribute__((vector_size(16)));
-    size_t total = 0, done = 0;
-    while (count - done >= sizeof(Block)) {
-        Block sums = {};
-        // a lane holds at most 255 hits before it is added up
-        for (int round = 0; round < 255 && count - done >= sizeof(Block); ++round, done += sizeof(Block)) {
-            Block bytes;
-            std::memcpy(&bytes, from + done, sizeof bytes);
-            sums -= reinterpret_cast<Block>(bytes == CarriageReturn);
-        }
-        for (size_t lane = 0; lane < sizeof(Block); ++lane) total += sums[lane];
-    }
-    for (; done < count; ++done) total += from[done] == CarriageReturn;
-    return total;
 }
 
 size_t Find(const uint8_t* data, size_t from, size_t to, uint8_t byte) {
@@ -62,8 +45,8 @@ size_t FindLast(const uint8_t* data, size_t from, size_t to, uint8_t byte) {
 struct Slice {
     size_t begin = 0, end = 0;  // window positions read into
     TextFile::Piece read{};     // what was read into it
-    size_t stop = 0;            // a Ctrl-Z's position, else where the counted bytes end
-    size_t lineEnds = 0;        // carriage returns before stop
+    size_t stop = 0;            // a file end's position, else where the counted bytes end
+    size_t lineEnds = 0;        // line ends before stop
     size_t firstEnd = None, lastEnd = None;
     size_t firstLine = 0;       // where the first line it fills starts
     size_t index = 0;           // the record of that line
@@ -109,17 +92,17 @@ private:
     }
 
     // Whether text follows the stored lines, as reading line by line finds it:
-    // a byte that is not Ctrl-Z (a failed read counts as text, to be safe).
+    // a byte that does not end the file (a failed read counts as text, to be safe).
     bool TextFollows() const {
         if (tail_ < size_) return true;
         if (final_) return false;
         uint8_t next = 0;
         TextFile::Piece piece = file_.ReadAt(offset_ + tail_, &next, 1);
-        return piece.bytes == 1 ? next != EndOfFile : piece.failed;
+        return piece.bytes == 1 ? !format_.EndsFile(next) : piece.failed;
     }
 
     // Where the line after the line end at position p starts.
-    size_t After(size_t p) const { return p + 1 < available_ && data_[p + 1] == LineFeed ? p + 2 : p + 1; }
+    size_t After(size_t p) const { return p + 1 < available_ && format_.Follows(data_[p + 1]) ? p + 2 : p + 1; }
 
     // Record index gets the line from text; the links assume a further line.
     void Fill(size_t index, const uint8_t* text, size_t size, bool& truncated) {
@@ -135,21 +118,21 @@ private:
     }
 
     void Keep(const uint8_t* text, size_t size) {
-        size_t kept = std::min(size, MaxLineRead - pending_.size());
+        size_t kept = TakenOfLine(pending_.size(), size);
         pending_.insert(pending_.end(), text, text + kept);
     }
 
     void ReadAndCount(Slice& s) {
         s.read = file_.ReadAt(offset_ + s.begin, data_.get() + s.begin, s.end - s.begin);
         size_t counted = std::min(s.begin + s.read.bytes, window_);
-        size_t zed = Find(data_.get(), s.begin, counted, EndOfFile);
-        s.stop = zed == None ? counted : zed;
-        s.lineEnds = CountLineEnds(data_.get() + s.begin, s.stop - s.begin);
-        s.firstEnd = Find(data_.get(), s.begin, s.stop, CarriageReturn);
-        s.lastEnd = FindLast(data_.get(), s.begin, s.stop, CarriageReturn);
+        const uint8_t* from = data_.get() + s.begin;
+        s.stop = s.begin + format_.TextBeforeFileEnd(from, counted - s.begin);
+        s.lineEnds = format_.CountLineEnds(from, s.stop - s.begin);
+        s.firstEnd = Find(data_.get(), s.begin, s.stop, format_.lineEnd);
+        s.lastEnd = FindLast(data_.get(), s.begin, s.stop, format_.lineEnd);
     }
 
-    // The window's text ends at a Ctrl-Z, a failed read or the file's end;
+    // The window's text ends at a file end byte, a failed read or the file's end;
     // the slices after that count nothing.
     void Settle() {
         size_ = window_;
@@ -210,7 +193,7 @@ private:
         if (s.lines > 0) tk.Heap->Populate(Record(s.index), s.lines * stride_);
         size_t pos = s.firstLine;
         for (size_t j = 0; j < s.lines; ++j) {
-            size_t end = Find(data_.get(), pos, size_, CarriageReturn);
+            size_t end = Find(data_.get(), pos, size_, format_.lineEnd);
             Fill(s.index + j, data_.get() + pos, end - pos, s.truncated);
             pos = After(end);
         }
@@ -261,6 +244,7 @@ private:
     }
 
     const TextFile& file_;
+    const TextFormat& format_ = file_.Format();
     LineRecord* const first_;
     const size_t room_;  // records there is memory for, the first included
     const size_t stride_ = WorkSpace::Footprint(LineBlockSize());
@@ -292,7 +276,7 @@ ReadOutcome ReadLinesInOrder(TextFile& file, LineRecord* first) {
             break;
         }
         std::span<const uint8_t> text = file.NextLine();
-        if (file.TakeResult() != 0) {
+        if (file.TakeResult() != IOResult::Ok) {
             outcome.failed = true;
             break;
         }

@@ -2,15 +2,19 @@
 
 #include <optional>
 
+#include "core/lineroom.h"
 #include "core/linestore.h"
 #include "core/marks.h"
 #include "core/screenmodes.h"
 #include "core/window.h"
 #include "files/filenames.h"
+#include "files/filestate.h"
 #include "files/ioerrors.h"
 #include "files/linereading.h"
 #include "files/readahead.h"
 #include "files/saving.h"
+#include "tools/directory.h"
+#include "tools/leave.h"
 #include "ui/errorbox.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
@@ -18,8 +22,6 @@
 #include "ui/popup.h"
 
 namespace morvane {
-
-LoadingUtilities LoadUtilities;
 
 namespace {
 
@@ -31,8 +33,8 @@ bool AskFileName(const std::string& remembered) {
     for (;;) {
         ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, Cfg().MessageAttr);
         std::string input;
-        if (ed.FirstLoad && !Pc().Arguments().empty()) {
-            ed.FirstLoad = false;
+        if (io.FirstLoad && !Pc().Arguments().empty()) {
+            io.FirstLoad = false;
             input = Pc().Arguments()[0];
         } else {
             input = InputLine("Enter Filename: ", "", 1, MessageLine, NameLength, Cfg().MessageAttr,
@@ -42,14 +44,14 @@ bool AskFileName(const std::string& remembered) {
         if (IsEscText(input)) {
             // Only the prompt before any file is loaded leaves; F5 has moved the
             // first file aside, so its name is not a sign of that.
-            if (!ed.Buf.TopLine && !ed.SecBuf.TopLine) LoadUtilities.LeaveEditor();
+            if (!ed.Buf.TopLine && !ed.SecBuf.TopLine) LeaveEditor();
             ed.Buf.FileName = remembered;
             RefreshScreen(ScreenPart::Status);
             return false;
         }
         if (input.empty()) {
             if (SaveScreen(1, 1, ScreenColumns, ScreenRows)) {
-                ed.Buf.FileName = LoadUtilities.DirectoryBrowser();
+                ed.Buf.FileName = DirectoryBrowser();
                 RestoreScreen();
                 if (!ed.Buf.FileName.empty()) return true;
             }
@@ -81,9 +83,9 @@ LineRecord* ReadTextFile() {
     ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, attr);
     WriteAt(1, MessageLine, static_cast<uint8_t>(attr | 0x80), ed.Buf.FileName);
     WriteAt(20, KeyBar, static_cast<uint8_t>(attr | 0x80), "Loading file...             ");
-    TextFile& file = ed.File;
+    TextFile& file = io.File;
     file.Reset();
-    bool opened = file.TakeResult() == 0;
+    bool opened = file.TakeResult() == IOResult::Ok;
     std::optional<ChainTaken> ahead = TakeReadAhead(opened ? file.PositionalStamp() : std::nullopt);
     LineRecord* first = ahead ? ahead->first : NewLineRecord();
     ReadOutcome outcome = ahead ? ahead->outcome : ReadOutcome{first};
@@ -133,10 +135,10 @@ bool LoadFile() {
         FreeChain(ChainStart::AtFirstLine, ed.Buf.TopLine, ed.Buf.LastLine);
         ed.Buf.TopLine = ed.Buf.CurLine = ed.Buf.LastLine = nullptr;
     }
-    ed.FirstLoad = false;
+    io.FirstLoad = false;
     ed.Buf.FileName = Padded(ed.Buf.FileName, NameLength);
     ScrollRect(1, MessageLine, StatusColumn::ModeText - 1, MessageLine, 0, Cfg().MessageAttr);
-    ed.File.Assign(TrimmedName(ed.Buf.FileName));
+    io.File.Assign(TrimmedName(ed.Buf.FileName));
     CheckIO(IOMode::Fatal);
     ed.Buf.BackupName = DeriveBackupName(ed.Buf.FileName);
     SetHOffset(1);

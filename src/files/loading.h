@@ -7,15 +7,6 @@
 
 namespace morvane {
 
-// Loading reaches two utilities above it: the directory browser for an empty
-// name, and leaving the editor for Esc at the very first prompt. The top layer
-// wires them in at start-up.
-struct LoadingUtilities {
-    std::string (*DirectoryBrowser)() = nullptr;  // the picked name, or empty for none
-    void (*LeaveEditor)() = nullptr;              // ends the program
-};
-extern LoadingUtilities LoadUtilities;
-
 bool LoadFile();
 // Before the title: the file named first on the command line is read in the
 // background meanwhile, for the first load to take. Nothing the user sees

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/linestore.h"
+#include "files/filestate.h"
 
 namespace morvane {
 
@@ -15,7 +16,7 @@ struct ChainReadAhead {
 
 void StartReadAhead(const std::string& dosName) {
     auto ahead = std::make_shared<ChainReadAhead>();
-    ed.ReadAhead = ahead;
+    io.ReadAhead = ahead;
     size_t footprint = WorkSpace::Footprint(LineBlockSize());
     tk.Heap->FillAhead([ahead, dosName, footprint](void* fresh, size_t room) {
         if (room < footprint) return;
@@ -23,7 +24,7 @@ void StartReadAhead(const std::string& dosName) {
         file.Assign(dosName);
         if (!file.NamesRegularFile()) return;
         file.Reset();
-        if (file.TakeResult() != 0) return;
+        if (file.TakeResult() != IOResult::Ok) return;
         if (std::optional<FileStamp> stamp = file.PositionalStamp()) {
             ahead->first = static_cast<LineRecord*>(fresh);
             ahead->chain = ReadLinesIntoFresh(file, ahead->first, room / footprint,
@@ -36,7 +37,7 @@ void StartReadAhead(const std::string& dosName) {
 }
 
 std::optional<ChainTaken> TakeReadAhead(const std::optional<FileStamp>& opened) {
-    std::shared_ptr<ChainReadAhead> ahead = std::move(ed.ReadAhead);
+    std::shared_ptr<ChainReadAhead> ahead = std::move(io.ReadAhead);
     if (!ahead) return std::nullopt;
     tk.Heap->AwaitFillAhead();
     if (!ahead->stamp || ahead->stamp != opened || tk.Heap->NextFresh() != ahead->first) return std::nullopt;

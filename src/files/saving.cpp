@@ -6,6 +6,7 @@
 #include "core/linestore.h"
 #include "core/window.h"
 #include "files/filenames.h"
+#include "files/filestate.h"
 #include "files/ioerrors.h"
 #include "platform/dospath.h"
 #include "platform/signalhold.h"
@@ -18,15 +19,14 @@ namespace morvane {
 
 namespace {
 
-constexpr int FileNotFound = 2;
-constexpr int AccessDenied = 5;
-
 std::string ComparisonCopy(const std::string& name) { return UpperCased(Padded(name, NameLength)); }
 
 void Bind(const std::string& name) {
-    ed.File.Assign(TrimmedName(name));
+    io.File.Assign(TrimmedName(name));
     CheckIO(IOMode::Fatal);
 }
+
+bool Succeeded() { return io.File.TakeResult() == IOResult::Ok; }
 
 // The name at "Save file: ", judged as at loading (the file's own name passes
 // as it stands); nothing after Esc. A refused name is offered again.
@@ -52,43 +52,51 @@ SaveTarget TargetOf(const std::string& answer) {
     target.OwnName = sameFile || ComparisonCopy(target.SaveName) == ComparisonCopy(ed.Buf.FileName);
     target.OwnBackupName = target.OwnName && ComparisonCopy(own) == ComparisonCopy(ed.Buf.BackupName);
     Bind(target.SaveName);
-    target.Previous = ed.File.Facts();
+    target.Previous = io.File.Facts();
     return target;
 }
 
 // Why the save may not write at all: only regular files are replaced, and the
 // only complete version is never written over.
-int Refusal(const SaveTarget& target) {
-    if (target.Previous.exists && !target.Previous.regular) return AccessDenied;
+IOResult Refusal(const SaveTarget& target) {
+    if (target.Previous.exists && !target.Previous.regular) return IOResult::AccessDenied;
     bool overBackup = !target.OwnName && ed.Buf.Kept == KeptVersion::UnderBackupName &&
                       SameHostFile(TrimmedName(target.SaveName), TrimmedName(ed.Buf.BackupName));
     bool partOverWhole = target.OwnBackupName && ed.Buf.LoadedInPart;
-    return overBackup || partOverWhole ? AccessDenied : 0;
+    return overBackup || partOverWhole ? IOResult::AccessDenied : IOResult::Ok;
 }
 
-// The old backup goes, the current file takes the backup name. After a failed
-// or partial save the backup holds the version to keep: it stays, and the file
-// under the name is simply written over. 0, or the code that forbids writing.
-int TakeBackup(SaveTarget& target) {
-    if (target.OwnBackupName || ed.Buf.Kept == KeptVersion::UnderBackupName) return 0;
+// A save under the file's own name makes a backup. After a failed or partial
+// save the backup holds the version to keep: it stays, and the file under the
+// name is simply written over.
+bool BackupWanted(const SaveTarget& target) {
+    return target.OwnName && !target.OwnBackupName && ed.Buf.Kept != KeptVersion::UnderBackupName;
+}
+
+// A missing backup is no failure.
+void EraseOldBackup() {
     Bind(DiskSpelling(TrimmedName(ed.Buf.BackupName)));
-    ed.File.Erase();
+    io.File.Erase();
     CheckIO(IOMode::Tolerant);
+}
+
+// The current file takes the backup name; Ok too when there is no file yet,
+// else the result that forbids writing.
+IOResult RenameToBackup(SaveTarget& target) {
     Bind(target.SaveName);
-    ed.File.Rename(DiskSpelling(TrimmedName(ed.Buf.BackupName)));
-    int code = ed.File.TakeResult();
-    target.BackupTaken = code == 0;
+    io.File.Rename(DiskSpelling(TrimmedName(ed.Buf.BackupName)));
+    IOResult code = io.File.TakeResult();
+    target.BackupTaken = code == IOResult::Ok;
     if (ed.Buf.Kept == KeptVersion::UnderFileName)
         ed.Buf.Kept = target.BackupTaken ? KeptVersion::UnderBackupName : KeptVersion::Nowhere;
-    return code == FileNotFound ? 0 : code;
+    return code == IOResult::FileNotFound ? IOResult::Ok : code;
 }
 
 // The backup takes the file's name again, spelled as the file was.
 void PutBackupBack(const SaveTarget& target) {
     Bind(ed.Buf.BackupName);
-    ed.File.Rename(TrimmedName(target.OwnName ? target.SaveName : ed.Buf.FileName));
-    if (ed.File.TakeResult() == 0 && ed.Buf.Kept == KeptVersion::UnderBackupName)
-        ed.Buf.Kept = KeptVersion::UnderFileName;
+    io.File.Rename(TrimmedName(target.OwnName ? target.SaveName : ed.Buf.FileName));
+    if (Succeeded() && ed.Buf.Kept == KeptVersion::UnderBackupName) ed.Buf.Kept = KeptVersion::UnderFileName;
 }
 
 // The version to keep carries the backup name (for NOTES.BCK, its own).
@@ -98,37 +106,66 @@ bool KeptUnderBackupName(const SaveTarget& target) {
 }
 
 // The save cannot even begin, or create its file: nothing is lost, the user may save elsewhere.
-bool Refused(int code) {
+bool Refused(IOResult code) {
     ErrorBox(IOErrorText(code));
     return ed.Buf.Changed;
 }
 
-void CreationFailed(const SaveTarget& target, int code) {
+bool CreationFailed(const SaveTarget& target, IOResult code) {
     Refused(code);
     if (target.BackupTaken) PutBackupBack(target);
+    return ed.Buf.Changed;
+}
+
+// A file named as its own backup is the only complete version: it is
+// replaced only once the new text is whole.
+IOResult RewriteFile(const SaveTarget& target) {
+    bool replaceWhenDone = target.OwnBackupName && target.Previous.exists;
+    io.File.Rewrite(target.Previous, replaceWhenDone ? RewriteKind::ReplaceAtClose : RewriteKind::Truncate);
+    return io.File.TakeResult();
 }
 
 bool WriteLines() {
     for (LineRecord* line = FirstLine(ed.Buf.TopLine); line; line = line->next) {
-        ed.File.Write(line->characters, line->length);
-        ed.File.WriteLineEnd();
-        if (ed.File.TakeResult() != 0) return false;
+        io.File.Write(line->characters, line->length);
+        io.File.WriteLineEnd();
+        if (!Succeeded()) return false;
     }
     return true;
 }
 
+bool FlushFile() {
+    io.File.Flush();
+    return Succeeded();
+}
+
+bool CloseFile() {
+    io.File.Close();
+    return Succeeded();
+}
+
+// The restore question after a disk error; a signal that came during the
+// save answers yes at once: the editor is to end, and the half-written file
+// may not stand under the name.
+bool RestoreWanted(bool ending) {
+    if (ending) return true;
+    Pc().DiscardTypeahead();
+    WriteAt(1, MessageLine, Cfg().ErrorAttr, "Do you want to restore file from BCK (Y/N):   ");
+    GotoXY(45, MessageLine);
+    std::string answer = Pc().ConsoleReadLine();
+    return !answer.empty() && (answer[0] == 'Y' || answer[0] == 'y');
+}
+
 // Signals that would end the editor wait until the disk holds a version again.
 bool SaveTo(SaveTarget& target) {
-    int code = Refusal(target);
-    if (code == 0) {
-        EndingSignalsHeld held;
-        code = target.OwnName ? TakeBackup(target) : 0;
-        if (code == 0) {
-            Bind(target.SaveName);
-            return WriteTextFile(target);
-        }
+    if (IOResult refusal = Refusal(target); refusal != IOResult::Ok) return Refused(refusal);
+    EndingSignalsHeld held;
+    if (BackupWanted(target)) {
+        EraseOldBackup();
+        if (IOResult code = RenameToBackup(target); code != IOResult::Ok) return Refused(code);
     }
-    return Refused(code);
+    Bind(target.SaveName);
+    return WriteTextFile(target);
 }
 
 }  // namespace
@@ -144,23 +181,8 @@ void SaveFile() {
 }
 
 bool WriteTextFile(const SaveTarget& target) {
-    TextFile& file = ed.File;
-    bool replaceWhenDone = target.OwnBackupName && target.Previous.exists;
-    file.Rewrite(target.Previous, replaceWhenDone ? RewriteKind::ReplaceAtClose : RewriteKind::Truncate);
-    if (int code = file.TakeResult(); code != 0) {
-        CreationFailed(target, code);
-        return ed.Buf.Changed;
-    }
-    bool written = WriteLines();
-    if (written) {
-        file.Flush();
-        written = file.TakeResult() == 0;
-    }
-    if (written) {
-        file.Close();
-        written = file.TakeResult() == 0;
-    }
-    if (!written) {
+    if (IOResult code = RewriteFile(target); code != IOResult::Ok) return CreationFailed(target, code);
+    if (!WriteLines() || !FlushFile() || !CloseFile()) {
         DiskErrorRecovery(target);
         return ed.Buf.Changed;
     }
@@ -168,23 +190,14 @@ bool WriteTextFile(const SaveTarget& target) {
     return false;
 }
 
-// A signal that came during the save answers yes at once: the editor is to
-// end, and the half-written file may not stand under the name.
 void DiskErrorRecovery(const SaveTarget& target) {
     bool ending = EndingSignalsHeld::Waiting();
     if (!ending) ErrorBox("Caution: *** Disk Error ***");
-    ed.File.Close();
-    ed.File.TakeResult();
-    std::string answer = "Y";
-    if (!ending) {
-        Pc().DiscardTypeahead();
-        WriteAt(1, MessageLine, Cfg().ErrorAttr, "Do you want to restore file from BCK (Y/N):   ");
-        GotoXY(45, MessageLine);
-        answer = Pc().ConsoleReadLine();
-    }
-    if (!answer.empty() && (answer[0] == 'Y' || answer[0] == 'y')) {
+    io.File.Close();
+    io.File.TakeResult();
+    if (RestoreWanted(ending)) {
         if (!target.OwnBackupName) {  // there the file was never touched
-            ed.File.Erase();
+            io.File.Erase();
             CheckIO(IOMode::Tolerant);
             PutBackupBack(target);
         }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/editor.h"
+#include "core/lineroom.h"
 #include "core/linestore.h"
 #include "core/split.h"
 #include "core/window.h"

@@ -15,17 +15,19 @@ namespace morvane {
 
 namespace {
 
-constexpr int PathNotFound = 3;
-
 struct ErrnoCode {
     int hostError;
-    int code;
+    IOResult code;
 };
 
 const ErrnoCode ErrnoCodes[] = {
-    {ENOENT, 2},       {ENOTDIR, 3},  {ENAMETOOLONG, 3}, {ELOOP, 3},   {EMFILE, 4},
-    {ENFILE, 4},       {EACCES, 5},   {EPERM, 5},        {EISDIR, 5},  {EEXIST, 5},
-    {EROFS, 150},      {ENOSPC, 101}, {EDQUOT, 101},     {EFBIG, 101},
+    {ENOENT, IOResult::FileNotFound},     {ENOTDIR, IOResult::PathNotFound},
+    {ENAMETOOLONG, IOResult::PathNotFound}, {ELOOP, IOResult::PathNotFound},
+    {EMFILE, IOResult::TooManyOpenFiles}, {ENFILE, IOResult::TooManyOpenFiles},
+    {EACCES, IOResult::AccessDenied},     {EPERM, IOResult::AccessDenied},
+    {EISDIR, IOResult::AccessDenied},     {EEXIST, IOResult::AccessDenied},
+    {EROFS, IOResult::WriteProtected},    {ENOSPC, IOResult::WriteError},
+    {EDQUOT, IOResult::WriteError},       {EFBIG, IOResult::WriteError},
 };
 
 std::vector<std::string> SplitComponents(const std::string& text) {
@@ -75,7 +77,7 @@ std::string MatchComponent(const std::string& directory, const std::string& name
     return found.empty() ? exact : Join(directory, found);
 }
 
-HostPath Unresolved() { return HostPath{"", PathNotFound}; }
+HostPath Unresolved() { return HostPath{"", IOResult::PathNotFound}; }
 
 constexpr int MaxLinkHops = 40;  // as the kernel allows
 
@@ -109,7 +111,7 @@ HostPath ResolveDosPath(const std::string& dosName) {
         bool last = i + 1 == parts.size();
         if (!last && !IsDirectory(path)) return Unresolved();
     }
-    return HostPath{path.empty() ? "." : path, 0};
+    return HostPath{path.empty() ? "." : path, IOResult::Ok};
 }
 
 std::string FinalTarget(const std::string& path) {
@@ -128,7 +130,7 @@ std::string FinalTarget(const std::string& path) {
 
 std::string DiskSpelling(const std::string& dosName) {
     HostPath host = ResolveDosPath(dosName);
-    if (host.code != 0) return dosName;
+    if (host.code != IOResult::Ok) return dosName;
     size_t prefix = PrefixLength(dosName);
     std::vector<std::string> typed = SplitComponents(dosName.substr(prefix));
     std::vector<std::string> found;
@@ -147,7 +149,7 @@ std::string DiskSpelling(const std::string& dosName) {
 bool SameHostFile(const std::string& dosName, const std::string& otherDosName) {
     HostPath one = ResolveDosPath(dosName), other = ResolveDosPath(otherDosName);
     struct stat a, b;
-    return one.code == 0 && other.code == 0 && stat(one.path.c_str(), &a) == 0 &&
+    return one.code == IOResult::Ok && other.code == IOResult::Ok && stat(one.path.c_str(), &a) == 0 &&
            stat(other.path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
@@ -159,7 +161,7 @@ std::string CurrentDosDirectory() {
     return "C:" + host;
 }
 
-int DosResultCode(int hostError, int fallback) {
+IOResult DosResultCode(int hostError, IOResult fallback) {
     for (const ErrnoCode& entry : ErrnoCodes)
         if (entry.hostError == hostError) return entry.code;
     return fallback;

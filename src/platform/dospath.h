@@ -5,15 +5,17 @@
 
 #include <string>
 
+#include "platform/ioresult.h"
+
 namespace morvane {
 
 struct HostPath {
     std::string path;  // empty when the name cannot be resolved
-    int code = 0;      // 0, or 3 for a missing directory or drive
+    IOResult code = IOResult::Ok;  // or PathNotFound for a missing directory or drive
 };
 
 // An empty name, and a name holding "/" or a NUL in a component (no host
-// entry can carry them), cannot be resolved either: code 3.
+// entry can carry them), cannot be resolved either: PathNotFound.
 HostPath ResolveDosPath(const std::string& dosName);
 // Where a chain of symbolic links from path ends (its last target may be
 // missing); path itself when it is no link.
@@ -26,8 +28,8 @@ bool SameHostFile(const std::string& dosName, const std::string& otherDosName);
 // The current directory as DOS shows it: "C:\" followed by its path with "\".
 std::string CurrentDosDirectory();
 
-// The DOS result code for a host errno value; fallback for causes that have
-// no code of their own (a read or write error of the operation at hand).
-int DosResultCode(int hostError, int fallback);
+// The DOS result for a host errno value; fallback for causes that have no
+// code of their own (a read or write error of the operation at hand).
+IOResult DosResultCode(int hostError, IOResult fallback);
 
 }  // namespace morvane

@@ -1,5 +1,7 @@
 #include "platform/headless.h"
 
+#include <memory>
+
 #include "platform/deviceprinter.h"
 #include "platform/keynames.h"
 

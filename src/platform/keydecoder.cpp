@@ -2,7 +2,7 @@
 
 #include "platform/cp437.h"
 #include "platform/escapesequence.h"
-#include "platform/keynames.h"
+#include "platform/scancodes.h"
 
 namespace morvane {
 

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -21,48 +20,7 @@ namespace {
 // At least BufferSize; larger chunks mean fewer system calls per megabyte.
 constexpr size_t ChunkSize = std::max<size_t>(TextFile::BufferSize, 65536);
 
-constexpr uint8_t CarriageReturn = 13;
-constexpr uint8_t LineFeed = 10;
-constexpr uint8_t EndOfFile = 26;  // Ctrl-Z
-
-constexpr int ReadError = 100;
-constexpr int WriteError = 101;
-constexpr int AccessDenied = 5;
-constexpr int NotOpen = 103;
-constexpr int NotOpenForInput = 104;
-constexpr int NotOpenForOutput = 105;
-
 enum class Mode { Closed, Input, Output };
-
-// A line feed is text unless it follows a carriage return.
-bool IsStop(uint8_t byte) { return byte == CarriageReturn || byte == EndOfFile; }
-
-// The position of the first marked byte in eight bytes read as one word.
-size_t FirstMarked(uint64_t word) {
-    if constexpr (std::endian::native == std::endian::little)
-        return static_cast<size_t>(std::countr_zero(word)) / 8;
-    else
-        return static_cast<size_t>(std::countl_zero(word)) / 8;
-}
-
-// How many of the count bytes at from come before the first CR or Ctrl-Z
-// (count when none does). Sixteen bytes at a time, as the reading speed rests
-// on this scan.
-size_t ScanLine(const uint8_t* from, size_t count) {
-    using Block = uint8_t __attribute__((vector_size(16)));
-    size_t done = 0;
-    for (; count - done >= sizeof(Block); done += sizeof(Block)) {
-        Block bytes;
-        std::memcpy(&bytes, from + done, sizeof bytes);
-        auto hits = (bytes == CarriageReturn) | (bytes == EndOfFile);
-        uint64_t halves[2];
-        std::memcpy(halves, &hits, sizeof halves);
-        if (halves[0] != 0) return done + FirstMarked(halves[0]);
-        if (halves[1] != 0) return done + 8 + FirstMarked(halves[1]);
-    }
-    while (done < count && !IsStop(from[done])) ++done;
-    return done;
-}
 
 // A write beyond RLIMIT_FSIZE must fail with EFBIG, not end the program.
 void IgnoreFileSizeSignal() {
@@ -156,25 +114,26 @@ struct TextFile::Impl {
     std::string temporary;  // and where it is written meanwhile
     bool writeFailed = false;
     std::unique_ptr<uint8_t[]> buffer{new uint8_t[ChunkSize]};
-    uint8_t side[MaxLineRead];  // a line that crosses a refill of the buffer
+    static constexpr const TextFormat& format = DosText;  // lines are read and written in it, in every file
+    uint8_t side[LinePiece];  // a line that crosses a refill of the buffer
     size_t pos = 0;  // next byte to read
     size_t end = 0;  // bytes held (read ahead, or waiting to be written)
     bool drained = false;  // read() reported the end or a failure
-    int readFailure = 0;   // a failed read ahead, reported with the next line
-    int result = 0;
+    IOResult readFailure = IOResult::Ok;  // a failed read ahead, reported with the next line
+    IOResult result = IOResult::Ok;  // the first failure since the last TakeResult
 
     // The first failure stays pending until it is taken.
-    void Fail(int code) {
-        if (result == 0) result = code;
+    void Fail(IOResult code) {
+        if (result == IOResult::Ok) result = code;
     }
-    void FailWithErrno(int fallback) { Fail(DosResultCode(errno, fallback)); }
+    void FailWithErrno(IOResult fallback) { Fail(DosResultCode(errno, fallback)); }
 
     bool Require(Mode wanted) {
         if (mode == wanted) return true;
         if (mode == Mode::Closed)
-            Fail(NotOpen);
+            Fail(IOResult::NotOpen);
         else
-            Fail(wanted == Mode::Input ? NotOpenForInput : NotOpenForOutput);
+            Fail(wanted == Mode::Input ? IOResult::NotOpenForInput : IOResult::NotOpenForOutput);
         return false;
     }
 
@@ -182,7 +141,7 @@ struct TextFile::Impl {
     // with the failure pending.
     std::string HostName(const std::string& dosName) {
         HostPath host = ResolveDosPath(dosName);
-        if (host.code != 0) {
+        if (host.code != IOResult::Ok) {
             Fail(host.code);
             return host.path;
         }
@@ -190,7 +149,7 @@ struct TextFile::Impl {
     }
 
     // Never blocks: a FIFO or a terminal is opened and turned away at once.
-    int OpenRegular(const std::string& path, int flags, int fallback) {
+    int OpenRegular(const std::string& path, int flags, IOResult fallback) {
         int handle = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
         if (handle < 0) {
             FailWithErrno(fallback);
@@ -199,7 +158,7 @@ struct TextFile::Impl {
         struct stat info;
         if (fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
             close(handle);
-            Fail(AccessDenied);
+            Fail(IOResult::AccessDenied);
             return -1;
         }
         return handle;
@@ -211,15 +170,15 @@ struct TextFile::Impl {
         if (path.empty()) return;
         int handle = -1;
         if (wanted == Mode::Input) {
-            handle = OpenRegular(path, O_RDONLY, ReadError);
+            handle = OpenRegular(path, O_RDONLY, IOResult::ReadError);
         } else if (IsOtherKind(path)) {
-            Fail(AccessDenied);
+            Fail(IOResult::AccessDenied);
         } else if (kind == RewriteKind::ReplaceAtClose) {
             handle = CreateBeside(path, temporary);
-            if (handle < 0) FailWithErrno(WriteError);
+            if (handle < 0) FailWithErrno(IOResult::WriteError);
             replaced = handle < 0 ? "" : path;
         } else {
-            handle = OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC, WriteError);
+            handle = OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC, IOResult::WriteError);
         }
         if (handle < 0) return;
         if (wanted == Mode::Output) PassOn(handle, previous);
@@ -227,7 +186,7 @@ struct TextFile::Impl {
         mode = wanted;
         pos = end = 0;
         drained = false;
-        readFailure = 0;
+        readFailure = IOResult::Ok;
         writeFailed = false;
     }
 
@@ -238,7 +197,7 @@ struct TextFile::Impl {
         while (count < 0 && errno == EINTR);
         if (count <= 0) {
             drained = true;
-            if (count < 0) readFailure = DosResultCode(errno, ReadError);
+            if (count < 0) readFailure = DosResultCode(errno, IOResult::ReadError);
             return false;
         }
         pos = 0;
@@ -248,26 +207,26 @@ struct TextFile::Impl {
 
     bool Available() {
         if (pos < end || Fill()) return true;
-        if (readFailure != 0) {
+        if (readFailure != IOResult::Ok) {
             Fail(readFailure);
-            readFailure = 0;
+            readFailure = IOResult::Ok;
         }
         return false;
     }
 
-    // After the text of a line: the CR is taken with one LF behind it; a
-    // Ctrl-Z stays, so that the file is at its end.
+    // After the text of a line: the line end is taken with its follower; a
+    // file end stays, so that the file is at its end.
     void TakeLineEnd() {
-        if (buffer[pos] == EndOfFile) return;
+        if (format.EndsFile(buffer[pos])) return;
         ++pos;
-        if ((pos < end || Fill()) && buffer[pos] == LineFeed) ++pos;
+        if ((pos < end || Fill()) && format.Follows(buffer[pos])) ++pos;
     }
 
     // Most lines lie whole in the buffer, and the byte after their end too:
     // they are handed out where they are. Any other is put together in side.
     std::span<const uint8_t> NextLine() {
-        size_t window = std::min(end - pos, static_cast<size_t>(MaxLineRead));
-        size_t count = ScanLine(buffer.get() + pos, window);
+        size_t window = std::min(end - pos, LinePiece);
+        size_t count = format.TextBeforeStop(buffer.get() + pos, window);
         if (count == window || pos + count + 1 >= end) return {side, AssembleLine()};
         const uint8_t* text = buffer.get() + pos;
         pos += count;
@@ -279,8 +238,8 @@ struct TextFile::Impl {
         size_t taken = 0;
         while (Available()) {
             size_t window = end - pos;
-            size_t count = ScanLine(buffer.get() + pos, window);
-            size_t kept = std::min(count, static_cast<size_t>(MaxLineRead) - taken);
+            size_t count = format.TextBeforeStop(buffer.get() + pos, window);
+            size_t kept = TakenOfLine(taken, count);
             std::memcpy(side + taken, buffer.get() + pos, kept);
             taken += kept;
             pos += count;
@@ -293,8 +252,8 @@ struct TextFile::Impl {
     }
 
     bool Eof() {
-        if (pos < end || Fill()) return buffer[pos] == EndOfFile;
-        return readFailure == 0;
+        if (pos < end || Fill()) return format.EndsFile(buffer[pos]);
+        return readFailure == IOResult::Ok;
     }
 
     bool WriteOut(const uint8_t* data, size_t count) {
@@ -304,9 +263,9 @@ struct TextFile::Impl {
             if (written <= 0) {
                 writeFailed = true;
                 if (written < 0)
-                    FailWithErrno(WriteError);
+                    FailWithErrno(IOResult::WriteError);
                 else
-                    Fail(WriteError);
+                    Fail(IOResult::WriteError);
                 return false;
             }
             data += written;
@@ -334,7 +293,7 @@ struct TextFile::Impl {
     void Flush() {
         if (Spill() && fsync(fd) != 0 && errno != EINVAL) {
             writeFailed = true;
-            FailWithErrno(WriteError);
+            FailWithErrno(IOResult::WriteError);
         }
     }
 
@@ -342,7 +301,7 @@ struct TextFile::Impl {
         if (mode == Mode::Output) Spill();
         if (close(fd) != 0 && errno != EINTR && mode == Mode::Output) {
             writeFailed = true;
-            FailWithErrno(WriteError);
+            FailWithErrno(IOResult::WriteError);
         }
         if (!replaced.empty()) PutInPlace();
         fd = -1;
@@ -353,7 +312,7 @@ struct TextFile::Impl {
     // A complete text takes the place of the file it replaces; any other is dropped.
     void PutInPlace() {
         if (writeFailed || rename(temporary.c_str(), replaced.c_str()) != 0) {
-            if (!writeFailed) FailWithErrno(WriteError);
+            if (!writeFailed) FailWithErrno(IOResult::WriteError);
             unlink(temporary.c_str());
         }
         replaced.clear();
@@ -363,7 +322,7 @@ struct TextFile::Impl {
     FileFacts Facts() {
         HostPath host = ResolveDosPath(name);
         struct stat info;
-        if (host.code != 0 || lstat(FinalTarget(host.path).c_str(), &info) != 0) return {};
+        if (host.code != IOResult::Ok || lstat(FinalTarget(host.path).c_str(), &info) != 0) return {};
         return FileFacts{true, S_ISREG(info.st_mode), info.st_mode & 07777u, info.st_uid, info.st_gid};
     }
 };
@@ -389,6 +348,8 @@ void TextFile::Rewrite(const FileFacts& previous, RewriteKind kind) {
 
 FileFacts TextFile::Facts() { return impl_->Facts(); }
 
+const TextFormat& TextFile::Format() const { return impl_->format; }
+
 std::span<const uint8_t> TextFile::NextLine() {
     if (!impl_->Require(Mode::Input)) return {};
     return impl_->NextLine();
@@ -401,8 +362,8 @@ void TextFile::Write(const uint8_t* text, size_t length) {
 }
 
 void TextFile::WriteLineEnd() {
-    static const uint8_t lineEnd[] = {CarriageReturn, LineFeed};
-    Write(lineEnd, sizeof lineEnd);
+    LineEndBytes lineEnd = impl_->format.Written();
+    Write(lineEnd.bytes, lineEnd.size);
 }
 
 void TextFile::Flush() {
@@ -411,7 +372,7 @@ void TextFile::Flush() {
 
 void TextFile::Close() {
     if (impl_->mode == Mode::Closed)
-        impl_->Fail(NotOpen);
+        impl_->Fail(IOResult::NotOpen);
     else
         impl_->Close();
 }
@@ -420,9 +381,9 @@ void TextFile::Erase() {
     std::string path = impl_->HostName(impl_->name);
     if (path.empty()) return;
     if (IsOtherKind(path))
-        impl_->Fail(AccessDenied);
+        impl_->Fail(IOResult::AccessDenied);
     else if (unlink(path.c_str()) != 0)
-        impl_->FailWithErrno(AccessDenied);
+        impl_->FailWithErrno(IOResult::AccessDenied);
 }
 
 void TextFile::Rename(const std::string& newDosName) {
@@ -432,15 +393,15 @@ void TextFile::Rename(const std::string& newDosName) {
     if (to.empty()) return;
     if (!IsRegular(from)) {
         if (IsOtherKind(from))
-            impl_->Fail(AccessDenied);
+            impl_->Fail(IOResult::AccessDenied);
         else
-            impl_->FailWithErrno(AccessDenied);
+            impl_->FailWithErrno(IOResult::AccessDenied);
         return;
     }
     if (MoveWithoutReplacing(from.c_str(), to.c_str()))
         impl_->name = newDosName;
     else
-        impl_->FailWithErrno(AccessDenied);
+        impl_->FailWithErrno(IOResult::AccessDenied);
 }
 
 std::optional<FileStamp> TextFile::PositionalStamp() const {
@@ -455,7 +416,7 @@ std::optional<FileStamp> TextFile::PositionalStamp() const {
 bool TextFile::NamesRegularFile() const {
     HostPath host = ResolveDosPath(impl_->name);
     struct stat info;
-    return host.code == 0 && stat(host.path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return host.code == IOResult::Ok && stat(host.path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 TextFile::Piece TextFile::ReadAt(uint64_t offset, uint8_t* into, size_t bytes) const {
@@ -471,9 +432,9 @@ TextFile::Piece TextFile::ReadAt(uint64_t offset, uint8_t* into, size_t bytes) c
     return piece;
 }
 
-int TextFile::TakeResult() {
-    int code = impl_->result;
-    impl_->result = 0;
+IOResult TextFile::TakeResult() {
+    IOResult code = impl_->result;
+    impl_->result = IOResult::Ok;
     return code;
 }
 

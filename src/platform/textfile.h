@@ -1,10 +1,10 @@
 // The file object of the editor's text files, with DOS names and result codes.
-// Every operation leaves a result code (0 for success) that the caller takes
-// with TakeResult: 2 file not found, 3 path not found, 4 too many open files,
-// 5 access denied, 100 read error, 101 write error (a full disk too),
-// 103 file not open, 150 read-only file system.
+// Every operation leaves a result (Ok for success) that the caller takes with
+// TakeResult: FileNotFound, PathNotFound, TooManyOpenFiles, AccessDenied,
+// ReadError, WriteError (a full disk too), NotOpen, NotOpenForInput,
+// NotOpenForOutput or WriteProtected (a read-only file system).
 // Only regular files are read or replaced: any other kind of entry (a
-// directory, FIFO, socket or device) gives 5. A symbolic link stands for its
+// directory, FIFO, socket or device) gives AccessDenied. A symbolic link stands for its
 // target in every operation; the link itself is never moved or replaced.
 #pragma once
 
@@ -13,6 +13,9 @@
 #include <optional>
 #include <span>
 #include <string>
+
+#include "platform/ioresult.h"
+#include "platform/textformat.h"
 
 namespace morvane {
 
@@ -40,7 +43,6 @@ struct FileStamp {
 class TextFile {
 public:
     static constexpr size_t BufferSize = 16384;
-    static constexpr int MaxLineRead = 255;
 
     TextFile();
     ~TextFile();
@@ -53,18 +55,18 @@ public:
     // passes its mode, and its owner and group where they may be set, on.
     void Rewrite(const FileFacts& previous = {}, RewriteKind kind = RewriteKind::Truncate);
     FileFacts Facts();                         // of the bound name
-    // Read one line: at most MaxLineRead characters, the rest up to the line end
-    // skipped; CR, CR LF end a line, Ctrl-Z ends the file. The text stays in the
-    // file's buffer, valid until the next NextLine, Eof or Close.
+    const TextFormat& Format() const;          // the one its lines are read and written in
+    // Read one line: its first piece, the rest up to the line end skipped. The
+    // text stays in the file's buffer, valid until the next NextLine, Eof or Close.
     std::span<const uint8_t> NextLine();
-    bool Eof();                                // at Ctrl-Z or the physical end
+    bool Eof();                                // at the format's file end or the physical end
     void Write(const uint8_t* text, size_t length);
-    void WriteLineEnd();                       // CR LF
+    void WriteLineEnd();                       // the format's whole line end
     void Flush();                              // buffered data written and made durable
     void Close();
     void Erase();                              // the bound name, the file must be closed
     void Rename(const std::string& newDosName);// never replaces an existing file
-    int TakeResult();                          // the pending result code, then 0
+    IOResult TakeResult();                     // the pending result, then Ok
 
     // A file open for reading that is a regular file can also be read at any
     // offset, from several threads at once, without moving NextLine's place:

@@ -1,9 +1,10 @@
 #include "search/replace.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/editor.h"
+#include "core/lineedit.h"
+#include "core/lineroom.h"
 #include "core/linestore.h"
 #include "core/window.h"
 #include "search/options.h"
@@ -48,12 +49,9 @@ void PutCursor(int column, int row) {
     GotoXY(ed.Win.Left + column - ed.Buf.HOffset + 1, row);
 }
 
+// A replacement never moves the block marks, even inside the block.
 void ReplaceInPlace(LineRecord* line, int start, int length, const std::string& text) {
-    uint8_t* at = line->characters + start - 1;
-    std::memmove(at + text.size(), at + length,
-                 static_cast<size_t>(line->length - (start - 1 + length)));
-    std::memcpy(at, text.data(), text.size());
-    line->length = static_cast<uint8_t>(line->length - length + static_cast<int>(text.size()));
+    ReplaceChars(line, start, length, text, MarkUpkeep::Stay);
     PutCursor(start + static_cast<int>(text.size()) - 1, WhereY());
 }
 
@@ -65,28 +63,20 @@ int LeadingBlanks(const LineRecord* line) {
 
 // The line keeps LineLength characters of the replaced text; the rest goes to
 // a new line after it, indented like it as far as the new line has room. The
-// cursor goes to the replacement's last character, on whichever line that is.
+// cursor goes to the replacement's last character, on whichever line that is;
+// the block marks stay where they were.
 bool ReplaceSplitting(Series& series, LineRecord* line, int start, int length,
                       const std::string& text) {
     if (!CanAllocateLine(NoRoomNotice::FunctionTerminated)) return false;
-    uint8_t joined[MaxLineLength + TextWidth + 1];
-    int before = start - 1, after = line->length - before - length;
-    std::memcpy(joined, line->characters, static_cast<size_t>(before));
-    std::memcpy(joined + before, text.data(), text.size());
-    std::memcpy(joined + before + text.size(), line->characters + before + length,
-                static_cast<size_t>(after));
-    int total = before + static_cast<int>(text.size()) + after;
-    int pushed = total - ed.LineLength;
+    int before = start - 1;
+    int pushed = line->length - length + static_cast<int>(text.size()) - ed.LineLength;
     int indent = std::min(LeadingBlanks(line), ed.LineLength - pushed);
 
     InsertLineAfter();
     LineRecord* added = ed.Buf.CurLine;
     if (!series.renumberFrom) series.renumberFrom = line;
-    std::memset(added->characters, ' ', static_cast<size_t>(indent));
-    std::memcpy(added->characters + indent, joined + ed.LineLength, static_cast<size_t>(pushed));
-    added->length = static_cast<uint8_t>(indent + pushed);
-    std::memcpy(line->characters, joined, static_cast<size_t>(ed.LineLength));
-    line->length = static_cast<uint8_t>(ed.LineLength);
+    PadLineTo(added, indent);
+    ReplaceChars(line, start, length, text, added, MarkUpkeep::Stay);
 
     int end = before + static_cast<int>(text.size());  // the replacement's last column
     if (end <= ed.LineLength) {

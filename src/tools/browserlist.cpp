@@ -55,7 +55,7 @@ size_t TableCapacity() {
 std::string HostDirectory(const std::string& prefix) {
     if (prefix.empty()) return ".";
     HostPath host = ResolveDosPath(prefix);
-    return host.code == 0 ? host.path : "";
+    return host.code == IOResult::Ok ? host.path : "";
 }
 
 Listing ListMatches(const MaskChoice& mask, size_t capacity) {

@@ -22,7 +22,7 @@ bool ChangeTo(const std::string& answer) {
         if (rest.size() == 2) return true;
     }
     HostPath host = ResolveDosPath(rest);
-    return host.code == 0 && Pc().ChangeDirectory(host.path) == 0;
+    return host.code == IOResult::Ok && Pc().ChangeDirectory(host.path) == 0;
 }
 
 }  // namespace

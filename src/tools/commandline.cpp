@@ -25,7 +25,7 @@ std::vector<std::string> SplitAtBlanks(const std::string& text) {
 CommandChoice DirectProgram(const std::string& dosName, std::vector<std::string> parameters) {
     if (dosName.empty()) return CommandChoice{{}, ENOENT};
     HostPath host = ResolveDosPath(dosName);
-    if (host.code != 0) return CommandChoice{{}, ENOTDIR};
+    if (host.code != IOResult::Ok) return CommandChoice{{}, ENOTDIR};
     return CommandChoice{ProgramCall{host.path, std::move(parameters)}, 0};
 }
 

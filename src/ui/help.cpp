@@ -23,7 +23,7 @@ void WriteTexts(const HelpPage& p) {
 // The press-any-key line hangs below page 1 in a small frame of its own.
 void FinishFirstPage() {
     const Settings& s = Cfg();
-    WriteAt(68, 23, s.HelpTextAttr, tk.VersionText());
+    WriteAt(68, 23, s.HelpTextAttr, tk.ReleaseText);
     OpenBox(1, 1, 80, 24, s.HelpFrameAttr, BoxFill::KeepInside, 0);
     ScrollRect(1, 25, 80, 25, 0, 0);
     WriteAt(24, 24, s.HelpKeyAttr, "  " + PressAnyKey + "  ");

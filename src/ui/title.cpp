@@ -37,7 +37,7 @@ void ShowTitle() {
     uint8_t bannerAttr = static_cast<uint8_t>((s.TitleTextAttr / 16) * 16 + s.TitleBannerAttr % 16);
     int row = BannerTopRow;
     for (const char* line : Banner) WriteAt(BannerColumn, row++, bannerAttr, BlockLetters(line));
-    WriteAt(5, 22, s.TitleTextAttr, tk.VersionText());
+    WriteAt(5, 22, s.TitleTextAttr, tk.ReleaseText);
 }
 
 }  // namespace morvane

@@ -65,8 +65,8 @@ struct Toolkit {
     Platform* platform = nullptr;  // the PC: screen cells, keyboard, speaker, clock
     std::unique_ptr<WorkSpace> Heap;  // the heap: line records and the pop-ups' screen copies
     Settings settings{};           // the working settings
-    std::string (*VersionText)() = nullptr;  // reads "Release ..." from the configuration area
-    RestingState Resting;          // supplied by the editor
+    std::string ReleaseText;       // "Release ...", copied from the configuration area by the editor
+    RestingState Resting;          // a hook: the resting look comes from buffers the toolkit knows nothing of
     CursorScanLines SavedCursorShape{};  // the user's cursor, put back on leaving
     ScreenSaveStack SaveStack;           // the open pop-ups, at most three
     void* ReserveBlock = nullptr;  // held back for the first pop-up while none is open

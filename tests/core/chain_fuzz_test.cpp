@@ -3,6 +3,7 @@
 // both cursors, both windows and the demark line must still agree.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 

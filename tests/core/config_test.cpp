@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A buffer of junk with areas placed at the given offsets.
 std::vector<uint8_t> WithAreas(size_t size, std::initializer_list<size_t> offsets) {
     std::vector<uint8_t> bytes(size, 0x55);
-    ConfigAreaBytes area = DefaultConfigArea();
+    ConfigAreaBytes area = ConfigAreaAtStart();
     for (size_t at : offsets) std::copy(area.begin(), area.end(), bytes.begin() + at);
     return bytes;
 }
@@ -111,7 +111,7 @@ std::optional<ConfigAreaBytes> BuiltArea() {
 TEST(ConfigFind, BuiltProgramHoldsTheAreaTheEditorStartsWith) {
     std::optional<ConfigAreaBytes> built = BuiltArea();
     ASSERT_TRUE(built) << "no single area in " << MORVANE_BINARY;
-    EXPECT_TRUE(*built == DefaultConfigArea()) << "the file's area differs from the one the editor reads";
+    EXPECT_TRUE(*built == ConfigAreaAtStart()) << "the file's area differs from the one the editor reads";
     const std::string start = "\x0dStartKeyTable";
     EXPECT_TRUE(std::equal(start.begin(), start.end(), built->begin())) << "a counted start marker";
 }

@@ -1,5 +1,5 @@
 // What a CommandCode does: a known command runs, a character is typed, and
-// the utility commands not built yet leave the text alone.
+// the utility commands leave the text alone.
 #include <gtest/gtest.h>
 
 #include "support/session.h"

@@ -53,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
              {2, 1, 1, 8, false}},
         Case{"DelOfAnEmptyLastLineMovesTheEndUp", {"abc", ""}, {1, 2, 2, 0, true}, "<Down> <Del>", {1, 2, 1, 0, false}},
         Case{"CtrlXLeavesMarks", Three, {1, 3, 1, 6, true}, "<Right> <C-x>", {1, 3, 1, 6, true}},
+        Case{"TabExpansionLeavesMarks", {"a\tbc", "d\te"}, {1, 3, 2, 3, true}, "<C-F4>", {1, 3, 2, 3, true}},
+        Case{"TrimmingTheLineEndLeavesMarks", {"ab    ", "cd"}, {1, 4, 1, 6, true}, "<End>", {1, 4, 1, 6, true}},
+        Case{"EnterInFrontOfABlankIndentationLeavesMarksOnTheCursorColumn", {"   ", "x"}, {1, 6, 1, 8, true},
+             "<Right> <Right> <Right> <Right> <Enter>", {2, 2, 2, 4, true}},
         Case{"TypingBeforeTheBlockShiftsIt", Three, {1, 3, 2, 2, true}, "z", {1, 4, 2, 2, true}}),
     testing::ByName());
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "core/lineedit.h"
+#include "core/lineroom.h"
 #include "core/linestore.h"
 #include "support/chains.h"
 #include "support/session.h"
@@ -73,7 +77,7 @@ TEST_P(LineStoreDelete, UnlinksRenumbersAndRedraws) {
         top = cur = "";
     }
 
-    LineRecord* returned = DeleteLine(LineNumbered(c.deleted));
+    LineRecord* returned = RemoveLine(LineNumbered(c.deleted));
     EXPECT_EQ(LineText(returned), c.returned);
     EXPECT_EQ(LineNumbered(returned->number), returned) << "a line of the buffer, not a freed record";
     EXPECT_EQ(s.Lines(), expected);
@@ -124,7 +128,7 @@ TEST_F(LineStore, SeriesOfInsertionsAndDeletionsKeepsNumbering) {
         if (round % 3 == 0) {
             LineRecord* gone = LineNumbered(1 + (round * 7) % static_cast<int>(s.Lines().size()));
             bool wasCurrent = gone == ed.Buf.CurLine;
-            LineRecord* result = DeleteLine(gone);
+            LineRecord* result = RemoveLine(gone);
             if (wasCurrent) ed.Buf.CurLine = result;
             ExpectSoundChain();
         }

@@ -33,15 +33,16 @@ TEST_P(MarksApi, FollowsTheEdit) {
 }
 
 using RE = Marks::RemovedEnd;
+using AB = Marks::AtBlockStart;
 
 const MarksCase Cases[] = {
-    {"InsertBeforeBothMovesBoth", {1, 3, 1, 6, true}, [](const LineAt& l) { Marks::Inserted(l(1), 2, 2); },
+    {"InsertBeforeBothMovesBoth", {1, 3, 1, 6, true}, [](const LineAt& l) { Marks::Inserted(l(1), 2, 2, AB::Joins); },
      {1, 5, 1, 8, true}},
-    {"InsertAtStartMovesOnlyTheEnd", {1, 3, 1, 6, true}, [](const LineAt& l) { Marks::Inserted(l(1), 3, 1); },
+    {"InsertAtStartMovesOnlyTheEnd", {1, 3, 1, 6, true}, [](const LineAt& l) { Marks::Inserted(l(1), 3, 1, AB::Joins); },
      {1, 3, 1, 7, true}},
-    {"InsertAfterEndMovesNothing", {1, 3, 1, 6, true}, [](const LineAt& l) { Marks::Inserted(l(1), 7, 1); },
+    {"InsertAfterEndMovesNothing", {1, 3, 1, 6, true}, [](const LineAt& l) { Marks::Inserted(l(1), 7, 1, AB::Joins); },
      {1, 3, 1, 6, true}},
-    {"InsertOnAnotherLineMovesNothing", {1, 3, 1, 6, true}, [](const LineAt& l) { Marks::Inserted(l(2), 1, 3); },
+    {"InsertOnAnotherLineMovesNothing", {1, 3, 1, 6, true}, [](const LineAt& l) { Marks::Inserted(l(2), 1, 3, AB::Joins); },
      {1, 3, 1, 6, true}},
     {"RemoveBeforeBothMovesBoth", {1, 4, 2, 6, true},
      [](const LineAt& l) { Marks::Removed(l(1), 1, 2, RE::Stays); }, {1, 2, 2, 6, true}},

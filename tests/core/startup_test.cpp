@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/config.h"
 #include "core/editor.h"
 #include "core/linestore.h"

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/editor.h"
+#include "files/filestate.h"
 #include "files/ioerrors.h"
 #include "support/alarms.h"
+#include "support/io_result.h"
 #include "support/session.h"
 
 namespace morvane {
@@ -31,15 +33,15 @@ TEST(IOErrors, MessageTexts) {
                           Case{1, "Error code unknown to Me:    1"},
                           Case{42, "Error code unknown to Me:   42"},
                           Case{200, "Error code unknown to Me:  200"}})
-        EXPECT_EQ(IOErrorText(c.code), c.text) << c.code;
-    EXPECT_FALSE(IOErrorText(159).empty());
+        EXPECT_EQ(IOErrorText(IOResult{c.code}), c.text) << c.code;
+    EXPECT_FALSE(IOErrorText(IOResult{159}).empty());
 }
 
 // A failed opening of the editor's file object leaves the code pending.
 void FailToOpen(const std::string& name) {
-    ed.File.Assign(name);
-    ASSERT_EQ(ed.File.TakeResult(), 0);
-    ed.File.Reset();
+    io.File.Assign(name);
+    ASSERT_EQ(io.File.TakeResult(), IOResult::Ok);
+    io.File.Reset();
 }
 
 TEST(IOErrors, TolerantTakesCodeSilently) {
@@ -48,7 +50,7 @@ TEST(IOErrors, TolerantTakesCodeSilently) {
     auto screen = s.pc.Cells();
     FailToOpen("MISSING.TXT");
     CheckIO(IOMode::Tolerant);
-    EXPECT_EQ(ed.File.TakeResult(), 0) << "the code is taken";
+    EXPECT_EQ(io.File.TakeResult(), IOResult::Ok) << "the code is taken";
     CheckIO(IOMode::Fatal);
     EXPECT_EQ(s.pc.Cells(), screen);
     EXPECT_TRUE(s.pc.Tones().empty());

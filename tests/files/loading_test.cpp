@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 
 #include "core/linestore.h"
 #include "files/loading.h"

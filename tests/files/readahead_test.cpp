@@ -35,7 +35,7 @@ protected:
     std::optional<FileStamp> Opened() {
         file.Assign("TEXT.TXT");
         file.Reset();
-        return file.TakeResult() == 0 ? file.PositionalStamp() : std::nullopt;
+        return file.TakeResult() == IOResult::Ok ? file.PositionalStamp() : std::nullopt;
     }
     Session session;
     TextFile file;

@@ -7,8 +7,10 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "core/linestore.h"
+#include "platform/textfile.h"
 #include "support/limits.h"
 #include "support/screen_log.h"
 #include "support/session.h"

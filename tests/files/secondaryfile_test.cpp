@@ -2,6 +2,8 @@
 // them, and Esc at the prompt leaves everything as it was.
 #include "core/twofiles_fixture.h"
 
+#include <memory>
+
 #include "core/split.h"
 #include "platform/workspace.h"
 #include "support/screen_log.h"

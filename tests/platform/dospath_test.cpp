@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "support/io_result.h"
 #include "support/temp_dir.h"
 
 namespace morvane {
@@ -26,44 +27,44 @@ protected:
 struct PathCase {
     const char* dosName;
     const char* path;
-    int code;
+    IOResult code;
 };
 
 TEST_F(DosPathTest, ResolvesNamesAgainstWhatExists) {
     const PathCase cases[] = {
-        {"Work\\Notes.TXT", "Work/Notes.TXT", 0},
-        {"WORK\\NOTES.TXT", "Work/Notes.TXT", 0},
-        {"work\\notes.txt", "Work/Notes.TXT", 0},
-        {"work\\New.Txt", "Work/New.Txt", 0},
-        {"c:work\\sub\\", "Work/Sub", 0},
-        {"C:PLAIN.TXT", "plain.txt", 0},
-        {"C:", ".", 0},
-        {".\\WORK\\..\\Plain.Txt", "./Work/../plain.txt", 0},
-        {"work\\\\sub", "Work/Sub", 0},
-        {"\\", "/", 0},
-        {"c:\\", "/", 0},
-        {"missing\\x.txt", "", 3},
-        {"work\\missing\\x.txt", "", 3},
-        {"plain.txt\\x", "", 3},
-        {"D:\\x.txt", "", 3},
-        {"d:x.txt", "", 3},
-        {"1:x.txt", "", 3},
-        {"", "", 3},
-        {"work/notes.txt", "", 3},
+        {"Work\\Notes.TXT", "Work/Notes.TXT", IOResult::Ok},
+        {"WORK\\NOTES.TXT", "Work/Notes.TXT", IOResult::Ok},
+        {"work\\notes.txt", "Work/Notes.TXT", IOResult::Ok},
+        {"work\\New.Txt", "Work/New.Txt", IOResult::Ok},
+        {"c:work\\sub\\", "Work/Sub", IOResult::Ok},
+        {"C:PLAIN.TXT", "plain.txt", IOResult::Ok},
+        {"C:", ".", IOResult::Ok},
+        {".\\WORK\\..\\Plain.Txt", "./Work/../plain.txt", IOResult::Ok},
+        {"work\\\\sub", "Work/Sub", IOResult::Ok},
+        {"\\", "/", IOResult::Ok},
+        {"c:\\", "/", IOResult::Ok},
+        {"missing\\x.txt", "", IOResult::PathNotFound},
+        {"work\\missing\\x.txt", "", IOResult::PathNotFound},
+        {"plain.txt\\x", "", IOResult::PathNotFound},
+        {"D:\\x.txt", "", IOResult::PathNotFound},
+        {"d:x.txt", "", IOResult::PathNotFound},
+        {"1:x.txt", "", IOResult::PathNotFound},
+        {"", "", IOResult::PathNotFound},
+        {"work/notes.txt", "", IOResult::PathNotFound},
     };
     for (const PathCase& c : cases) {
         HostPath host = ResolveDosPath(c.dosName);
         EXPECT_EQ(host.path, c.path) << c.dosName;
         EXPECT_EQ(host.code, c.code) << c.dosName;
     }
-    EXPECT_EQ(ResolveDosPath(std::string("a\0b", 3)).code, 3);
+    EXPECT_EQ(ResolveDosPath(std::string("a\0b", 3)).code, IOResult::PathNotFound);
 }
 
 TEST_F(DosPathTest, AbsoluteNamesIgnoreCaseFromTheRoot) {
     std::string typed = "C:\\TMP\\" + dir.Path().filename().string() + "\\WORK\\NOTES.TXT";
     for (char& c : typed) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     HostPath host = ResolveDosPath(typed);
-    EXPECT_EQ(host.code, 0);
+    EXPECT_EQ(host.code, IOResult::Ok);
     EXPECT_EQ(host.path, (dir.Path() / "Work/Notes.TXT").string());
 }
 
@@ -115,13 +116,18 @@ TEST_F(DosPathTest, SameHostFileThroughPathsCaseAndLinks) {
 }
 
 TEST(DosResultCodeTest, MapsHostErrors) {
-    const std::pair<int, int> cases[] = {
-        {ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4},    {ENFILE, 4},   {EACCES, 5},   {EPERM, 5},
-        {EISDIR, 5}, {EEXIST, 5},  {EROFS, 150},   {ENOSPC, 101}, {EDQUOT, 101}, {EFBIG, 101},
-        {EIO, 100},
+    const std::pair<int, IOResult> cases[] = {
+        {ENOENT, IOResult::FileNotFound},     {ENOTDIR, IOResult::PathNotFound},
+        {EMFILE, IOResult::TooManyOpenFiles}, {ENFILE, IOResult::TooManyOpenFiles},
+        {EACCES, IOResult::AccessDenied},     {EPERM, IOResult::AccessDenied},
+        {EISDIR, IOResult::AccessDenied},     {EEXIST, IOResult::AccessDenied},
+        {EROFS, IOResult::WriteProtected},    {ENOSPC, IOResult::WriteError},
+        {EDQUOT, IOResult::WriteError},       {EFBIG, IOResult::WriteError},
+        {EIO, IOResult::ReadError},
     };
-    for (auto [hostError, code] : cases) EXPECT_EQ(DosResultCode(hostError, 100), code) << hostError;
-    EXPECT_EQ(DosResultCode(EIO, 101), 101);
+    for (auto [hostError, code] : cases)
+        EXPECT_EQ(DosResultCode(hostError, IOResult::ReadError), code) << hostError;
+    EXPECT_EQ(DosResultCode(EIO, IOResult::WriteError), IOResult::WriteError);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/textfile.h"
+#include "support/io_result.h"
 #include "support/temp_dir.h"
 
 namespace morvane {
@@ -15,7 +16,7 @@ Lines NextLines(const std::string& dosName) {
     TextFile file;
     file.Assign(dosName);
     file.Reset();
-    EXPECT_EQ(file.TakeResult(), 0);
+    EXPECT_EQ(file.TakeResult(), IOResult::Ok);
     Lines lines;
     while (!file.Eof()) {
         std::span<const uint8_t> text = file.NextLine();

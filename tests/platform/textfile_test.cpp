@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/io_result.h"
 #include "support/temp_dir.h"
 
 namespace morvane {
@@ -30,22 +31,22 @@ protected:
     Lines ReadAll(const std::string& dosName) {
         file.Assign(dosName);
         file.Reset();
-        EXPECT_EQ(file.TakeResult(), 0) << dosName;
+        EXPECT_EQ(file.TakeResult(), IOResult::Ok) << dosName;
         Lines lines;
         while (!file.Eof()) {
             std::span<const uint8_t> text = file.NextLine();
-            if (file.TakeResult() != 0) break;
+            if (file.TakeResult() != IOResult::Ok) break;
             lines.emplace_back(text.begin(), text.end());
         }
         file.Close();
-        EXPECT_EQ(file.TakeResult(), 0);
+        EXPECT_EQ(file.TakeResult(), IOResult::Ok);
         return lines;
     }
 
-    int WriteAll(const std::string& dosName, const Lines& lines) {
+    IOResult WriteAll(const std::string& dosName, const Lines& lines) {
         file.Assign(dosName);
         file.Rewrite();
-        if (int code = file.TakeResult()) return code;
+        if (IOResult code = file.TakeResult(); code != IOResult::Ok) return code;
         for (const std::string& line : lines) {
             file.Write(reinterpret_cast<const uint8_t*>(line.data()), line.size());
             file.WriteLineEnd();
@@ -118,13 +119,13 @@ TEST_F(TextFileTest, AnEmptyFileIsAtItsEndAtOnce) {
     testing::TempDir::Put("empty.txt", "");
     file.Assign("empty.txt");
     file.Reset();
-    EXPECT_EQ(file.TakeResult(), 0);
+    EXPECT_EQ(file.TakeResult(), IOResult::Ok);
     EXPECT_TRUE(file.Eof());
 }
 
 TEST_F(TextFileTest, WrittenLinesEndInCrLfAndReadBack) {
     const Lines lines = {"one", "", "tab\there  ", std::string(70000, 'z'), "line\nfeed", "\n"};
-    ASSERT_EQ(WriteAll("Out.Txt", lines), 0);
+    ASSERT_EQ(WriteAll("Out.Txt", lines), IOResult::Ok);
     std::string expected;
     for (const std::string& line : lines) expected += line + "\r\n";
     EXPECT_EQ(testing::TempDir::Get("Out.Txt"), expected);
@@ -134,17 +135,17 @@ TEST_F(TextFileTest, WrittenLinesEndInCrLfAndReadBack) {
 
 TEST_F(TextFileTest, RewriteTruncatesAndKeepsTheCaseOfTheName) {
     testing::TempDir::Put("old.txt", "a much longer text than what follows\r\n");
-    ASSERT_EQ(WriteAll("OLD.TXT", {"new"}), 0);
+    ASSERT_EQ(WriteAll("OLD.TXT", {"new"}), IOResult::Ok);
     EXPECT_EQ(testing::TempDir::Get("old.txt"), "new\r\n");
-    ASSERT_EQ(WriteAll("Fresh.Txt", {"x"}), 0);
+    ASSERT_EQ(WriteAll("Fresh.Txt", {"x"}), IOResult::Ok);
     EXPECT_TRUE(std::filesystem::exists("Fresh.Txt"));
 }
 
 TEST_F(TextFileTest, NewFilesFollowTheUmask) {
     mode_t previous = umask(027);
-    int code = WriteAll("masked.txt", {"x"});
+    IOResult code = WriteAll("masked.txt", {"x"});
     umask(previous);
-    ASSERT_EQ(code, 0);
+    ASSERT_EQ(code, IOResult::Ok);
     struct stat info;
     ASSERT_EQ(stat("masked.txt", &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
@@ -152,15 +153,18 @@ TEST_F(TextFileTest, NewFilesFollowTheUmask) {
 
 TEST_F(TextFileTest, OpeningFailuresGiveDosCodes) {
     std::filesystem::create_directory("adir");
-    const std::pair<const char*, int> readCases[] = {
-        {"missing.txt", 2}, {"nodir\\x.txt", 3}, {"adir", 5}, {"E:\\x.txt", 3}, {"", 3},
+    const std::pair<const char*, IOResult> readCases[] = {
+        {"missing.txt", IOResult::FileNotFound}, {"nodir\\x.txt", IOResult::PathNotFound},
+        {"adir", IOResult::AccessDenied},        {"E:\\x.txt", IOResult::PathNotFound},
+        {"", IOResult::PathNotFound},
     };
     for (auto [name, code] : readCases) {
         file.Assign(name);
         file.Reset();
         EXPECT_EQ(file.TakeResult(), code) << name;
     }
-    const std::pair<const char*, int> writeCases[] = {{"nodir\\x.txt", 3}, {"adir", 5}};
+    const std::pair<const char*, IOResult> writeCases[] = {{"nodir\\x.txt", IOResult::PathNotFound},
+                                                           {"adir", IOResult::AccessDenied}};
     for (auto [name, code] : writeCases) {
         file.Assign(name);
         file.Rewrite();
@@ -172,44 +176,44 @@ TEST_F(TextFileTest, OpeningFailuresGiveDosCodes) {
 TEST_F(TextFileTest, AReadFailureComesWithTheNextLineThenTheFileEnds) {
     file.Assign("C:\\proc\\self\\mem");
     file.Reset();
-    ASSERT_EQ(file.TakeResult(), 0);
+    ASSERT_EQ(file.TakeResult(), IOResult::Ok);
     EXPECT_FALSE(file.Eof());
-    EXPECT_EQ(file.TakeResult(), 0);
+    EXPECT_EQ(file.TakeResult(), IOResult::Ok);
     EXPECT_TRUE(file.NextLine().empty());
-    EXPECT_EQ(file.TakeResult(), 100);
+    EXPECT_EQ(file.TakeResult(), IOResult::ReadError);
     EXPECT_TRUE(file.Eof());
     file.Close();
-    EXPECT_EQ(file.TakeResult(), 0);
+    EXPECT_EQ(file.TakeResult(), IOResult::Ok);
 }
 
 TEST_F(TextFileTest, OperationsNeedAnOpenFileOfTheRightKind) {
     const uint8_t text[1] = {'x'};
     EXPECT_TRUE(file.NextLine().empty());
-    EXPECT_EQ(file.TakeResult(), 103);
+    EXPECT_EQ(file.TakeResult(), IOResult::NotOpen);
     EXPECT_TRUE(file.Eof());
-    EXPECT_EQ(file.TakeResult(), 103);
+    EXPECT_EQ(file.TakeResult(), IOResult::NotOpen);
     file.Write(text, 1);
-    EXPECT_EQ(file.TakeResult(), 103);
+    EXPECT_EQ(file.TakeResult(), IOResult::NotOpen);
     file.Close();
-    EXPECT_EQ(file.TakeResult(), 103);
-    EXPECT_EQ(file.TakeResult(), 0);
+    EXPECT_EQ(file.TakeResult(), IOResult::NotOpen);
+    EXPECT_EQ(file.TakeResult(), IOResult::Ok);
 
     testing::TempDir::Put("in.txt", "x");
     file.Assign("in.txt");
     file.Reset();
     file.Write(text, 1);
-    EXPECT_EQ(file.TakeResult(), 105);
+    EXPECT_EQ(file.TakeResult(), IOResult::NotOpenForOutput);
     file.Rewrite();
     file.NextLine();
-    EXPECT_EQ(file.TakeResult(), 104);
+    EXPECT_EQ(file.TakeResult(), IOResult::NotOpenForInput);
 }
 
 TEST_F(TextFileTest, TheFirstFailureStaysPendingUntilTaken) {
     file.Close();
     file.Assign("missing.txt");
     file.Reset();
-    EXPECT_EQ(file.TakeResult(), 103);
-    EXPECT_EQ(file.TakeResult(), 0);
+    EXPECT_EQ(file.TakeResult(), IOResult::NotOpen);
+    EXPECT_EQ(file.TakeResult(), IOResult::Ok);
 }
 
 TEST_F(TextFileTest, RenameNeverReplacesAnExistingFile) {
@@ -219,41 +223,41 @@ TEST_F(TextFileTest, RenameNeverReplacesAnExistingFile) {
     for (const char* target : targets) {
         file.Assign("A.TXT");
         file.Rename(target);
-        EXPECT_EQ(file.TakeResult(), 5) << target;
+        EXPECT_EQ(file.TakeResult(), IOResult::AccessDenied) << target;
     }
     EXPECT_EQ(testing::TempDir::Get("a.txt"), "A");
     EXPECT_EQ(testing::TempDir::Get("b.bck"), "B");
 
     file.Assign("missing.txt");
     file.Rename("other.txt");
-    EXPECT_EQ(file.TakeResult(), 2);
+    EXPECT_EQ(file.TakeResult(), IOResult::FileNotFound);
     file.Rename("nodir\\other.txt");
-    EXPECT_EQ(file.TakeResult(), 3);
+    EXPECT_EQ(file.TakeResult(), IOResult::PathNotFound);
 }
 
 TEST_F(TextFileTest, RenameMovesTheFileAndItsBinding) {
     testing::TempDir::Put("a.txt", "A\r\n");
     file.Assign("A.TXT");
     file.Rename("A.Bck");
-    ASSERT_EQ(file.TakeResult(), 0);
+    ASSERT_EQ(file.TakeResult(), IOResult::Ok);
     EXPECT_FALSE(std::filesystem::exists("a.txt"));
     EXPECT_EQ(testing::TempDir::Get("A.Bck"), "A\r\n");
     file.Reset();
-    EXPECT_EQ(file.TakeResult(), 0);
+    EXPECT_EQ(file.TakeResult(), IOResult::Ok);
     EXPECT_FALSE(file.Eof());
     file.Close();
     file.Erase();
-    EXPECT_EQ(file.TakeResult(), 0);
+    EXPECT_EQ(file.TakeResult(), IOResult::Ok);
     EXPECT_FALSE(std::filesystem::exists("A.Bck"));
 }
 
 TEST_F(TextFileTest, EraseReportsAMissingFile) {
     file.Assign("missing.txt");
     file.Erase();
-    EXPECT_EQ(file.TakeResult(), 2);
+    EXPECT_EQ(file.TakeResult(), IOResult::FileNotFound);
     file.Assign("nodir\\missing.txt");
     file.Erase();
-    EXPECT_EQ(file.TakeResult(), 3);
+    EXPECT_EQ(file.TakeResult(), IOResult::PathNotFound);
 }
 
 // The file size limit stands in for a full disk; only the child process carries it.
@@ -266,12 +270,12 @@ int WriteBeyondSizeLimit(size_t bytes, bool flush) {
         TextFile out;
         out.Assign("big.txt");
         out.Rewrite();
-        if (out.TakeResult() != 0) _exit(1);
+        if (out.TakeResult() != IOResult::Ok) _exit(1);
         for (size_t written = 0; written < bytes; written += 10)
             out.Write(reinterpret_cast<const uint8_t*>("0123456789"), 10);
         if (flush) out.Flush();
         out.Close();
-        _exit(out.TakeResult());
+        _exit(Code(out.TakeResult()));
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -294,15 +298,15 @@ TEST_F(TextFileTest, OtherKindsOfEntryAreAccessDenied) {
         EXPECT_FALSE(file.Facts().regular) << name;
         EXPECT_TRUE(file.Facts().exists) << name;
         file.Reset();
-        EXPECT_EQ(file.TakeResult(), 5) << name;
+        EXPECT_EQ(file.TakeResult(), IOResult::AccessDenied) << name;
         file.Rewrite();
-        EXPECT_EQ(file.TakeResult(), 5) << name;
+        EXPECT_EQ(file.TakeResult(), IOResult::AccessDenied) << name;
         file.Erase();
-        EXPECT_EQ(file.TakeResult(), 5) << name;
+        EXPECT_EQ(file.TakeResult(), IOResult::AccessDenied) << name;
     }
     file.Assign("dir");
     file.Rename("moved");
-    EXPECT_EQ(file.TakeResult(), 5);
+    EXPECT_EQ(file.TakeResult(), IOResult::AccessDenied);
     EXPECT_TRUE(std::filesystem::is_directory("dir"));
     EXPECT_TRUE(std::filesystem::is_fifo("pipe"));
 }
@@ -317,7 +321,7 @@ TEST_F(TextFileTest, RewriteHandsTheOldModeOn) {
     file.Assign("NEW.TXT");
     file.Rewrite(facts);
     file.Close();
-    ASSERT_EQ(file.TakeResult(), 0);
+    ASSERT_EQ(file.TakeResult(), IOResult::Ok);
     struct stat info;
     ASSERT_EQ(stat("NEW.TXT", &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -333,7 +337,7 @@ TEST_F(TextFileTest, ReplaceAtCloseOnlyWhenAllWasWritten) {
     file.Flush();
     EXPECT_EQ(testing::TempDir::Get("notes.bck"), "old\r\n") << "untouched until the close";
     file.Close();
-    ASSERT_EQ(file.TakeResult(), 0);
+    ASSERT_EQ(file.TakeResult(), IOResult::Ok);
     EXPECT_EQ(testing::TempDir::Get("notes.bck"), "new\r\n");
 
     file.Rewrite(facts, RewriteKind::ReplaceAtClose);
@@ -348,7 +352,7 @@ TEST_F(TextFileTest, ReplaceAtCloseOnlyWhenAllWasWritten) {
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previous);
     }
-    EXPECT_NE(file.TakeResult(), 0);
+    EXPECT_NE(file.TakeResult(), IOResult::Ok);
     file.Close();
     file.TakeResult();
     EXPECT_EQ(testing::TempDir::Get("notes.bck"), "new\r\n") << "a failed text is dropped";

@@ -146,6 +146,38 @@ TEST_F(ReplaceTest, AskingThroughASeries) {
     }
 }
 
+// Replacing keeps the block marks on their lines and columns, in place and
+// through a split alike.
+TEST_F(ReplaceTest, LeavesTheBlockMarksWhereTheyWere) {
+    const std::string a76 = Repeat("a", 76);
+    const struct {
+        const char* name;
+        Text before;
+        const char* replacement;
+        Text after;
+    } cases[] = {
+        {"longer", {"xx q yy", "z"}, "QQQ", {"xx QQQ yy", "z"}},
+        {"shorter", {"xx qqq yy", "z"}, "Q", {"xx Q yy", "z"}},
+        {"split", {a76 + " q", "z"}, "QQQQQ", {a76 + " QQQ", "QQ", "z"}},
+    };
+    for (const auto& c : cases) {
+        Open(c.before, 80);
+        BlockMarks& b = ed.Block;
+        b.StartLine = b.EndLine = ed.Buf.TopLine;
+        b.StartColumn = 2;
+        b.EndColumn = 79;
+        ed.Buf.BlockMarked = true;
+        std::string from = c.before[0].find("qqq") != std::string::npos ? "qqq" : "q";
+        Keys("<F8> R " + from + " <Enter> G <Enter> " + c.replacement + " <Enter>");
+        ASSERT_EQ(Lines(), c.after) << c.name;
+        EXPECT_EQ(b.StartLine, testing::LineNumbered(1)) << c.name;
+        EXPECT_EQ(b.EndLine, testing::LineNumbered(1)) << c.name;
+        EXPECT_EQ(b.StartColumn, 2) << c.name;
+        EXPECT_EQ(b.EndColumn, 79) << c.name;
+        EXPECT_TRUE(ed.Buf.BlockMarked) << c.name;
+    }
+}
+
 TEST_F(ReplaceTest, SplitsALineThatWouldGrowTooLong) {
     const std::string a72 = Repeat("a", 72);
     const ScriptCase cases[] = {

@@ -47,7 +47,7 @@ inline std::optional<ChainRead> ReadChain(const std::string& name, Reader reader
     TextFile file;
     file.Assign(name);
     file.Reset();
-    if (file.TakeResult() != 0) return std::nullopt;
+    if (file.TakeResult() != IOResult::Ok) return std::nullopt;
     LineRecord* first = NewLineRecord();
     if (!first) return std::nullopt;
     std::optional<ReadOutcome> outcome = reader == Reader::InOrder

@@ -6,6 +6,7 @@
 
 #include "core/config.h"
 #include "core/linestore.h"
+#include "files/filestate.h"
 #include "app/startup.h"
 #include "search/searchmemory.h"
 #include "tools/toolmemory.h"
@@ -17,13 +18,13 @@ namespace fs = std::filesystem;
 
 Session::Session(std::vector<std::string> arguments)
     : pc(arguments), fileName_(arguments.empty() ? "" : arguments.front()) {
-    ProgramConfigArea() = DefaultConfigArea();
+    ProgramConfigArea() = ConfigAreaAtStart();
     ResetAllState(pc);
 }
 
 Session::~Session() {
     ResetAllState(pc);
-    ProgramConfigArea() = DefaultConfigArea();
+    ProgramConfigArea() = ConfigAreaAtStart();
 }
 
 std::optional<int> Session::Run(const std::string& keys) {
@@ -83,6 +84,7 @@ std::string LineText(const LineRecord* line) {
 
 void ResetAllState(Platform& platform) {
     ResetEditor(platform);
+    ResetFileState();
     ResetSearchMemory();
     ResetToolMemory();
 }

@@ -2,6 +2,7 @@
 // MessageLine after the pause.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 #include "support/screen_log.h"

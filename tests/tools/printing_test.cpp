@@ -2,6 +2,7 @@
 // byte for byte, as the headless platform records them.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 

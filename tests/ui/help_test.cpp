@@ -244,6 +244,7 @@ INSTANTIATE_TEST_SUITE_P(AllPages, HelpPageTest, ::testing::ValuesIn(Pages()),
 
 TEST_F(HelpTest, PageOneShowsTheVersionStoredInTheConfigurationArea) {
     std::memcpy(ProgramConfigArea().data() + ConfigOffset::Version + 1, "Release 9.7", 11);
+    tk.ReleaseText = VersionText();
     OpenPage(1);
     EXPECT_EQ(s.pc.Text(68, 23, 11), "Release 9.7");
 }

@@ -76,6 +76,7 @@ TEST_F(TitleTest, BoxBannerAndVersionWithTheBannerAttributeFormula) {
 
 TEST_F(TitleTest, ShowsTheVersionStoredInTheConfigurationArea) {
     std::memcpy(ProgramConfigArea().data() + ConfigOffset::Version + 1, "Release 4.1", 11);
+    tk.ReleaseText = VersionText();
     ShowTitle();
     EXPECT_EQ(s.pc.Text(5, 22, 11), "Release 4.1");
 }

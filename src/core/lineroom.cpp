@@ -1,0 +1,15 @@
+#include "core/lineroom.h"
+
+#include "core/linestore.h"
+#include "ui/errorbox.h"
+
+namespace morvane {
+
+bool CanAllocateLine(NoRoomNotice notice) {
+    if (HasRoomForLine()) return true;
+    if (notice == NoRoomNotice::FunctionTerminated) ErrorBox("Memory Full-Function Terminated!");
+    if (notice == NoRoomNotice::PartialFile) ErrorBox("Memory full -- editing partial file!");
+    return false;
+}
+
+}  // namespace morvane

@@ -1,0 +1,88 @@
+// The edit layer's splits, joins and removals of lines.
+#include <climits>
+#include <cstring>
+
+#include "core/lineedit.h"
+#include "core/linestore.h"
+#include "core/window.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr int AllColumns = INT_MAX;  // the whole next line moves up, marks past its end too
+
+void MoveText(LineRecord* to, LineRecord* from, int column, int count) {
+    std::memcpy(to->characters + to->length, from->characters + column - 1, static_cast<size_t>(count));
+    to->length = static_cast<uint8_t>(to->length + count);
+}
+
+}  // namespace
+
+void BreakLine(LineRecord* line, int column, LineRecord* below) {
+    Marks::Split(line, column, below, 1 - column);
+    if (column > line->length) return;
+    MoveText(below, line, column, line->length - column + 1);
+    line->length = static_cast<uint8_t>(column - 1);
+}
+
+bool JoinUp(LineRecord* line, LineRecord* next) {
+    bool whole = line->length + next->length <= ed.LineLength;
+    int count = whole ? next->length : ed.LineLength - line->length;
+    Marks::Joined(line, next, whole ? AllColumns : count);
+    MoveText(line, next, 1, count);
+    std::memmove(next->characters, next->characters + count, static_cast<size_t>(next->length - count));
+    next->length = static_cast<uint8_t>(next->length - count);
+    return whole;
+}
+
+LineRecord* RemoveLine(LineRecord* line) {
+    Marks::LinesDeleted(line, line);
+    LineRecord* result = DeleteLine(line);
+    DrawActiveWindow();
+    ed.Buf.Changed = true;
+    return result;
+}
+
+LineRecord* RemoveLines(LineRecord* first, LineRecord* last) {
+    FileBuffer& b = ed.Buf;
+    LineRecord* before = first->prev;
+    LineRecord* after = last->next;
+    bool current = false, top = false;
+    for (const LineRecord* l = first;; l = l->next) {
+        current |= l == b.CurLine;
+        top |= l == b.TopLine;
+        if (l == last) break;
+    }
+    if (current) b.CurLine = before;
+    Marks::LinesDeleted(first, last);
+    if (!before && !after) {
+        // The whole file: its first line stays, emptied.
+        first->length = 0;
+        LineRecord* rest = first == last ? nullptr : first->next.get();
+        first->next = nullptr;
+        b.TopLine = b.CurLine = b.LastLine = first;
+        if (rest) FreeChain(ChainStart::AtLine, rest, last);
+        GotoXY(ed.Win.Left + 1, ed.Win.Top);
+        return first;
+    }
+    if (before)
+        before->next = after;
+    else
+        after->prev = nullptr;
+    if (after)
+        after->prev = before;
+    else
+        b.LastLine = before;
+    // A run at either end of the file takes the window's top along when it
+    // held it; the line next to the run becomes the top and the current line.
+    if (top) {
+        b.TopLine = b.CurLine = before ? before : after;
+        GotoXY(ed.Win.Left + 1, ed.Win.Top);
+    }
+    FreeChain(ChainStart::AtLine, first, last);
+    return before ? before : after;
+}
+
+}  // namespace morvane

@@ -1,0 +1,24 @@
+// What the file subsystem remembers between its commands.
+#pragma once
+
+#include <memory>
+
+#include "platform/textfile.h"
+
+namespace morvane {
+
+struct ChainReadAhead;
+
+struct FileState {
+    TextFile File;  // the one file object of loading and saving
+    // The first file's chain, read ahead while the title shows, until its load takes it.
+    std::shared_ptr<ChainReadAhead> ReadAhead;
+    bool FirstLoad = true;  // the next file prompt is the first: its name comes from the command line
+};
+
+extern FileState io;
+
+// A fresh file state, as before start-up: no file open, nothing read ahead.
+void ResetFileState();
+
+}  // namespace morvane

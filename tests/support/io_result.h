@@ -1,0 +1,12 @@
+// File results shown by their number in test failures.
+#pragma once
+
+#include <ostream>
+
+#include "platform/ioresult.h"
+
+namespace morvane {
+
+inline void PrintTo(IOResult result, std::ostream* os) { *os << Code(result); }
+
+}  // namespace morvane
