@@ -7,7 +7,6 @@
 #include "core/editor.h"
 #include "platform/directories.h"
 #include "platform/dospath.h"
-#include "platform/textfile.h"
 #include "tools/browserlist.h"
 #include "tools/browserpage.h"
 #include "tools/directory.h"
