@@ -38,10 +38,9 @@ milliseconds Left(Clock::time_point deadline) {
     return std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
 }
 
-// Waits until fd takes bytes again; false when it has taken none for patience.
-bool AwaitRoom(int fd, milliseconds patience) {
-    Clock::time_point deadline = Clock::now() + patience;
-    for (milliseconds left = patience; left.count() > 0; left = Left(deadline)) {
+// Waits until fd may take bytes again; false when the deadline comes first.
+bool AwaitRoom(int fd, Clock::time_point deadline) {
+    for (milliseconds left = Left(deadline); left.count() > 0; left = Left(deadline)) {
         pollfd watched{fd, POLLOUT, 0};
         int ready = poll(&watched, 1, static_cast<int>(left.count()));
         if (ready > 0) return true;  // room, or an error the next write tells
@@ -52,17 +51,22 @@ bool AwaitRoom(int fd, milliseconds patience) {
 
 enum class WriteOutcome { Written, Failed, Stalled };
 
+// Stalled when fd has taken no byte for patience: the wait is counted from
+// the last byte taken, so that a device that claims room and takes nothing
+// runs out of patience too.
 WriteOutcome WriteAll(int fd, const char* bytes, size_t count, milliseconds patience) {
+    Clock::time_point deadline = Clock::now() + patience;
     while (count > 0) {
         ssize_t written = write(fd, bytes, count);
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0 && errno == EAGAIN) {
-            if (!AwaitRoom(fd, patience)) return WriteOutcome::Stalled;
-            continue;
+        if (written > 0) {
+            bytes += written;
+            count -= static_cast<size_t>(written);
+            deadline = Clock::now() + patience;
+        } else if (written < 0 && errno == EAGAIN) {
+            if (!AwaitRoom(fd, deadline)) return WriteOutcome::Stalled;
+        } else if (written == 0 || errno != EINTR) {
+            return WriteOutcome::Failed;
         }
-        if (written <= 0) return WriteOutcome::Failed;
-        bytes += written;
-        count -= static_cast<size_t>(written);
     }
     return WriteOutcome::Written;
 }
