@@ -13,8 +13,9 @@ struct ProgramCall {
 };
 
 // Starts the program, lets the terminal's signals reach it instead of the
-// editor while it runs, and waits until it has ended. 0 when it ran (its own
-// exit status is not looked at), otherwise the errno of the failed start.
+// editor while it runs, and waits until it has ended; the terminal's
+// foreground is then the editor's again, whoever took it. 0 when it ran (its
+// own exit status is not looked at), otherwise the errno of the failed start.
 int SpawnAndWait(const ProgramCall& call);
 
 // The DOS code of a failed start: 2 no such file, 3 a path component that is

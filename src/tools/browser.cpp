@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "core/editor.h"
+#include "platform/directories.h"
 #include "platform/dospath.h"
-#include "platform/textfile.h"
 #include "tools/browserlist.h"
 #include "tools/browserpage.h"
 #include "tools/directory.h"
@@ -42,6 +42,7 @@ constexpr ScreenRect MaskFrame{21, 3, 59, 5};
 constexpr int CtrlC = 3, CtrlD = 4, CtrlR = 18;
 
 const char* const NoFiles = "No files found!             ";
+const char* const PressAnyKey = "Press any key to continue...";
 const char* const PartialList = "Memory exhausted - partial directory list!";
 
 char DriveOf(const std::string& mask) {
@@ -116,6 +117,18 @@ private:
 
     std::string Highlighted() const { return prefix_ + EntryName(table_[page_.S - 1]); }
 
+    // Exactly the listed entry goes, by its spelling on disk, and a link
+    // without its target. One removed since the listing is reported, not
+    // looked for under another spelling; other failures pass unreported.
+    void EraseHighlighted() {
+        std::string directory = HostDirectory(prefix_);
+        EraseOutcome outcome =
+            directory.empty() ? EraseOutcome::Gone : EraseHostEntry(directory, EntryName(table_[page_.S - 1]));
+        if (outcome != EraseOutcome::Gone) return;
+        ShowMessage(Cfg().ErrorAttr, Padded("File not found", NameLength), AfterMessage::KeepText, Sound::Alarm);
+        WriteAt(1, MessageLine, Cfg().MessageAttr, PressAnyKey);
+    }
+
     // A name longer than a file name would be cut into another file's name.
     PopUpStep Pick() {
         std::string name = Highlighted();
@@ -129,7 +142,6 @@ private:
 
     PopUpStep Delete() {
         const Settings& s = Cfg();
-        std::string name = Highlighted();
         ShowHighlight();
         std::string question = " Delete file? ";
         WriteAt(QuestionColumn, MoreRow(), static_cast<uint8_t>(s.DirCursorAttr | Blink), question);
@@ -137,10 +149,7 @@ private:
         WriteAt(QuestionColumn, MoreRow(), s.DirTextAttr, std::string(question.size(), ' '));
         DrawMoreField();
         if (key != 'Y' && key != 'y') return PopUpStep::Stay;
-        TextFile file;
-        file.Assign(name);
-        file.Erase();
-        file.TakeResult();
+        EraseHighlighted();
         ShowFreeSpace(mask_);
         if (page_.N == 1) return PopUpStep::Close;
         std::memmove(table_ + page_.S - 1, table_ + page_.S, (page_.N - page_.S) * sizeof(DirEntry));
@@ -207,7 +216,7 @@ private:
 void ShowStatusRows(const std::string& mask) {
     uint8_t attr = Cfg().MessageAttr;
     ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, attr);
-    WriteAt(1, MessageLine, attr, "Press any key to continue...");
+    WriteAt(1, MessageLine, attr, PressAnyKey);
     WriteAt(1, KeyBar, attr,
             std::string("Cursor control: ") + "\x1b \x18 \x19 \x1a " + "PgUp PgDn      Drive  :  Free space:");
     WriteAt(DriveColumn, KeyBar, attr, std::string(1, DriveOf(mask)));

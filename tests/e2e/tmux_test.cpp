@@ -397,6 +397,35 @@ TEST_F(TmuxTest, AKilledShellLeavesTheTerminalToTheEditor) {
     EXPECT_TRUE(EditorShown()) << PaneText();
 }
 
+// A shell with job control gives the terminal to a job in a process group of
+// its own; the job kills the shell outright and lives on, holding the
+// terminal. The editor takes it back and goes on, rather than losing it.
+TEST_F(TmuxTest, AJobLeftHoldingTheTerminalGivesItBackToTheEditor) {
+    std::ofstream(directory_ / "takeover") << "set -m\nsh -c 'echo $$ > job; kill -9 $PPID; exec sleep 30'\n";
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F10"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l '%sh takeover'"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) {
+        for (const std::string& row : rows)
+            if (row.rfind("Press any key to continue...", 0) == 0) return true;
+        return false;
+    })) << PaneText();
+    pid_t job = std::atoi(testing::TempDir::Get((directory_ / "job").string()).c_str());
+    ASSERT_GT(job, 0) << "the job did not start";
+    EXPECT_EQ(kill(-job, 0), 0) << "the job was meant to outlive its shell";
+    ASSERT_NO_FATAL_FAILURE(SendKey("x"));
+    EXPECT_TRUE(EditorShown()) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F4"));
+    EXPECT_TRUE(PaneShows([](const auto& rows) {
+        for (size_t row = 0; row + 1 < rows.size(); ++row)
+            if (rows[row].rfind(Farewell, 0) == 0 && rows[row + 1].rfind(Prompt, 0) == 0) return true;
+        return false;
+    })) << PaneText() << "the editor ends as asked, with the shell after it";
+    kill(-job, SIGKILL);
+}
+
 // From a shell with job control: Ctrl+Z stops the running program and the
 // editor together, fg lets both go on, and Ctrl+C ends the program alone.
 TEST_F(TmuxTest, TheProgramTakesCtrlZAndCtrlC) {
