@@ -21,10 +21,11 @@ const char* const EnterSequence = "\x1b[?1049h\x1b[?2004h\x1b[?7l";
 const char* const AltEscapeOn = "\x1b[?1036s\x1b[?1036h";
 const char* const AltEscapeOff = "\x1b[?1036r";
 // What a program may leave set: a soft reset (DECSTR), and by name what not
-// every terminal's soft reset covers: insert mode, origin mode, the scroll
-// region and mouse reporting.
-const char* const ProgramModesReset =
-    "\x1b[!p\x1b[4l\x1b[?6l\x1b[r\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1006l\x1b[?1015l";
+// every terminal's soft reset covers: insert mode and mouse reporting before
+// the editor's screen is entered; origin mode and the scroll region, which
+// move the cursor, on that screen, so that the normal screen keeps its place.
+const char* const ProgramModesReset = "\x1b[!p\x1b[4l\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1006l\x1b[?1015l";
+const char* const ProgramRegionReset = "\x1b[?6l\x1b[r";
 
 // The signals whose default action ends the program, crashes and real-time
 // signals apart; SIGPIPE is ignored instead.
@@ -261,6 +262,7 @@ void TerminalModes::Take() {
 void TerminalModes::TakeFromProgram() {
     WriteAll(tty.fd, ProgramModesReset, std::strlen(ProgramModesReset));
     Take();
+    WriteAll(tty.fd, ProgramRegionReset, std::strlen(ProgramRegionReset));
 }
 
 void TerminalModes::RestoreCursorStyle(int style) {
