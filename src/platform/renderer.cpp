@@ -201,7 +201,13 @@ void Renderer::DrawRun(std::string& out, const ScreenCells& cells, int row, int 
 }
 
 void Renderer::DrawGlyph(std::string& out, Cell cell) {
-    if (HidesText(cell.attr, settings_.colours)) cell.ch = 32;
+    if (HidesText(cell.attr, settings_.colours)) cell = Cell{32, cell.attr};
+    if (cell.glyph == CellGlyph::Ellipsis && settings_.utf8) {
+        if (lineDrawingOn_) out += "\x1b(B";
+        lineDrawingOn_ = false;
+        out += EllipsisGlyph;
+        return;
+    }
     char drawing = lineDrawing_[cell.ch];
     if (drawing != 0 && !lineDrawingOn_) out += "\x1b(0";
     if (drawing == 0 && lineDrawingOn_) out += "\x1b(B";
@@ -253,7 +259,9 @@ std::string PlainText(const ScreenCells& cells, bool utf8) {
         out += pending;
         pending.clear();
         for (const Cell* cell = begin; cell < end; ++cell)
-            out += utf8 ? Utf8Glyph(cell->ch) : std::string(1, AsciiGlyph(cell->ch));
+            out += utf8 && cell->glyph == CellGlyph::Ellipsis ? EllipsisGlyph
+                   : utf8                                  ? Utf8Glyph(cell->ch)
+                                                           : std::string(1, AsciiGlyph(cell->ch));
         out += "\r\n";
     }
     return out;

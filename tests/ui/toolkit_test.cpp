@@ -115,7 +115,7 @@ TEST_F(ToolkitMessages, EveryMessagePauses) {
             EXPECT_EQ(s.pc.Clock() - before, 1992 + (beep ? 120 : 0)) << clearAfter << beep;
             EXPECT_EQ(s.pc.Tones().size(), tones + (beep ? 2 : 0));
             if (clearAfter) {
-                EXPECT_EQ(s.pc.Text(1, 24, 56), ed.Buf.FileName + std::string(28, ' '));
+                EXPECT_EQ(s.pc.Text(1, 24, 56), Padded(ed.Buf.FileName, NameLength) + std::string(28, ' '));
                 EXPECT_EQ(s.pc.AttrAt(1, 24), Cfg().MessageAttr);
             } else {
                 EXPECT_EQ(s.pc.Text(1, 24, 15), "Text Not Found!");
@@ -128,7 +128,7 @@ TEST_F(ToolkitMessages, ClearingCoversNameAnd28Blanks) {
     std::string text(60, 'm');
     ShowMessage(Cfg().MessageAttr, text, AfterMessage::RestoreLine, Sound::Silent);
     EXPECT_EQ(s.pc.Text(57, 24, 4), "mmmm");
-    EXPECT_EQ(s.pc.Text(1, 24, 56), ed.Buf.FileName + std::string(28, ' '));
+    EXPECT_EQ(s.pc.Text(1, 24, 56), Padded(ed.Buf.FileName, NameLength) + std::string(28, ' '));
     std::string row25 = s.Row(25);
     ShowMessage(Cfg().MessageAttr, std::string(100, 'z'), AfterMessage::KeepText, Sound::Silent);
     EXPECT_EQ(s.Row(24), std::string(80, 'z'));
