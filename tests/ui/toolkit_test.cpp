@@ -156,6 +156,25 @@ TEST_F(ToolkitScreenSave, RestoreGivesBackCellsExactly) {
     EXPECT_EQ(tk.SaveStack.depth, 0);
 }
 
+TEST_F(ToolkitScreenSave, FittedTextsKeepTheirEllipsisThroughASaveAndRestore) {
+    WriteFitted(1, 24, 0x70, "/a/long/path/name", 8, Cut::AtStart);
+    WriteFitted(30, 24, 0x70, "short", 8, Cut::AtEnd);
+    WriteFitted(50, 24, 0x70, "a long name", 6, Cut::AtEnd);
+    EXPECT_EQ(s.pc.Text(1, 24, 8), "~th/name");
+    EXPECT_EQ(s.pc.Text(30, 24, 8), "short   ") << "a text that fits is padded, not marked";
+    EXPECT_EQ(s.pc.Text(50, 24, 6), "a lon~");
+    ScreenCells before = s.pc.Cells();
+    EXPECT_EQ(before[23 * 80].glyph, CellGlyph::Ellipsis);
+    EXPECT_EQ(before[23 * 80 + 54].glyph, CellGlyph::Ellipsis);
+    EXPECT_EQ(before[23 * 80 + 1].glyph, CellGlyph::Code);
+    ASSERT_TRUE(SaveScreen(1, 20, 80, 25));
+    EXPECT_EQ(tk.SaveStack.slots[0].bytes, 80u * 6u * 2u) << "two bytes a cell, as ever";
+    WriteAt(1, 24, 0x07, std::string(80, '~'));
+    EXPECT_EQ(s.pc.At(1, 24).glyph, CellGlyph::Code) << "a written cell shows its code";
+    RestoreScreen();
+    EXPECT_EQ(s.pc.Cells(), before);
+}
+
 TEST_F(ToolkitScreenSave, ThreeDeepFourthRefused) {
     std::vector<ScreenCells> layers;
     for (uint8_t level = 0; level < 3; ++level) {
