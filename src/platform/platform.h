@@ -20,10 +20,18 @@ namespace morvane {
 constexpr int ScreenColumns = 80;
 constexpr int ScreenRows = 25;
 
+// What a cell shows: its code's glyph, or the ellipsis that marks where a
+// text too long for its field was cut (code page 437 has no such glyph).
+enum class CellGlyph : uint8_t { Code, Ellipsis };
+
+// The code an ellipsis cell carries, for a display that cannot show the ellipsis.
+constexpr uint8_t EllipsisStandIn = '~';
+
 // One text cell: character code (a code page 437 glyph) and PC attribute byte.
 struct Cell {
     uint8_t ch = 32;
     uint8_t attr = 0x07;
+    CellGlyph glyph = CellGlyph::Code;  // the ellipsis overrides the code's glyph
     bool operator==(const Cell&) const = default;
 };
 

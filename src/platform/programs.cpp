@@ -82,7 +82,8 @@ int SpawnAndWait(const ProgramCall& call) {
     SignalsForProgram signals;
     pid_t child = 0;
     // posix_spawn reports a failed exec itself: it never passes for a run.
-    int error = posix_spawn(&child, call.program.c_str(), nullptr, attributes.get(), argv.data(), environ);
+    auto spawn = call.lookup == ProgramLookup::SearchPath ? posix_spawnp : posix_spawn;
+    int error = spawn(&child, call.program.c_str(), nullptr, attributes.get(), argv.data(), environ);
     if (error != 0) return error;
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {

@@ -6,9 +6,14 @@
 
 namespace morvane {
 
+// How the program's name is found: as the file it names, or, for a name
+// without "/", along PATH as a shell finds it.
+enum class ProgramLookup { Exact, SearchPath };
+
 struct ProgramCall {
-    std::string program;                 // a host path, run as it is: no search along PATH
+    std::string program;                 // a host path, or a name to look up along PATH
     std::vector<std::string> arguments;  // the parameters, after the program's own name
+    ProgramLookup lookup = ProgramLookup::Exact;  // whether PATH is searched for program
     bool operator==(const ProgramCall&) const = default;
 };
 

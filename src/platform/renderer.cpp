@@ -201,7 +201,13 @@ void Renderer::DrawRun(std::string& out, const ScreenCells& cells, int row, int 
 }
 
 void Renderer::DrawGlyph(std::string& out, Cell cell) {
-    if (HidesText(cell.attr, settings_.colours)) cell.ch = 32;
+    if (HidesText(cell.attr, settings_.colours)) cell = Cell{32, cell.attr};
+    if (cell.glyph == CellGlyph::Ellipsis && settings_.utf8) {
+        if (lineDrawingOn_) out += "\x1b(B";
+        lineDrawingOn_ = false;
+        out += EllipsisGlyph;
+        return;
+    }
     char drawing = lineDrawing_[cell.ch];
     if (drawing != 0 && !lineDrawingOn_) out += "\x1b(0";
     if (drawing == 0 && lineDrawingOn_) out += "\x1b(B";
@@ -239,6 +245,15 @@ void Renderer::ShapeCursor(std::string& out, CursorStyle style) {
     visible_ = true;
 }
 
+namespace {
+
+std::string PlainGlyph(const Cell& cell, bool utf8) {
+    if (!utf8) return std::string(1, AsciiGlyph(cell.ch));
+    return cell.glyph == CellGlyph::Ellipsis ? EllipsisGlyph : Utf8Glyph(cell.ch);
+}
+
+}  // namespace
+
 std::string PlainText(const ScreenCells& cells, bool utf8, std::optional<TextColours> colours) {
     auto blank = [&](const Cell& cell) { return IsBlankCode(cell.ch) && (!colours || cell.attr == colours->plain); };
     std::string out;
@@ -259,7 +274,7 @@ std::string PlainText(const ScreenCells& cells, bool utf8, std::optional<TextCol
             if (colours && cell->attr != colours->plain) wanted = cell->attr;
             if (wanted != shown) out += wanted ? AttributeSgr(*wanted, colours->mode) : ResetRendition;
             shown = wanted;
-            out += utf8 ? Utf8Glyph(cell->ch) : std::string(1, AsciiGlyph(cell->ch));
+            out += PlainGlyph(*cell, utf8);
         }
         if (shown) out += ResetRendition;
         out += "\r\n";

@@ -6,6 +6,8 @@
 
 #include "core/editor.h"
 #include "platform/directories.h"
+#include "core/namefield.h"
+#include "platform/filesmode.h"
 #include "platform/dospath.h"
 #include "tools/browserlist.h"
 #include "tools/browserpage.h"
@@ -45,8 +47,9 @@ const char* const NoFiles = "No files found!             ";
 const char* const PressAnyKey = "Press any key to continue...";
 const char* const PartialList = "Memory exhausted - partial directory list!";
 
+// A host path has no drive: its files are on C:, the host's root.
 char DriveOf(const std::string& mask) {
-    bool named = mask.size() >= 2 && mask[1] == ':';
+    bool named = !UnixNames() && mask.size() >= 2 && mask[1] == ':';
     return named ? static_cast<char>(std::toupper(static_cast<unsigned char>(mask[0]))) : 'C';
 }
 
@@ -69,8 +72,8 @@ std::string TwoDigits(int n) {
 // The open list: the sorted table in the work space and the page shown.
 class Browser {
 public:
-    Browser(DirEntry* table, BrowserPage page, std::string prefix, std::string mask)
-        : table_(table), page_(page), prefix_(std::move(prefix)), mask_(std::move(mask)),
+    Browser(DirEntry* table, const ListedNames& names, BrowserPage page, std::string prefix, std::string mask)
+        : table_(table), names_(names), page_(page), prefix_(std::move(prefix)), mask_(std::move(mask)),
           boxLeft_(ListBox(page.K, page.R).left) {}
 
     ScreenRect Area() const { return ListBox(page_.K, page_.R); }
@@ -115,7 +118,8 @@ private:
         return PopUpStep::Stay;
     }
 
-    std::string Highlighted() const { return prefix_ + EntryName(table_[page_.S - 1]); }
+    std::string Name(int index) const { return EntryName(table_[index - 1], names_); }
+    std::string Highlighted() const { return prefix_ + Name(page_.S); }
 
     // Exactly the listed entry goes, by its spelling on disk, and a link
     // without its target. One removed since the listing is reported, not
@@ -132,7 +136,7 @@ private:
     // A name longer than a file name would be cut into another file's name.
     PopUpStep Pick() {
         std::string name = Highlighted();
-        if (name.size() > NameLength) {
+        if (name.size() > HeldNameLength()) {
             Alarm(2000);
             return PopUpStep::Stay;
         }
@@ -174,17 +178,16 @@ private:
     void DrawPage() {
         DrawMoreField();
         for (int index = page_.F; index < page_.F + page_.P(); ++index) {
-            std::string cell(CellWidth, ' ');
-            if (index <= page_.N) {
-                std::string name = EntryName(table_[index - 1]);
-                cell.replace(0, name.size(), name);
-            }
-            WriteAt(CellColumn(index), CellRow(index), Cfg().DirTextAttr, cell);
+            std::string name = index <= page_.N ? Name(index) : "";
+            WriteFitted(CellColumn(index), CellRow(index), Cfg().DirTextAttr, name, CellWidth, Cut::AtEnd);
         }
     }
 
+    // Name characters only, so that a short name's cell keeps its blanks' colour.
     void Highlight(uint8_t attr) {
-        WriteAt(CellColumn(page_.S), CellRow(page_.S), attr, EntryName(table_[page_.S - 1]));
+        std::string name = Name(page_.S);
+        int shown = std::min(static_cast<int>(name.size()), CellWidth);
+        WriteFitted(CellColumn(page_.S), CellRow(page_.S), attr, name, shown, Cut::AtEnd);
     }
 
     void ShowHighlight() {
@@ -206,6 +209,7 @@ private:
     }
 
     DirEntry* table_;
+    const ListedNames& names_;  // the entries' names in unix mode
     BrowserPage page_;
     std::string prefix_;
     std::string mask_;
@@ -227,8 +231,10 @@ void ShowStatusRows(const std::string& mask) {
 std::optional<MaskChoice> AskMask() {
     const Settings& s = Cfg();
     DrawFrame(MaskFrame.left, MaskFrame.top, MaskFrame.right, MaskFrame.bottom, s.DirFrameAttr);
-    std::string answer =
-        InputLine("   Mask: ", MaskDefault(tools.DirectoryMask), MaskColumn, MaskRow, NameLength, s.DirTextAttr);
+    int longest = UnixNames() ? static_cast<int>(HostPathMax) : NameLength;
+    int shown = UnixNames() ? NameLength : 0;
+    std::string answer = InputLine("   Mask: ", MaskDefault(tools.DirectoryMask), MaskColumn, MaskRow, longest,
+                                   s.DirTextAttr, FieldCharacters::Printable, shown);
     if (IsEscText(answer)) return std::nullopt;
     return ChooseMask(answer);
 }
@@ -263,10 +269,15 @@ std::string Browse(const MaskChoice& mask, size_t capacity) {
     std::vector<DirEntry>().swap(listing.entries);
     if (listing.partial) ErrorBox(PartialList);
     WriteAt(NoticeColumn, MaskRow, s.DirTextAttr, "Sorting...  ");
-    std::sort(table, table + count,
-              [](const DirEntry& a, const DirEntry& b) { return std::memcmp(a.name, b.name, NameField) < 0; });
+    if (UnixNames())
+        std::sort(table, table + count, [&](const DirEntry& a, const DirEntry& b) {
+            return EntryName(a, listing.names) < EntryName(b, listing.names);
+        });
+    else
+        std::sort(table, table + count,
+                  [](const DirEntry& a, const DirEntry& b) { return std::memcmp(a.name, b.name, NameField) < 0; });
     ShowStatusRows(tools.DirectoryMask);
-    Browser browser(table, FirstPage(count, s.DirColumns, s.DirRows), mask.prefix, tools.DirectoryMask);
+    Browser browser(table, listing.names, FirstPage(count, s.DirColumns, s.DirRows), mask.prefix, tools.DirectoryMask);
     RunPopUp(browser.Area(), [&] { browser.Open(); }, [&](int key) { return browser.OnKey(key); });
     tk.Heap->Free(table, bytes);
     return browser.Result();

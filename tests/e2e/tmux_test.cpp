@@ -128,10 +128,10 @@ protected:
 
     // The editor on NOTES.TXT, and an interactive shell once it has ended. The
     // wait for the rest of an escape sequence is set here, not taken from
-    // whoever runs the tests.
-    void Start(const std::string& arguments = "NOTES.TXT") {
+    // whoever runs the tests; settings are further variables for the editor.
+    void Start(const std::string& arguments = "NOTES.TXT", const std::string& settings = "") {
         std::string script = "export PS1=" + Quote(Prompt + " ") + " ESCDELAY=" + std::to_string(EscapeDelay) +
-                             "; ./morvane " + arguments + "; exec /bin/sh";
+                             " " + settings + "; ./morvane " + arguments + "; exec /bin/sh";
         Captured tmux = Tmux("new-session -d -x 80 -y 25 -c " + Quote(directory_.string()) + " " + Quote(script));
         ASSERT_EQ(tmux.status, 0) << "tmux did not start: " << tmux;
     }
@@ -215,6 +215,43 @@ TEST_F(TmuxTest, TypesSavesAndLeaves) {
     std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, std::string(FirstLine) + "\r\nsecond line more\r\n");
     EXPECT_TRUE(fs::exists(directory_ / "NOTES.BCK"));
+}
+
+// In unix mode a host path with blanks, longer than the status row's field,
+// under a home directory of the test's own.
+class TmuxUnixNamesTest : public TmuxTest {
+protected:
+    void SetUp() override {
+        TmuxTest::SetUp();
+        if (IsSkipped()) return;
+        fs::create_directory(directory_ / "dir with blank");
+        std::ofstream(directory_ / "dir with blank" / "Long File Name.md", std::ios::binary) << FirstLine << "\n";
+    }
+    std::string UnixSettings() const { return "HOME=" + Quote(directory_.string()) + " MORVANE_FILES=unix"; }
+    // The status row ends the name: the ellipsis, then its last 27 characters.
+    bool NameEndShown() {
+        return PaneShows([](const auto& rows) {
+            return rows[23].rfind("\u2026ith blank/Long File Name.md", 0) == 0 && rows[0].rfind(FirstLine, 0) == 0;
+        });
+    }
+};
+
+TEST_F(TmuxUnixNamesTest, OpensALongPathWithBlanksFromTheCommandLine) {
+    ASSERT_NO_FATAL_FAILURE(Start(Quote("~/dir with blank/Long File Name.md"), UnixSettings()));
+    EXPECT_TRUE(NameEndShown()) << PaneText();
+}
+
+TEST_F(TmuxUnixNamesTest, OpensALongPathWithBlanksFromTheBrowser) {
+    ASSERT_NO_FATAL_FAILURE(Start("", UnixSettings()));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[23].rfind("Enter Filename:", 0) == 0; })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[3].find("Mask:") != std::string::npos; })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l " + Quote("~/dir with blank/")));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[4].find("Long File Name\u2026") != std::string::npos; }))
+        << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    EXPECT_TRUE(NameEndShown()) << PaneText();
 }
 
 // A patched copy of the program behaves as patched: F1 moves the cursor down.

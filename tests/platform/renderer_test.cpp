@@ -41,6 +41,16 @@ TEST_F(RendererTest, OneChangedCellIsOneMoveAndItsText) {
     EXPECT_EQ(Frame(), "");
 }
 
+TEST_F(RendererTest, AnEllipsisCellShowsTheEllipsisAndAPlainTerminalItsStandIn) {
+    cells[0] = Cell{EllipsisStandIn, 0x07, CellGlyph::Ellipsis};
+    EXPECT_EQ(Frame(2, 1), "\xE2\x80\xA6");
+    cells[0] = Cell{EllipsisStandIn, 0x07};
+    EXPECT_EQ(Frame(2, 1), "\x1b[H~") << "the same code without the ellipsis is a change";
+    Renderer plain(RenderSettings{ColourMode::Sixteen, false, CursorControl::Decscusr});
+    cells[0].glyph = CellGlyph::Ellipsis;
+    EXPECT_NE(plain.Frame(cells, 2, 1, CursorStyle::Underline).find("~"), std::string::npos);
+}
+
 TEST_F(RendererTest, RenditionOnlyWhereTheAttributeChanges) {
     Put(1, 3, "ab", 0x1F);
     Put(3, 3, "cd", 0x1F);

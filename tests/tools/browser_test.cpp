@@ -165,7 +165,7 @@ TEST_F(BrowserTest, DirectoryMaskPicksWithItsPrefixAndIsTheNextDefault) {
     s.session.WriteFile("docs/NOTES.TXT", "from docs\r\n");
     s.session.WriteFile("docs/other.txt", "other\r\n");
     ASSERT_EQ(s.Run("<F2> <Enter> C:DOCS\\ <Enter> <Enter>"), std::nullopt);
-    EXPECT_EQ(ed.Buf.FileName, "C:DOCS\\NOTES.TXT" + std::string(12, ' '));
+    EXPECT_EQ(ed.Buf.FileName, "C:DOCS\\NOTES.TXT");
     EXPECT_EQ(s.session.Lines(), std::vector<std::string>{"from docs"});
     ASSERT_EQ(s.Run("<C-D>"), std::nullopt);
     EXPECT_EQ(s.pc.Text(22, 4, 19), "   Mask: C:DOCS\\*.*");
@@ -298,8 +298,8 @@ protected:
         // Everything taken, the fresh end first; then the fresh end given back
         // but for the room wanted.
         for (size_t bytes; (bytes = heap.LargestFree()) >= 8;) fillers_.push_back({heap.Allocate(bytes), bytes});
-        constexpr size_t ScreenCopy = ScreenColumns * ScreenRows * sizeof(morvane::Cell);
-        constexpr size_t ListBoxCopy = 79 * 21 * sizeof(morvane::Cell);  // five columns, 17 rows
+        constexpr size_t ScreenCopy = ScreenColumns * ScreenRows * sizeof(morvane::SavedCell);
+        constexpr size_t ListBoxCopy = 79 * 21 * sizeof(morvane::SavedCell);  // five columns, 17 rows
         size_t keep = (ScreenCopy + 750 + ListBoxCopy + static_cast<size_t>(entries) * 25 + 15) & ~size_t{7};
         auto [fresh, size] = fillers_.front();
         heap.Free(fresh, size);
