@@ -21,6 +21,10 @@ if [ "$kind" = test ]; then
   have_header gtest/gtest.h || missing+=(libgtest-dev)
   have_header benchmark/benchmark.h || missing+=(libbenchmark-dev)
   command -v tmux >/dev/null || missing+=(tmux)
+  # The terminal types the pseudo-terminal tests play: st's and rxvt's entries among them.
+  for term in xterm-256color st-256color rxvt-unicode-256color linux tmux-256color; do
+    infocmp "$term" >/dev/null 2>&1 || { missing+=(ncurses-term); break; }
+  done
 fi
 if [ "$kind" = fuzz ]; then
   command -v clang++ >/dev/null || missing+=(clang)

@@ -14,7 +14,7 @@ namespace morvane {
 
 constexpr int MinLineLength = 80;
 constexpr int MaxLineLength = 240;
-constexpr int NameLength = 28;  // file names are held blank-padded to this
+constexpr int NameLength = 28;  // the longest DOS file name, and the name's field on the MessageLine
 
 struct LineRecord;
 
@@ -82,7 +82,7 @@ struct FileBuffer {
     std::string ModeText = "Isrt";   // "Isrt" or "OvrW", shown on the MessageLine
     bool Changed = false;            // the text differs from the file on disk
     bool BlockMarked = false;        // the block lies in this buffer and is shown
-    std::string FileName;            // blank-padded to NameLength after a load
+    std::string FileName;            // as typed or picked, without padding; shown in a field of NameLength
     std::string BackupName;          // the file's name with the extension "BCK"
     KeptVersion Kept = KeptVersion::Nowhere;  // where the disk holds the version no save may erase
     bool LoadedInPart = false;       // the load stopped early: no save of this text is a complete version

@@ -5,6 +5,7 @@
 #include "core/lineroom.h"
 #include "core/linestore.h"
 #include "core/marks.h"
+#include "core/namefield.h"
 #include "core/screenmodes.h"
 #include "core/window.h"
 #include "files/filenames.h"
@@ -26,8 +27,7 @@ namespace morvane {
 
 namespace {
 
-// A held name is blank-padded; the blanks are not part of the name.
-std::string Unpadded(const std::string& name) { return name.substr(0, name.find_last_not_of(' ') + 1); }
+const std::string FilePrompt = "Enter Filename: ";
 
 // Asks until a name is accepted; false when the user cancelled with Esc.
 bool AskFileName(const std::string& remembered) {
@@ -38,10 +38,11 @@ bool AskFileName(const std::string& remembered) {
             io.FirstLoad = false;
             input = Pc().Arguments()[0];
         } else {
-            input = InputLine("Enter Filename: ", "", 1, MessageLine, NameLength, Cfg().MessageAttr,
-                              FieldCharacters::AnyGlyph);
+            NamePromptField field = NamePrompt(FilePrompt, 1);
+            input = InputLine(FilePrompt, "", 1, MessageLine, field.width, Cfg().MessageAttr,
+                              FieldCharacters::AnyGlyph, field.shown);
         }
-        ed.Buf.FileName = input.substr(0, NameLength);
+        ed.Buf.FileName = input.substr(0, HeldNameLength());
         if (IsEscText(input)) {
             // Only the prompt before any file is loaded leaves; F5 has moved the
             // first file aside, so its name is not a sign of that.
@@ -56,7 +57,7 @@ bool AskFileName(const std::string& remembered) {
                 RestoreScreen();
                 if (!ed.Buf.FileName.empty()) return true;
             }
-            ed.Buf.FileName = Unpadded(remembered);
+            ed.Buf.FileName = remembered;
         } else if (!CheckFileName(input)) {
             ShowMessage(Cfg().MessageAttr, "Invalid file name!" + std::string(28, ' '), AfterMessage::KeepText, Sound::Alarm);
         }
@@ -65,7 +66,7 @@ bool AskFileName(const std::string& remembered) {
 }
 
 void ShowNewFile() {
-    WriteAt(1, MessageLine, Cfg().MessageAttr, ed.Buf.FileName);
+    ShowFileName(Cfg().MessageAttr);
     WriteAt(28, KeyBar, Cfg().MessageAttr, "New File..." + std::string(9, ' '));
     Pc().Delay(Cfg().MessagePause);
 }
@@ -84,7 +85,7 @@ std::string NameWithExtension(const std::string& fileName, const std::string& ex
 LineRecord* ReadTextFile() {
     uint8_t attr = Cfg().MessageAttr;
     ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, attr);
-    WriteAt(1, MessageLine, static_cast<uint8_t>(attr | 0x80), ed.Buf.FileName);
+    ShowFileName(static_cast<uint8_t>(attr | 0x80));
     WriteAt(20, KeyBar, static_cast<uint8_t>(attr | 0x80), "Loading file...             ");
     TextFile& file = io.File;
     file.Reset();
@@ -123,7 +124,7 @@ LineRecord* ReadTextFile() {
 void PrepareFirstLoad() {
     if (Pc().Arguments().empty() || !tk.Heap) return;
     const std::string& input = Pc().Arguments()[0];
-    std::string name = input.substr(0, NameLength);
+    std::string name = input.substr(0, HeldNameLength());
     if (CheckFileName(input) && CheckFileName(name)) StartReadAhead(TrimmedName(name));
 }
 
@@ -142,7 +143,6 @@ bool LoadFile() {
         ed.Buf.TopLine = ed.Buf.CurLine = ed.Buf.LastLine = nullptr;
     }
     io.FirstLoad = false;
-    ed.Buf.FileName = Padded(ed.Buf.FileName, NameLength);
     ScrollRect(1, MessageLine, StatusColumn::ModeText - 1, MessageLine, 0, Cfg().MessageAttr);
     io.File.Assign(TrimmedName(ed.Buf.FileName));
     CheckIO(IOMode::Fatal);

@@ -16,7 +16,7 @@ namespace {
 // The home directory as a DOS name; empty without an absolute $HOME.
 std::string HomeDirectory() {
     std::string home = Pc().Environment("HOME");
-    return !home.empty() && home[0] == '/' ? DosNameOfHostPath(home) : "";
+    return !home.empty() && home[0] == '/' ? NameOfHostPath(home) : "";
 }
 
 bool WriteLines(TextFile& file, const FileBuffer& buffer) {

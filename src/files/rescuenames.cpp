@@ -2,6 +2,7 @@
 
 #include "files/filenames.h"
 #include "files/loading.h"
+#include "platform/filesmode.h"
 
 namespace morvane {
 
@@ -16,15 +17,17 @@ std::vector<std::string> DosNames(const std::string& fileName) {
     return names;
 }
 
-// The last component of a DOS name: what stands in the home directory.
+char Separator() { return UnixNames() ? '/' : '\\'; }
+
+// The last component of a name: what stands in the home directory.
 std::string LastComponent(const std::string& name) {
-    size_t cut = name.find_last_of("\\:");
+    size_t cut = name.find_last_of(UnixNames() ? "/" : "\\:");
     return cut == std::string::npos ? name : name.substr(cut + 1);
 }
 
 std::string InDirectory(const std::string& directory, const std::string& name) {
-    bool separated = !directory.empty() && directory.back() == '\\';
-    return directory + (separated ? "" : "\\") + name;
+    bool separated = !directory.empty() && directory.back() == Separator();
+    return directory + (separated ? "" : std::string(1, Separator())) + name;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/editor.h"
 #include "core/linestore.h"
+#include "core/namefield.h"
 #include "core/window.h"
 #include "files/filenames.h"
 #include "files/filestate.h"
@@ -19,7 +20,6 @@ namespace morvane {
 
 namespace {
 
-std::string ComparisonCopy(const std::string& name) { return UpperCased(Padded(name, NameLength)); }
 
 void Bind(const std::string& name) {
     io.File.Assign(TrimmedName(name));
@@ -28,6 +28,8 @@ void Bind(const std::string& name) {
 
 bool Succeeded() { return io.File.TakeResult() == IOResult::Ok; }
 
+const std::string SavePrompt = "Save file: ";
+
 // The name at "Save file: ", judged as at loading (the file's own name passes
 // as it stands, unless it begins with Esc); nothing after Esc. A refused name
 // is offered again.
@@ -35,10 +37,11 @@ std::optional<std::string> AskSaveName() {
     std::string own = TrimmedName(ed.Buf.FileName);
     std::string offered = own;
     for (;;) {
-        FieldAnswer field = AskField("Save file: ", offered, 1, MessageLine, NameLength, Cfg().MessageAttr,
-                                     FieldCharacters::AnyGlyph);
-        if (field.cancelled) return std::nullopt;
-        std::string answer = field.text.substr(0, NameLength);
+        NamePromptField field = NamePrompt(SavePrompt, 1);
+        FieldAnswer typed = AskField(SavePrompt, offered, 1, MessageLine, field.width, Cfg().MessageAttr,
+                                     FieldCharacters::AnyGlyph, field.shown);
+        if (typed.cancelled) return std::nullopt;
+        std::string answer = typed.text.substr(0, HeldNameLength());
         if (!IsEscText(answer) && (answer == own || CheckFileName(answer))) return answer;
         ShowMessage(Cfg().MessageAttr, "Invalid file name!" + std::string(28, ' '), AfterMessage::KeepText, Sound::Alarm);
         offered = answer;
@@ -49,9 +52,9 @@ SaveTarget TargetOf(const std::string& answer) {
     SaveTarget target;
     std::string own = TrimmedName(ed.Buf.FileName);
     bool sameFile = SameHostFile(answer, own);
-    target.SaveName = Padded(DiskSpelling(sameFile ? own : answer), NameLength);
-    target.OwnName = sameFile || ComparisonCopy(target.SaveName) == ComparisonCopy(ed.Buf.FileName);
-    target.OwnBackupName = target.OwnName && ComparisonCopy(own) == ComparisonCopy(ed.Buf.BackupName);
+    target.SaveName = DiskSpelling(sameFile ? own : answer);
+    target.OwnName = sameFile || ComparedName(target.SaveName) == ComparedName(ed.Buf.FileName);
+    target.OwnBackupName = target.OwnName && ComparedName(own) == ComparedName(ed.Buf.BackupName);
     Bind(target.SaveName);
     target.Previous = io.File.Facts();
     return target;

@@ -77,7 +77,7 @@ int HeadlessPlatform::RunProgram(const ProgramCall& call, const std::string&) {
     return programStart_;
 }
 
-void HeadlessPlatform::ContinueAfterProgram(const std::string&) { ReadKey(); }
+void HeadlessPlatform::ContinueAfterProgram(const std::string&, uint8_t) { ReadKey(); }
 
 std::optional<uint64_t> HeadlessPlatform::FreeDiskBytes(const std::string& directory) const {
     return freeDiskScripted_ ? freeDisk_ : Platform::FreeDiskBytes(directory);

@@ -60,7 +60,7 @@ public:
     std::string Environment(const std::string& name) const override;
     bool EnvironmentSet(const std::string& name) const override { return env_.count(name) != 0; }
     int RunProgram(const ProgramCall& call, const std::string& banner) override;
-    void ContinueAfterProgram(const std::string& prompt) override;
+    void ContinueAfterProgram(const std::string& prompt, uint8_t attribute) override;
     std::optional<uint64_t> FreeDiskBytes(const std::string& directory) const override;
     uint64_t AvailableMemoryBytes() const override { return availableMemory_; }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ui/messages.h"
 #include "core/linestore.h"
 #include "files/loading.h"
 #include "support/alarms.h"
@@ -32,7 +33,7 @@ TEST(Loading, FirstLoadTakesTheArgument) {
     s.WriteFile("notes.txt", "first\r\nsecond\r\n");
     EXPECT_EQ(s.Run(), std::nullopt);
     EXPECT_EQ(s.Lines(), (std::vector<std::string>{"first", "second"}));
-    EXPECT_EQ(ed.Buf.FileName, "notes.txt" + Padding(19));
+    EXPECT_EQ(ed.Buf.FileName, "notes.txt");
     EXPECT_EQ(ed.Buf.BackupName, "notes.BCK");
     EXPECT_FALSE(ed.Buf.Changed);
     EXPECT_TRUE(ed.Buf.InsertMode);
@@ -120,7 +121,7 @@ TEST(Loading, MissingFileIsNewFile) {
     LoggedSession s({"NEW.TXT"});
     EXPECT_EQ(s.Run(), std::nullopt);
     EXPECT_EQ(s.session.Lines(), std::vector<std::string>{""});
-    EXPECT_EQ(ed.Buf.FileName, "NEW.TXT" + Padding(21));
+    EXPECT_EQ(ed.Buf.FileName, "NEW.TXT");
     const ScreenCells* shown = s.pc.Showing(28, 25, "New File..." + Padding(9));
     ASSERT_TRUE(shown);
     EXPECT_EQ(testing::FrameAttr(*shown, 28, 25), Cfg().MessageAttr);
@@ -150,7 +151,7 @@ TEST(Loading, MissingDirectoryIsNewFile) {
     Session s({"NODIR\\X.TXT"});
     EXPECT_EQ(s.Run(), std::nullopt);
     EXPECT_EQ(s.Lines(), std::vector<std::string>{""});
-    EXPECT_EQ(ed.Buf.FileName, "NODIR\\X.TXT" + Padding(17));
+    EXPECT_EQ(ed.Buf.FileName, "NODIR\\X.TXT");
     EXPECT_EQ(MessagePauses(s.pc), 1);
 }
 
@@ -178,11 +179,11 @@ TEST_F(LoadingF2, LoadsAnotherFile) {
     ed.Buf.BlockMarked = true;
     EXPECT_EQ(s.Run("<F2> other.txt <Enter>"), std::nullopt);
     EXPECT_EQ(s.session.Lines(), (std::vector<std::string>{"other 1", "other 2"}));
-    EXPECT_EQ(ed.Buf.FileName, "other.txt" + Padding(19));
+    EXPECT_EQ(ed.Buf.FileName, "other.txt");
     EXPECT_EQ(ed.Buf.BackupName, "other.BCK");
     EXPECT_FALSE(ed.Buf.BlockMarked);
     EXPECT_EQ(ed.Block.StartLine, nullptr);
-    EXPECT_EQ(s.pc.Row(24).substr(0, 28), ed.Buf.FileName);
+    EXPECT_EQ(s.pc.Row(24).substr(0, 28), Padded(ed.Buf.FileName, NameLength));
 }
 
 TEST_F(LoadingF2, InvalidNameAsksAgain) {
@@ -210,8 +211,8 @@ TEST_F(LoadingF2, EscKeepsTheOldFile) {
     EXPECT_EQ(s.Run("<F2> other <Esc>"), std::nullopt);
     EXPECT_EQ(ed.Buf.TopLine, top);
     EXPECT_EQ(s.session.Lines(), std::vector<std::string>{"notes"});
-    EXPECT_EQ(ed.Buf.FileName, "NOTES.TXT" + Padding(19));
-    EXPECT_EQ(s.pc.Row(24).substr(0, 28), ed.Buf.FileName);
+    EXPECT_EQ(ed.Buf.FileName, "NOTES.TXT");
+    EXPECT_EQ(s.pc.Row(24).substr(0, 28), Padded(ed.Buf.FileName, NameLength));
     EXPECT_EQ(s.pc.Text(59, 24, 4), "Isrt");
     EXPECT_EQ(s.pc.CursorX(), 4);
     EXPECT_EQ(s.pc.CursorY(), 1);
@@ -221,8 +222,8 @@ TEST_F(LoadingF2, EmptyNameWithoutBrowserChoiceReloadsSameFile) {
     ed.Buf.TopLine->characters[0] = 'N';
     EXPECT_EQ(s.Run("<F2> <Enter> <Esc>"), std::nullopt);
     EXPECT_EQ(s.session.Lines(), std::vector<std::string>{"notes"});
-    EXPECT_EQ(ed.Buf.FileName, "NOTES.TXT" + Padding(19));
-    EXPECT_EQ(s.pc.Row(24).substr(0, 28), ed.Buf.FileName) << "no prompt is left open";
+    EXPECT_EQ(ed.Buf.FileName, "NOTES.TXT");
+    EXPECT_EQ(s.pc.Row(24).substr(0, 28), Padded(ed.Buf.FileName, NameLength)) << "no prompt is left open";
 }
 
 TEST_F(LoadingF2, ChangedFileAsksFirst) {
