@@ -122,7 +122,9 @@ public:
 
     // --- an end from outside: an ending signal, or the terminal gone ---
     // Run once, from the main flow, before the editor ends that way; it keeps
-    // the unsaved text and asks nothing.
+    // the unsaved text and asks nothing. A hook, because the end may come in
+    // any wait, deep in a prompt or a pop-up: it runs there rather than
+    // unwinding every modal loop.
     void SetRescue(std::function<void()> rescue) { rescue_ = std::move(rescue); }
 
     // --- directories and memory of the system ---
