@@ -57,7 +57,7 @@ bool WriteNew(const std::string& name, const FileBuffer& buffer, const FileFacts
 
 std::optional<std::string> RescueText(const FileBuffer& buffer, const std::string& homeDirectory) {
     FileFacts file = FileOf(buffer);
-    for (const std::string& name : RescueNames(buffer.FileName, homeDirectory, NamingRule::Dos))
+    for (const std::string& name : RescueNames(buffer.FileName, homeDirectory, RescueNamingRule()))
         if (WriteNew(name, buffer, file)) return name;
     return std::nullopt;
 }

@@ -8,12 +8,18 @@ namespace morvane {
 
 namespace {
 
-constexpr int FurtherNames = 9;  // after the first: SV1 to SV9
+constexpr int FurtherNames = 9;  // after the first: SV1 to SV9, or .save.1 to .save.9
 const char* const UnnamedText = "MORVANE";  // what a text without a file name is kept as
 
 std::vector<std::string> DosNames(const std::string& fileName) {
     std::vector<std::string> names = {NameWithExtension(fileName, "SAV")};
     for (int n = 1; n <= FurtherNames; ++n) names.push_back(NameWithExtension(fileName, "SV" + std::to_string(n)));
+    return names;
+}
+
+std::vector<std::string> SaveSuffixNames(const std::string& fileName) {
+    std::vector<std::string> names = {fileName + ".save"};
+    for (int n = 1; n <= FurtherNames; ++n) names.push_back(names.front() + "." + std::to_string(n));
     return names;
 }
 
@@ -32,11 +38,14 @@ std::string InDirectory(const std::string& directory, const std::string& name) {
 
 }  // namespace
 
+NamingRule RescueNamingRule() { return UnixNames() ? NamingRule::Unix : NamingRule::Dos; }
+
 std::vector<std::string> RescueNamesBeside(const std::string& fileName, NamingRule rule) {
     std::string name = TrimmedName(fileName);
     if (name.empty()) return {};
     switch (rule) {
         case NamingRule::Dos: return DosNames(name);
+        case NamingRule::Unix: return SaveSuffixNames(name);
     }
     return {};
 }

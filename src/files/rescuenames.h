@@ -9,8 +9,11 @@ namespace morvane {
 
 // How a rescue name is formed from the file's name.
 enum class NamingRule {
-    Dos,  // the backup-name rule with the extension SAV, then SV1 to SV9
+    Dos,   // the backup-name rule with the extension SAV, then SV1 to SV9
+    Unix,  // the whole name with ".save", then ".save.1" to ".save.9"
 };
+// The rule of the files mode in use.
+NamingRule RescueNamingRule();
 
 // Every name to try for the text of fileName (blank-padded or not; empty when
 // the text has no name yet), in order. homeDirectory is a DOS name, empty when

@@ -24,7 +24,7 @@ std::optional<std::string> RescueBeside() {
     FileFacts file = FactsOf(TrimmedName(ed.Buf.FileName));
     std::optional<std::string> newest;
     int64_t newestTime = 0;
-    for (const std::string& name : RescueNamesBeside(ed.Buf.FileName, NamingRule::Dos)) {
+    for (const std::string& name : RescueNamesBeside(ed.Buf.FileName, RescueNamingRule())) {
         FileFacts rescue = FactsOf(name);
         bool newer = rescue.regular && (!file.exists || rescue.modified > file.modified);
         if (newer && (!newest || rescue.modified > newestTime)) {

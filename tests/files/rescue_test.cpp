@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "files/rescuenames.h"
+#include "platform/filesmode.h"
 #include "support/alarms.h"
 #include "support/screen_log.h"
 #include "support/session.h"
@@ -63,6 +64,25 @@ TEST_P(RescueNaming, NamesInTheOrderTried) {
 
 INSTANTIATE_TEST_SUITE_P(Names, RescueNaming, ::testing::ValuesIn(NamingCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class UnixRescueNaming : public ::testing::Test {
+protected:
+    void SetUp() override { SetFilesMode(FileSystemMode::Unix); }
+    void TearDown() override { SetFilesMode(FileSystemMode::Dos); }
+
+    static std::vector<std::string> SaveSeries(const std::string& base) {
+        std::vector<std::string> names = {base + ".save"};
+        for (int n = 1; n <= 9; ++n) names.push_back(base + ".save." + std::to_string(n));
+        return names;
+    }
+};
+
+TEST_F(UnixRescueNaming, WholeNameWithSaveBesideThenHome) {
+    EXPECT_EQ(RescueNamingRule(), NamingRule::Unix);
+    EXPECT_EQ(RescueNames("/w/my.dir/notes.txt", "/home/u", NamingRule::Unix),
+              Joined(SaveSeries("/w/my.dir/notes.txt"), SaveSeries("/home/u/notes.txt")));
+    EXPECT_EQ(RescueNames("", "/home/u/", NamingRule::Unix), SaveSeries("/home/u/MORVANE"));
+}
 
 // The editor on NOTES.TXT; once the keys run out, SIGTERM comes.
 class RescueOnSignal : public ::testing::Test {
