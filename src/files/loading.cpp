@@ -14,6 +14,8 @@
 #include "files/linereading.h"
 #include "files/readahead.h"
 #include "files/saving.h"
+#include "files/textjudging.h"
+#include "platform/filesmode.h"
 #include "tools/directory.h"
 #include "tools/leave.h"
 #include "ui/errorbox.h"
@@ -64,6 +66,26 @@ bool AskFileName(const std::string& remembered) {
     }
 }
 
+const std::string NotUtf8Notice = "Not UTF-8 text: kept byte for byte";
+
+// In unix mode a file of ASCII is taken as UTF-8, so that codes above 127
+// typed into it are saved as UTF-8; one of UTF-8 that holds only ASCII and
+// PC characters is read again, one code a character; any other stays bytes.
+TextEncoding HeldEncoding(TextFile& file, LineRecord*& first, ReadOutcome& outcome) {
+    std::optional<FileStamp> stamp = file.PositionalStamp();
+    if (!UnixNames() || outcome.failed || !stamp) return TextEncoding::Bytes;
+    FileText judged = JudgeFileText(file, stamp->size, LoadParallelism);
+    if (judged == FileText::Other) return TextEncoding::Bytes;
+    if (judged == FileText::MappableUtf8) {
+        FreeChain(ChainStart::AtFirstLine, first, outcome.last);
+        first = NewLineRecord();
+        file.Reset();
+        file.SetEncoding(TextEncoding::Utf8);
+        outcome = ReadLinesInOrder(file, first);
+    }
+    return TextEncoding::Utf8;
+}
+
 void ShowNewFile() {
     ShowFileName(Cfg().MessageAttr);
     WriteAt(28, KeyBar, Cfg().MessageAttr, "New File..." + std::string(9, ' '));
@@ -73,6 +95,7 @@ void ShowNewFile() {
 }  // namespace
 
 std::string DeriveBackupName(const std::string& fileName) {
+    if (UnixNames()) return fileName + "~";
     std::string head = fileName.substr(0, 25);
     size_t stop = head.find_first_of(". ");
     std::string base = stop == std::string::npos ? head : head.substr(0, stop);
@@ -90,6 +113,7 @@ LineRecord* ReadTextFile() {
     std::optional<ChainTaken> ahead = TakeReadAhead(opened ? file.PositionalStamp() : std::nullopt);
     LineRecord* first = ahead ? ahead->first : NewLineRecord();
     ReadOutcome outcome = ahead ? ahead->outcome : ReadOutcome{first};
+    TextEncoding encoding = UnixNames() ? TextEncoding::Utf8 : TextEncoding::Bytes;
     if (!opened) {
         ShowNewFile();
     } else {
@@ -98,11 +122,14 @@ LineRecord* ReadTextFile() {
             outcome = parallel ? *parallel : ReadLinesInOrder(file, first);
         }
         if (outcome.failed) ErrorBox("Error reading input file -- load terminated!");
+        encoding = HeldEncoding(file, first, outcome);
         file.Close();
         CheckIO(IOMode::Fatal);
     }
     ed.Buf.TopLine = ed.Buf.CurLine = first;
     ed.Buf.LastLine = outcome.last;
+    ed.Buf.Format = outcome.format ? outcome.format : &HostTextFormat();
+    ed.Buf.Encoding = encoding;
     ed.Buf.Kept = opened ? KeptVersion::UnderFileName : KeptVersion::Nowhere;
     ed.Buf.LoadedInPart = outcome.stoppedShort || outcome.failed;
     CanAllocateLine(NoRoomNotice::PartialFile);
@@ -148,6 +175,8 @@ bool LoadFile() {
     SetCursorKind(CursorLine);
     GotoXY(ed.Win.Left + 1, ed.Win.Top);
     RefreshScreen(ScreenPart::Both);
+    if (UnixNames() && ed.Buf.Encoding == TextEncoding::Bytes)
+        ShowMessage(Cfg().MessageAttr, NotUtf8Notice, AfterMessage::RestoreLine, Sound::Silent);
     return true;
 }
 

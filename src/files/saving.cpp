@@ -185,6 +185,8 @@ void SaveFile() {
 
 bool WriteTextFile(const SaveTarget& target) {
     if (IOResult code = RewriteFile(target); code != IOResult::Ok) return CreationFailed(target, code);
+    io.File.SetFormat(*ed.Buf.Format);
+    io.File.SetEncoding(ed.Buf.Encoding);
     if (!WriteLines() || !FlushFile() || !CloseFile()) {
         DiskErrorRecovery(target);
         return ed.Buf.Changed;
