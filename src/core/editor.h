@@ -89,6 +89,7 @@ struct FileBuffer {
     bool LoadedInPart = false;       // the load stopped early: no save of this text is a complete version
     const TextFormat* Format = &DosText;  // the style of the file's line ends, which a save writes back
     TextEncoding Encoding = TextEncoding::Bytes;  // how codes above 127 stand in the file
+    bool FinalLineEnd = true;        // the last line is written with a line end: unless its file had none
 };
 
 struct EditWindow {

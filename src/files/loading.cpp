@@ -86,6 +86,14 @@ TextEncoding HeldEncoding(TextFile& file, LineRecord*& first, ReadOutcome& outco
     return TextEncoding::Utf8;
 }
 
+// In unix mode a file whose last line has no line end is saved so again.
+bool EndsWithLineEnd(const TextFile& file) {
+    std::optional<FileStamp> stamp = file.PositionalStamp();
+    if (!UnixNames() || !stamp) return true;
+    uint8_t last = 0;
+    return stamp->size > 0 && file.ReadAt(stamp->size - 1, &last, 1).bytes == 1 && last == file.Format().lineEnd;
+}
+
 void ShowNewFile() {
     ShowFileName(Cfg().MessageAttr);
     WriteAt(28, KeyBar, Cfg().MessageAttr, "New File..." + std::string(9, ' '));
@@ -114,6 +122,7 @@ LineRecord* ReadTextFile() {
     LineRecord* first = ahead ? ahead->first : NewLineRecord();
     ReadOutcome outcome = ahead ? ahead->outcome : ReadOutcome{first};
     TextEncoding encoding = UnixNames() ? TextEncoding::Utf8 : TextEncoding::Bytes;
+    bool finalLineEnd = true;
     if (!opened) {
         ShowNewFile();
     } else {
@@ -122,6 +131,7 @@ LineRecord* ReadTextFile() {
             outcome = parallel ? *parallel : ReadLinesInOrder(file, first);
         }
         if (outcome.failed) ErrorBox("Error reading input file -- load terminated!");
+        finalLineEnd = EndsWithLineEnd(file);
         encoding = HeldEncoding(file, first, outcome);
         file.Close();
         CheckIO(IOMode::Fatal);
@@ -130,6 +140,7 @@ LineRecord* ReadTextFile() {
     ed.Buf.LastLine = outcome.last;
     ed.Buf.Format = outcome.format ? outcome.format : &HostTextFormat();
     ed.Buf.Encoding = encoding;
+    ed.Buf.FinalLineEnd = finalLineEnd;
     ed.Buf.Kept = opened ? KeptVersion::UnderFileName : KeptVersion::Nowhere;
     ed.Buf.LoadedInPart = outcome.stoppedShort || outcome.failed;
     CanAllocateLine(NoRoomNotice::PartialFile);

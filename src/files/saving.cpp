@@ -131,7 +131,7 @@ IOResult RewriteFile(const SaveTarget& target) {
 bool WriteLines() {
     for (LineRecord* line = FirstLine(ed.Buf.TopLine); line; line = line->next) {
         io.File.Write(line->characters, line->length);
-        io.File.WriteLineEnd();
+        if (line->next || ed.Buf.FinalLineEnd) io.File.WriteLineEnd();
         if (!Succeeded()) return false;
     }
     return true;
