@@ -39,6 +39,7 @@ struct Scenario {
     const char* backupName;
     bool smallWorkSpace;  // the file loads in part: no save is a complete version
     unsigned seed;
+    const char* filesMode = "dos";  // MORVANE_FILES
     friend std::ostream& operator<<(std::ostream& out, const Scenario& scenario) { return out << scenario.name; }
 };
 
@@ -59,6 +60,7 @@ std::string BufferBytes() {
 class SavingInvariant : public ::testing::TestWithParam<Scenario> {
 protected:
     void SetUp() override {
+        s.pc.SetEnvironment("MORVANE_FILES", GetParam().filesMode);
         s.WriteFile(GetParam().fileName, loaded);
         if (GetParam().smallWorkSpace) tk.Heap = std::make_unique<WorkSpace>(ReserveBlockSize + 60 * LineBlockSize());
         ASSERT_EQ(s.Run(GetParam().smallWorkSpace ? "<Esc>" : ""), std::nullopt);
@@ -122,7 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Scenario{"LoadedInPart1", "NOTES.TXT", "NOTES.BCK", true, 4},
                       Scenario{"LoadedInPart2", "NOTES.TXT", "NOTES.BCK", true, 5},
                       Scenario{"OwnBackupName1", "NOTES.BCK", "NOTES.BCK", false, 6},
-                      Scenario{"OwnBackupName2", "NOTES.BCK", "NOTES.BCK", false, 7}),
+                      Scenario{"OwnBackupName2", "NOTES.BCK", "NOTES.BCK", false, 7},
+                      Scenario{"UnixWholeFile1", "notes.txt", "notes.txt~", false, 8, "unix"},
+                      Scenario{"UnixWholeFile2", "notes.txt", "notes.txt~", false, 9, "unix"},
+                      Scenario{"UnixLoadedInPart", "notes.txt", "notes.txt~", true, 10, "unix"},
+                      Scenario{"UnixBackupOfABackup", "notes.txt~", "notes.txt~~", false, 11, "unix"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
