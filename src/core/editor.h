@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/textformat.h"
 #include "platform/workspace.h"
 #include "ui/toolkit.h"
 
@@ -86,6 +87,9 @@ struct FileBuffer {
     std::string BackupName;          // the file's name with the extension "BCK"
     KeptVersion Kept = KeptVersion::Nowhere;  // where the disk holds the version no save may erase
     bool LoadedInPart = false;       // the load stopped early: no save of this text is a complete version
+    const TextFormat* Format = &DosText;  // the style of the file's line ends, which a save writes back
+    TextEncoding Encoding = TextEncoding::Bytes;  // how codes above 127 stand in the file
+    bool FinalLineEnd = true;        // the last line is written with a line end: unless its file had none
 };
 
 struct EditWindow {

@@ -15,6 +15,8 @@
 #include "files/readahead.h"
 #include "files/rescuenotice.h"
 #include "files/saving.h"
+#include "files/textjudging.h"
+#include "platform/filesmode.h"
 #include "tools/directory.h"
 #include "tools/leave.h"
 #include "ui/errorbox.h"
@@ -65,6 +67,34 @@ bool AskFileName(const std::string& remembered) {
     }
 }
 
+const std::string NotUtf8Notice = "Not UTF-8 text: kept byte for byte";
+
+// In unix mode a file of ASCII is taken as UTF-8, so that codes above 127
+// typed into it are saved as UTF-8; one of UTF-8 that holds only ASCII and
+// PC characters is read again, one code a character; any other stays bytes.
+TextEncoding HeldEncoding(TextFile& file, LineRecord*& first, ReadOutcome& outcome) {
+    std::optional<FileStamp> stamp = file.PositionalStamp();
+    if (!UnixNames() || outcome.failed || !stamp) return TextEncoding::Bytes;
+    FileText judged = JudgeFileText(file, stamp->size, LoadParallelism);
+    if (judged == FileText::Other) return TextEncoding::Bytes;
+    if (judged == FileText::MappableUtf8) {
+        FreeChain(ChainStart::AtFirstLine, first, outcome.last);
+        first = NewLineRecord();
+        file.Reset();
+        file.SetEncoding(TextEncoding::Utf8);
+        outcome = ReadLinesInOrder(file, first);
+    }
+    return TextEncoding::Utf8;
+}
+
+// In unix mode a file whose last line has no line end is saved so again.
+bool EndsWithLineEnd(const TextFile& file) {
+    std::optional<FileStamp> stamp = file.PositionalStamp();
+    if (!UnixNames() || !stamp) return true;
+    uint8_t last = 0;
+    return stamp->size > 0 && file.ReadAt(stamp->size - 1, &last, 1).bytes == 1 && last == file.Format().lineEnd;
+}
+
 void ShowNewFile() {
     ShowFileName(Cfg().MessageAttr);
     WriteAt(28, KeyBar, Cfg().MessageAttr, "New File..." + std::string(9, ' '));
@@ -73,7 +103,10 @@ void ShowNewFile() {
 
 }  // namespace
 
-std::string DeriveBackupName(const std::string& fileName) { return NameWithExtension(fileName, "BCK"); }
+std::string DeriveBackupName(const std::string& fileName) {
+    if (UnixNames()) return fileName + "~";
+    return NameWithExtension(fileName, "BCK");
+}
 
 std::string NameWithExtension(const std::string& fileName, const std::string& extension) {
     std::string head = fileName.substr(0, 25);
@@ -93,6 +126,8 @@ LineRecord* ReadTextFile() {
     std::optional<ChainTaken> ahead = TakeReadAhead(opened ? file.PositionalStamp() : std::nullopt);
     LineRecord* first = ahead ? ahead->first : NewLineRecord();
     ReadOutcome outcome = ahead ? ahead->outcome : ReadOutcome{first};
+    TextEncoding encoding = UnixNames() ? TextEncoding::Utf8 : TextEncoding::Bytes;
+    bool finalLineEnd = true;
     if (!opened) {
         ShowNewFile();
     } else {
@@ -101,11 +136,16 @@ LineRecord* ReadTextFile() {
             outcome = parallel ? *parallel : ReadLinesInOrder(file, first);
         }
         if (outcome.failed) ErrorBox("Error reading input file -- load terminated!");
+        finalLineEnd = EndsWithLineEnd(file);
+        encoding = HeldEncoding(file, first, outcome);
         file.Close();
         CheckIO(IOMode::Fatal);
     }
     ed.Buf.TopLine = ed.Buf.CurLine = first;
     ed.Buf.LastLine = outcome.last;
+    ed.Buf.Format = outcome.format ? outcome.format : &HostTextFormat();
+    ed.Buf.Encoding = encoding;
+    ed.Buf.FinalLineEnd = finalLineEnd;
     ed.Buf.Kept = opened ? KeptVersion::UnderFileName : KeptVersion::Nowhere;
     ed.Buf.LoadedInPart = outcome.stoppedShort || outcome.failed || outcome.cutAtFileEnd;
     CanAllocateLine(NoRoomNotice::PartialFile);
@@ -154,6 +194,8 @@ bool LoadFile() {
     SetCursorKind(CursorLine);
     GotoXY(ed.Win.Left + 1, ed.Win.Top);
     RefreshScreen(ScreenPart::Both);
+    if (UnixNames() && ed.Buf.Encoding == TextEncoding::Bytes)
+        ShowMessage(Cfg().MessageAttr, NotUtf8Notice, AfterMessage::RestoreLine, Sound::Silent);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/linestore.h"
 #include "files/filenames.h"
 #include "files/rescuenames.h"
+#include "files/textwriting.h"
 #include "platform/dospath.h"
 #include "platform/textfile.h"
 #include "ui/toolkit.h"
@@ -17,15 +18,6 @@ namespace {
 std::string HomeDirectory() {
     std::string home = Pc().Environment("HOME");
     return !home.empty() && home[0] == '/' ? NameOfHostPath(home) : "";
-}
-
-bool WriteLines(TextFile& file, const FileBuffer& buffer) {
-    for (LineRecord* line = FirstLine(buffer.TopLine); line; line = line->next) {
-        file.Write(line->characters, line->length);
-        file.WriteLineEnd();
-        if (file.TakeResult() != IOResult::Ok) return false;
-    }
-    return true;
 }
 
 // What stands under the buffer's file name: its rescue takes its mode, as a save would.
@@ -43,7 +35,7 @@ bool WriteNew(const std::string& name, const FileBuffer& buffer, const FileFacts
     rescue.Assign(name);
     rescue.Rewrite(file, RewriteKind::CreateNew);
     if (rescue.TakeResult() != IOResult::Ok) return false;
-    bool whole = WriteLines(rescue, buffer);
+    bool whole = WriteBufferText(rescue, buffer);
     rescue.Close();
     whole = rescue.TakeResult() == IOResult::Ok && whole;
     if (!whole) {

@@ -9,6 +9,7 @@
 #include "files/filenames.h"
 #include "files/filestate.h"
 #include "files/ioerrors.h"
+#include "files/textwriting.h"
 #include "platform/dospath.h"
 #include "platform/signalhold.h"
 #include "ui/errorbox.h"
@@ -129,15 +130,6 @@ IOResult RewriteFile(const SaveTarget& target) {
     return io.File.TakeResult();
 }
 
-bool WriteLines() {
-    for (LineRecord* line = FirstLine(ed.Buf.TopLine); line; line = line->next) {
-        io.File.Write(line->characters, line->length);
-        io.File.WriteLineEnd();
-        if (!Succeeded()) return false;
-    }
-    return true;
-}
-
 bool FlushFile() {
     io.File.Flush();
     return Succeeded();
@@ -186,7 +178,7 @@ void SaveFile() {
 
 bool WriteTextFile(const SaveTarget& target) {
     if (IOResult code = RewriteFile(target); code != IOResult::Ok) return CreationFailed(target, code);
-    if (!WriteLines() || !FlushFile() || !CloseFile()) {
+    if (!WriteBufferText(io.File, ed.Buf) || !FlushFile() || !CloseFile()) {
         DiskErrorRecovery(target);
         return ed.Buf.Changed;
     }

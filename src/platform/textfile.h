@@ -58,7 +58,13 @@ public:
     // passes its mode, and its owner and group where they may be set, on.
     void Rewrite(const FileFacts& previous = {}, RewriteKind kind = RewriteKind::Truncate);
     FileFacts Facts();                         // of the bound name
-    const TextFormat& Format() const;          // the one its lines are read and written in
+    // The one its lines are read and written in: at opening the mode's; once
+    // a line end has been read, the style of the file's first line end.
+    const TextFormat& Format() const;
+    void SetFormat(const TextFormat& format);  // for the lines still to be written
+    // Bytes at opening. Utf8 input is decoded from here on, and is then read
+    // line by line only (no positional stamp); Utf8 output is encoded.
+    void SetEncoding(TextEncoding encoding);
     // Read one line: its first piece, the rest up to the line end skipped. The
     // text stays in the file's buffer, valid until the next NextLine, Eof or Close.
     std::span<const uint8_t> NextLine();

@@ -254,6 +254,40 @@ TEST_F(TmuxUnixNamesTest, OpensALongPathWithBlanksFromTheBrowser) {
     EXPECT_TRUE(NameEndShown()) << PaneText();
 }
 
+// The editor as git's editor on a real commit, in unix mode, with no
+// configuration but the temporary repository's own.
+TEST_F(TmuxTest, GitCommitTakesTheMessageWrittenInUnixMode) {
+    if (Capture("git --version").status != 0) GTEST_SKIP() << "git is not installed";
+    const std::string message = "Message from the editor";
+    fs::path repo = directory_ / "repo";
+    std::string environment = "export HOME=" + Quote(directory_.string()) + " GIT_CONFIG_NOSYSTEM=1 ESCDELAY=" +
+                              std::to_string(EscapeDelay) + " PS1=" + Quote(Prompt + " ") + "; ";
+    std::string script = environment + "git init -q repo && cd repo && git config user.name E2E && " +
+                         "git config user.email e2e@example.com && echo a > a.txt && git add a.txt && " +
+                         "GIT_EDITOR=" + Quote("env MORVANE_FILES=unix " + (directory_ / "morvane").string()) +
+                         " git commit -q; exec /bin/sh";
+    Captured tmux = Tmux("new-session -d -x 80 -y 25 -c " + Quote(directory_.string()) + " " + Quote(script));
+    ASSERT_EQ(tmux.status, 0) << "tmux did not start: " << tmux;
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[24].find(KeyBarText) != std::string::npos; }))
+        << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l " + Quote(message)));
+    ASSERT_TRUE(PaneShows([&](const auto& rows) { return rows[0] == message; })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F3"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[23].rfind("Save file: ", 0) == 0; })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("F4"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) {  // git's hint may stand before the farewell
+        return rows[0].find(Farewell) != std::string::npos && rows[1].rfind(Prompt, 0) == 0;
+    })) << PaneText();
+    Captured log = Capture("HOME=" + Quote(directory_.string()) + " GIT_CONFIG_NOSYSTEM=1 git -C " +
+                           Quote(repo.string()) + " log -1 --format=%s");
+    EXPECT_EQ(log.output, message + "\n") << log;
+    std::ifstream edited(repo / ".git" / "COMMIT_EDITMSG", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(edited)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind(message + "\n", 0), 0u) << text;
+    EXPECT_EQ(text.find('\r'), std::string::npos) << "LF lines only";
+}
+
 // A patched copy of the program behaves as patched: F1 moves the cursor down.
 TEST_F(TmuxTest, PatchedKeyTableEntryRunsItsNewCommand) {
     ASSERT_NO_FATAL_FAILURE(Configure("set", 315, 336));

@@ -120,6 +120,17 @@ TEST_F(RescueOnSignal, StatusFollowsTheSignal) {
     }
 }
 
+// In unix mode the rescue is written as a save would write the text: its
+// line-end style, UTF-8 where it was read so, no final line end where it had none.
+TEST_F(RescueOnSignal, UnixTextKeepsItsOwnFormat) {
+    Session one({"notes.txt"});
+    one.WriteFile("notes.txt", "caf\xC3\xA9\nsecond");
+    one.pc.SetEnvironment("MORVANE_FILES", "unix");
+    one.pc.EndWhenKeysRunOut(SIGTERM);
+    EXPECT_EQ(one.Run("x"), 128 + SIGTERM);
+    EXPECT_EQ(one.ReadFile("notes.txt.save"), "xcaf\xC3\xA9\nsecond");
+}
+
 TEST_F(RescueOnSignal, UnchangedTextLeavesNoRescue) {
     EXPECT_EQ(EndAfter("<Down> <End>"), 128 + SIGTERM);
     EXPECT_FALSE(s.Exists("NOTES.SAV"));

@@ -40,6 +40,7 @@ struct Scenario {
     bool smallWorkSpace;  // the file loads in part: no save is a complete version
     unsigned seed;
     bool ctrlZInside = false;  // a Ctrl-Z in a line ends the load early: in part as well
+    const char* filesMode = "dos";  // MORVANE_FILES
     bool InPart() const { return smallWorkSpace || ctrlZInside; }
     friend std::ostream& operator<<(std::ostream& out, const Scenario& scenario) { return out << scenario.name; }
 };
@@ -62,6 +63,7 @@ class SavingInvariant : public ::testing::TestWithParam<Scenario> {
 protected:
     void SetUp() override {
         if (GetParam().ctrlZInside) loaded.insert(loaded.size() / 2, "\x1A");
+        s.pc.SetEnvironment("MORVANE_FILES", GetParam().filesMode);
         s.WriteFile(GetParam().fileName, loaded);
         if (GetParam().smallWorkSpace) tk.Heap = std::make_unique<WorkSpace>(ReserveBlockSize + 60 * LineBlockSize());
         ASSERT_EQ(s.Run(GetParam().smallWorkSpace ? "<Esc>" : ""), std::nullopt);
@@ -127,7 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Scenario{"CtrlZInALine1", "NOTES.TXT", "NOTES.BCK", false, 8, true},
                       Scenario{"CtrlZInALine2", "NOTES.TXT", "NOTES.BCK", false, 9, true},
                       Scenario{"OwnBackupName1", "NOTES.BCK", "NOTES.BCK", false, 6},
-                      Scenario{"OwnBackupName2", "NOTES.BCK", "NOTES.BCK", false, 7}),
+                      Scenario{"OwnBackupName2", "NOTES.BCK", "NOTES.BCK", false, 7},
+                      Scenario{"UnixWholeFile1", "notes.txt", "notes.txt~", false, 8, false, "unix"},
+                      Scenario{"UnixWholeFile2", "notes.txt", "notes.txt~", false, 9, false, "unix"},
+                      Scenario{"UnixLoadedInPart", "notes.txt", "notes.txt~", true, 10, false, "unix"},
+                      Scenario{"UnixBackupOfABackup", "notes.txt~", "notes.txt~~", false, 11, false, "unix"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
