@@ -11,6 +11,9 @@ scripts/deps.sh test
 echo "== Layers"
 scripts/check_layers.sh
 
+echo "== Manual pages"
+scripts/check_manpages.sh
+
 echo "== Installing from a fresh copy without GoogleTest, run.sh after a failed configure"
 scripts/check_install.sh --configure-only
 
