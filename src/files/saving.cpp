@@ -122,11 +122,15 @@ bool CreationFailed(const SaveTarget& target, IOResult code) {
     return ed.Buf.Changed;
 }
 
-// A file named as its own backup is the only complete version: it is
-// replaced only once the new text is whole.
+// No backup guards a file named as its own backup, nor another file the
+// save writes over: it is written beside them, and replaces them only once
+// the new text is whole.
+bool WritesBeside(const SaveTarget& target) {
+    return target.Previous.exists && (target.OwnBackupName || !target.OwnName);
+}
+
 IOResult RewriteFile(const SaveTarget& target) {
-    bool replaceWhenDone = target.OwnBackupName && target.Previous.exists;
-    io.File.Rewrite(target.Previous, replaceWhenDone ? RewriteKind::ReplaceAtClose : RewriteKind::Truncate);
+    io.File.Rewrite(target.Previous, WritesBeside(target) ? RewriteKind::ReplaceAtClose : RewriteKind::Truncate);
     return io.File.TakeResult();
 }
 
@@ -192,11 +196,11 @@ void DiskErrorRecovery(const SaveTarget& target) {
     io.File.Close();
     io.File.TakeResult();
     if (RestoreWanted(ending)) {
-        if (!target.OwnBackupName) {  // there the file was never touched
+        if (!WritesBeside(target)) {  // else the file under the name was never touched
             io.File.EraseWritten();
             CheckIO(IOMode::Tolerant);
-            PutBackupBack(target);
         }
+        if (!target.OwnBackupName) PutBackupBack(target);
         Bind(ed.Buf.FileName);
     } else if (KeptUnderBackupName(target)) {
         WriteAt(1, MessageLine, Cfg().MessageAttr, std::string(51, ' '));

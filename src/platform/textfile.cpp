@@ -53,6 +53,11 @@ void PassOn(int fd, const FileFacts& previous) {
     fchmod(fd, previous.mode);
 }
 
+// A file that could not be written in place is not replaced either.
+bool MayWrite(const std::string& path) {
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
+}
+
 // A temporary file beside path, for a text that replaces it when complete.
 int CreateBeside(const std::string& path, std::string& temporary) {
     size_t slash = path.rfind('/');
@@ -197,6 +202,8 @@ struct TextFile::Impl {
             handle = OpenRegular(path, O_RDONLY, IOResult::ReadError);
         } else if (IsOtherKind(path)) {
             Fail(IOResult::AccessDenied);
+        } else if (kind == RewriteKind::ReplaceAtClose && !MayWrite(path)) {
+            FailWithErrno(IOResult::AccessDenied);
         } else if (kind == RewriteKind::ReplaceAtClose) {
             handle = CreateBeside(path, temporary);
             if (handle < 0) FailWithErrno(IOResult::WriteError);

@@ -32,7 +32,7 @@ struct FileFacts {
 
 enum class RewriteKind {
     Truncate,        // the bound file itself is created or truncated
-    ReplaceAtClose,  // written beside it; takes its place at Close only when all was written
+    ReplaceAtClose,  // written beside it; takes its place at Close only when all was written (and where it may be written)
     CreateNew,       // only where no entry stands, not even a link: never writes over anything
 };
 

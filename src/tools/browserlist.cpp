@@ -34,12 +34,12 @@ DirEntry MakeEntry(const ListedFile& facts, ListedNames& names) {
 }
 
 // A name the browser can offer: one that picked or deleted by its DOS name
-// names this very file again, not a directory below or another drive. A host
-// name always does.
+// names this very file again, not a directory below, another drive or, cut
+// at a blank as a FileName is, another file. A host name always does.
 bool Listable(std::string_view name) {
     if (UnixNames()) return true;
     bool driveLike = name.size() >= 2 && name[1] == ':';
-    return name.size() <= NameField && name[0] != '.' && !driveLike && name.find('\\') == std::string_view::npos;
+    return name.size() <= NameField && name[0] != '.' && !driveLike && name.find_first_of("\\ ") == std::string_view::npos;
 }
 
 }  // namespace

@@ -121,6 +121,46 @@ TEST_F(BrowserTest, ListsOnlyFilesThatCanBePickedBack) {
     EXPECT_EQ(shown, (std::vector<std::string>{"10:30.LOG", "FIFTEEN-LETTERS", "KEEP.TXT", "LINK", ""}));
 }
 
+// A FileName ends at its first blank: in dos mode a picked "NOTES V2.TXT"
+// would load NOTES, and F3 would write over it. A unix name is taken whole.
+struct BlankNameCase {
+    const char* setting;        // MORVANE_FILES
+    bool blankNameListed;       // second, after NOTES
+    const char* picked;         // by the list's last entry
+    const char* untouched;      // the file the pick and its save leave alone
+    friend std::ostream& operator<<(std::ostream& out, const BlankNameCase& c) { return out << c.setting; }
+};
+
+class BrowserBlankNames : public BrowserTest, public ::testing::WithParamInterface<BlankNameCase> {
+protected:
+    void SetUp() override {
+        s.pc.SetEnvironment("MORVANE_FILES", GetParam().setting);
+        BrowserTest::SetUp();
+    }
+};
+
+TEST_P(BrowserBlankNames, ListedOnlyWhereAPickNamesTheFileWhole) {
+    Files({"NOTES", "NOTES V2.TXT"});
+    ASSERT_EQ(s.Run("<F2> <Enter> <Enter> <Left> <Enter> x <F3> <Enter>"), std::nullopt);
+    EXPECT_TRUE(s.pc.Showing(34, 5, "NOTES          "));
+    EXPECT_EQ(s.pc.Showing(34, 6, "NOTES V2.TXT   ") != nullptr, GetParam().blankNameListed);
+    std::string picked = GetParam().picked;
+    EXPECT_EQ(ed.Buf.FileName, picked);
+    EXPECT_EQ(s.session.ReadFile(picked).substr(0, 9 + picked.size()), "xtext of " + picked);
+    EXPECT_EQ(s.session.ReadFile(GetParam().untouched), "text of " + std::string(GetParam().untouched));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BrowserBlankNames,
+                         ::testing::Values(BlankNameCase{"dos", false, "NOTES", "NOTES V2.TXT"},
+                                           BlankNameCase{"unix", true, "NOTES V2.TXT", "NOTES"}),
+                         [](const auto& info) { return std::string(info.param.setting); });
+
+TEST_F(BrowserTest, AMaskMatchingOnlyANameWithABlankFindsNoFiles) {
+    Files({"NOTES V2.TXT"});
+    ASSERT_EQ(s.Run("<C-D> NOTES?V2.TXT <Enter>"), std::nullopt);
+    EXPECT_TRUE(s.pc.Showing(1, 24, "No files found!             "));
+}
+
 TEST_F(BrowserTest, OnlyDottedNamesAreNoFilesFound) {
     Files({".one", ".two"});
     ASSERT_EQ(s.Run("<C-D> <Enter> x"), std::nullopt);
