@@ -300,12 +300,15 @@ void TerminalPlatform::EndIfSignalled() {
 }
 
 // The text is kept first: the terminal may be gone. From a background process
-// group, putting the modes back must not stop the editor.
+// group, putting the modes back must not stop the editor. The end comes from
+// any wait, deep in a command: nothing of the program's state is torn down
+// after the rescue, so no exit handler runs (a leak check at exit could keep
+// the process alive when its terminal is gone).
 void TerminalPlatform::EndFromOutside(int signal) {
     Rescue();
     std::signal(SIGTTOU, SIG_IGN);
     modes_.Restore();
-    std::exit(128 + signal);
+    _exit(128 + signal);
 }
 
 std::unique_ptr<Platform> MakeTerminalPlatform(std::vector<std::string> arguments) {
