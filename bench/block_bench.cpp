@@ -36,7 +36,7 @@ std::unique_ptr<Session> Loaded() {
 
 LineRecord* Line(int n) {
     LineRecord* line = morvane::FirstLine(ed.Buf.TopLine);
-    while (line->number < n) line = line->next;
+    for (int k = 1; k < n; ++k) line = line->next;
     return line;
 }
 
@@ -73,7 +73,7 @@ void TimeBlockKey(benchmark::State& state, const std::string& before, const std:
         after(*session);
         state.ResumeTiming();
     }
-    state.counters["lines"] = ed.Buf.LastLine->number;
+    state.counters["lines"] = ed.Buf.Numbers.LineCount;
 }
 
 void BM_CopyBlock(benchmark::State& state) {

@@ -1,5 +1,5 @@
-// Editing at the top of a file of 1,000,000 lines (every split and join
-// renumbers the lines below it), and what typing one character changes on a
+// Editing at the top of a file of 1,000,000 lines (no split or join may cost
+// more for the lines below it), and what typing one character changes on a
 // full window.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include "app/dispatch.h"
 #include "core/editor.h"
 #include "core/linestore.h"
+#include "core/numbering.h"
 #include "platform/platform.h"
 #include "support/session.h"
 
@@ -49,32 +50,36 @@ int CellsChanged(const morvane::ScreenCells& before, const morvane::ScreenCells&
     return changed;
 }
 
-// The full renumbering pass, what every split or join at line 1 once cost.
-void BM_RenumberWholeFile(benchmark::State& state) {
+// The full numbering pass, what every split or join at line 1 once cost and
+// what the idle time now does once after a series of them.
+void BM_NumberWholeFile(benchmark::State& state) {
     auto session = Loaded(MillionLines, NumberedLine);
     for (auto _ : state) {
-        morvane::Renumber(ed.Buf.TopLine, morvane::ChainStart::AtLine);
-        morvane::CompleteNumbering();
+        state.PauseTiming();
+        session->Run("<Enter> <Up> <End> <Del>");
+        state.ResumeTiming();
+        while (morvane::NumberAhead(ed.Buf, MillionLines)) {
+        }
     }
 }
-BENCHMARK(BM_RenumberWholeFile)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_NumberWholeFile)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // One command from its CommandCode until its result is on the screen; the
-// numbering of the lines beyond the eager ones, which follows before the next
-// key is read, is reported apart.
+// numbering that the idle time does after it is reported apart.
 void TimeCommand(benchmark::State& state, Session& session, int commandCode, const std::string& undo) {
     double numbering = 0;
     for (auto _ : state) {
         morvane::Dispatch(commandCode);
         state.PauseTiming();
         auto start = std::chrono::steady_clock::now();
-        morvane::CompleteNumbering();
+        while (morvane::NumberAhead(ed.Buf, MillionLines)) {
+        }
         numbering += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         session.Run(undo);
         state.ResumeTiming();
     }
     state.counters["numbering_after_ms"] = numbering / static_cast<double>(state.iterations());
-    state.counters["lines"] = ed.Buf.LastLine->number;
+    state.counters["lines"] = ed.Buf.Numbers.LineCount;
 }
 
 void BM_EnterAtLine1(benchmark::State& state) {

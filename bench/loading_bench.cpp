@@ -32,7 +32,7 @@ Growth Load(const std::string& text, benchmark::State* timed = nullptr) {
     session->Run();
     if (timed) timed->PauseTiming();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));  // pages faulted in ahead count too
-    Growth growth{(ResidentKiB() - before) * 1024.0, static_cast<double>(ed.Buf.LastLine->number)};
+    Growth growth{(ResidentKiB() - before) * 1024.0, static_cast<double>(ed.Buf.Numbers.LineCount)};
     session.reset();
     return growth;
 }
@@ -65,7 +65,7 @@ void BM_Reload100MB(benchmark::State& state) {
     auto session = morvane::bench::BigFileSession(HundredMegabyteText());
     session->Run();
     for (auto _ : state) session->Run("<F2> BIG.TXT <Enter>");
-    if (ed.Buf.LastLine->number != HundredMegabyteLines) state.SkipWithError("the reload lost lines");
+    if (ed.Buf.Numbers.LineCount != HundredMegabyteLines) state.SkipWithError("the reload lost lines");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * HundredMegabyteText().size()));
 }
 BENCHMARK(BM_Reload100MB)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

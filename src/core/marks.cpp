@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "core/linestore.h"
+#include "core/numbering.h"
 
 namespace morvane {
 
@@ -43,7 +44,8 @@ namespace {
 void UnmarkIfReversed() {
     const BlockMarks& b = ed.Block;
     if (!b.StartLine || !b.EndLine) return;
-    bool reversed = b.StartLine == b.EndLine ? b.EndColumn < b.StartColumn : b.EndLine->number < b.StartLine->number;
+    bool reversed = b.StartLine == b.EndLine ? b.EndColumn < b.StartColumn
+                                            : LineBefore(ed.Buf, b.EndLine, b.StartLine);
     if (reversed) ed.Buf.BlockMarked = false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/lineroom.h"
 #include "core/linestore.h"
+#include "core/numbering.h"
 #include "core/marks.h"
 #include "core/screenmodes.h"
 #include "core/window.h"
@@ -102,6 +103,7 @@ LineRecord* ReadTextFile() {
     }
     ed.Buf.TopLine = ed.Buf.CurLine = first;
     ed.Buf.LastLine = outcome.last;
+    ChainNumbered(ed.Buf, outcome.last);
     ed.Buf.Kept = opened ? KeptVersion::UnderFileName : KeptVersion::Nowhere;
     ed.Buf.LoadedInPart = outcome.stoppedShort || outcome.failed;
     CanAllocateLine(NoRoomNotice::PartialFile);
@@ -134,6 +136,7 @@ bool LoadFile() {
     if (ed.Buf.TopLine) {
         FreeChain(ChainStart::AtFirstLine, ed.Buf.TopLine, ed.Buf.LastLine);
         ed.Buf.TopLine = ed.Buf.CurLine = ed.Buf.LastLine = nullptr;
+        ed.Buf.Numbers = LineNumbering{};
     }
     io.FirstLoad = false;
     ed.Buf.FileName = Padded(ed.Buf.FileName, NameLength);
