@@ -21,11 +21,7 @@ using testing::Session;
 
 constexpr int Lines = 600;
 
-std::string Repeat(const std::string& keys, int times) {
-    std::string script;
-    for (int i = 0; i < times; ++i) script += keys + " ";
-    return script;
-}
+std::string Repeat(const std::string& keys, int times) { return testing::Repeat(keys + " ", times); }
 
 // A block of whole lines first..last (as rows from the top of the file).
 std::string MarkLines(int first, int last) {
@@ -36,7 +32,8 @@ std::string MarkLines(int first, int last) {
 struct Case {
     const char* name;
     std::string keys;
-    int lines;  // lines in the file afterwards
+    int lines;     // lines in the file afterwards
+    int tail = 0;  // characters after "line n" on each line of the file
 };
 
 const Case Cases[] = {
@@ -46,19 +43,19 @@ const Case Cases[] = {
     {"CtrlYAtTheFirstLine", Repeat("<C-y>", 3), Lines - 3},
     {"CtrlF2AtTheFirstLine", Repeat("<C-F2>", 3), Lines - 3},
     {"DelJoins", Repeat("<End> <Del>", 4), Lines - 4},
-    {"BackspaceJoins", "<Down> " + Repeat("<Home> <BS>", 4), Lines - 4},
-    {"EnterAtTheLastLine", "<C-PgDn> <End> <Enter> <Enter>", Lines + 2},
-    {"DeleteTheLastLine", "<C-PgDn> <C-y>", Lines - 1},
+    {"DelJoinsBelowTheFirstLine", "<Down> " + Repeat("<End> <Del>", 4), Lines - 4},
+    {"EnterAtTheLastLine", "<C-PgDn> <C-End> <Down> <End> <Enter> <Enter>", Lines + 2},
+    {"DeleteTheLastLine", "<C-PgDn> <C-End> <Down> <C-y>", Lines - 1},
     {"TopThenBottomThenTop", "<Enter> <C-PgDn> <C-y> <C-PgUp> <Enter> <C-PgDn> <Enter>", Lines + 2},
     {"InsertsInTheMiddle", "<C-g> l 300 <Enter> " + Repeat("<Enter>", 5) + "<C-PgUp> <Enter>", Lines + 6},
     {"BlockCopyToTheTop", MarkLines(200, 299) + "<C-PgUp> <C-Home> <F9> c", Lines + 100},
-    {"BlockCopyToTheEnd", MarkLines(10, 59) + "<C-PgDn> <End> <Enter> <F9> c", Lines + 51},
+    {"BlockCopyToTheEnd", MarkLines(10, 59) + "<C-PgDn> <C-End> <Down> <End> <Enter> <F9> c", Lines + 51},
     {"BlockMoveUp", MarkLines(400, 449) + "<C-PgUp> <C-Home> <Down> <F9> m", Lines},
     {"BlockMoveDown", MarkLines(5, 104) + "<C-PgDn> <F9> m", Lines},
     {"BlockDelete", MarkLines(100, 399) + "<F9> d", Lines - 300},
     {"BlockDeleteFromTheTop", MarkLines(1, 50) + "<F9> d", Lines - 50},
-    {"WholeFileDeleted", MarkLines(1, Lines - 1) + "<C-PgDn> <End> <F9> e <F9> d", 1},
-    {"ReplaceSplittingLines", "<F8> R line <Enter> G <Enter> " + std::string(110, 'x') + " <Enter>", 2 * Lines},
+    {"WholeFileDeleted", MarkLines(1, Lines - 1) + "<C-PgDn> <C-End> <Down> <End> <F9> e <F9> d", 1},
+    {"ReplaceSplittingLines", "<F8> R line <Enter> AG <Enter> lines!!!! <Enter>", 2 * Lines, 112},
 };
 
 class Numbering : public ::testing::TestWithParam<Case> {};
@@ -69,7 +66,9 @@ TEST_P(Numbering, EveryLineReadsItsPlace) {
         SCOPED_TRACE(idle ? "numbered between keys" : "keys without a pause");
         Session s;
         s.pc.SetNeverIdle(!idle);
-        s.Open(NumberedLines(Lines));
+        std::vector<std::string> file = NumberedLines(Lines);
+        for (std::string& line : file) line += std::string(static_cast<size_t>(c.tail), 'y');
+        s.Open(file);
         s.Run(c.keys);
         ASSERT_EQ(static_cast<int>(s.Lines().size()), c.lines);
         // The ends first, as the status and Ctrl+PgDn read them, while still stale.
@@ -122,7 +121,7 @@ TEST(NumberingOnDemand, StatusAfterCtrlPgDn) {
     Session s;
     s.pc.SetNeverIdle(true);
     s.Open(NumberedLines(Lines));
-    s.Run(Repeat("<Enter>", 20) + Repeat("<C-F2>", 5) + "<Down> " + Repeat("<Home> <BS>", 5) + "<C-PgDn>");
+    s.Run(Repeat("<Enter>", 20) + Repeat("<C-F2>", 5) + "<Down> " + Repeat("<End> <Del>", 5) + "<C-PgDn> <C-End> <Down>");
     EXPECT_EQ(s.Row(24).substr(74, 4), NumberField(Lines + 20 - 5 - 5));
 }
 
