@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,7 @@ int CellsChanged(const morvane::ScreenCells& before, const morvane::ScreenCells&
 // what the idle time now does once after a series of them.
 void BM_NumberWholeFile(benchmark::State& state) {
     auto session = Loaded(MillionLines, NumberedLine);
+    session->pc.SetNeverIdle(true);
     for (auto _ : state) {
         state.PauseTiming();
         session->Run("<Enter> <Up> <End> <Del>");
@@ -98,6 +100,62 @@ void BM_DelJoinAtLine1(benchmark::State& state) {
     TimeCommand(state, *session, 339, undo + " <Enter> <Up> <End>");
 }
 BENCHMARK(BM_DelJoinAtLine1)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// One file of 10,000,000 lines for all the held-key cases, loaded once.
+Session& TenMillionLines() {
+    static std::unique_ptr<Session> session = [] {
+        setenv("MORVANE_WORKSPACE", "2097152", 1);  // KiB: the whole file fits
+        auto loaded = Loaded(10'000'000, NumberedLine);
+        loaded->pc.SetNeverIdle(true);
+        return loaded;
+    }();
+    return *session;
+}
+
+// A key held down in the file of 10,000,000 lines: no time between keys for
+// the numbering to catch up, so each key meets the numbers the last left
+// stale. The cost of one key, whatever its place in the file.
+void HeldKey(benchmark::State& state, const std::string& place, const std::string& key, const std::string& undo) {
+    Session& session = TenMillionLines();
+    session.Run("<C-PgUp> <C-Home> " + place);
+    for (auto _ : state) {
+        session.Run(key);
+        state.PauseTiming();
+        session.Run(undo);
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = ed.Buf.Numbers.LineCount;
+}
+
+void BM_HeldEnterAtLine1(benchmark::State& state) { HeldKey(state, "", "<Enter>", "<C-F2> <Up>"); }
+BENCHMARK(BM_HeldEnterAtLine1)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_HeldCtrlF2AtLine1(benchmark::State& state) { HeldKey(state, "", "<C-F2>", "<Enter> <Up>"); }
+BENCHMARK(BM_HeldCtrlF2AtLine1)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_HeldDelJoinAtLine2(benchmark::State& state) {
+    HeldKey(state, "<Down>", "<End> <Del>", "<Enter> <Up>");
+}
+BENCHMARK(BM_HeldDelJoinAtLine2)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_HeldTypingAtLine1(benchmark::State& state) { HeldKey(state, "", "x", "<Left> <Del>"); }
+BENCHMARK(BM_HeldTypingAtLine1)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// Near the end, after an edit at the top left every number there stale.
+void BM_HeldEnterNearTheEnd(benchmark::State& state) {
+    HeldKey(state, "<Enter> <C-PgDn> <C-End>", "<Enter>", "<C-F2> <Up>");
+}
+BENCHMARK(BM_HeldEnterNearTheEnd)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_HeldEnterInTheMiddle(benchmark::State& state) {
+    HeldKey(state, "<Enter> <C-g> p 50 <Enter>", "<Enter>", "<C-F2> <Up>");
+}
+BENCHMARK(BM_HeldEnterInTheMiddle)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_HeldCtrlYInTheMiddle(benchmark::State& state) {
+    HeldKey(state, "<Enter> <C-g> p 50 <Enter>", "<C-y>", "<Enter> <Up>");
+}
+BENCHMARK(BM_HeldCtrlYInTheMiddle)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // Cells of the screen that one typed character changes, text and status fields.
 void TypeInFullWindow(benchmark::State& state, Session& session, const std::string& undo) {
