@@ -112,6 +112,12 @@ class Editor:
             sys.exit(f"{self.name} showed no first screen:\n{error.screen}")
         return hit.ms
 
+    def settle(self, lines):
+        """Waits until the editor has taken in the whole file and is quiet."""
+        if self.name == "vim":
+            self.session.wait_for(lambda screen: f"{lines}L" in screen, timeout=300)
+        self.session.wait_quiet(0.5)
+
     def timed(self, keys, done, timeout=60, text=None):
         """Sends keys (and text) at once and answers the ms until done(screen)."""
         seq = [("keys", keys)] if keys else []
@@ -138,12 +144,12 @@ def keys_bench(binary, folder):
     key_file(folder)
     figures = {}
     for name, argv in (("morvane", [binary, "KEYS.TXT"]),
-                       ("vim", ["vim", "-u", "NONE", "-N", "-c", "set nowrap", "KEYS.TXT"])):
+                       ("vim", ["vim", "-u", "NONE", "-N", "-n", "-c", "set nowrap", "KEYS.TXT"])):
         env = {"MORVANE_WORKSPACE": str(WORKSPACE_KIB)}
         with Editor(name, argv, folder, env) as e:
             f = figures.setdefault(name, {})
             f["launch"] = e.launch("L00000001 ", 120)
-            e.session.wait_quiet(0.5)
+            e.settle(KEY_LINES)
             vim = name == "vim"
             if vim:
                 e.prepare("i", lambda s: "INSERT" in s)
@@ -168,7 +174,8 @@ def keys_bench(binary, folder):
             if vim:
                 e.prepare("g g", row_starts(0, "L00000001 "))
                 f["100,000-line block to line 1"] = e.timed(
-                    None, row_starts(0, start_text), text=f":{BLOCK_FIRST},{BLOCK_FIRST + BLOCK_LINES - 1}t0\r")
+                    None, lambda screen: f"{BLOCK_LINES} more lines" in screen,
+                    text=f":{BLOCK_FIRST},{BLOCK_FIRST + BLOCK_LINES - 1}t0\r")
             else:
                 e.goto(BLOCK_FIRST, row_starts(0, start_text))
                 e.prepare("F9 s", lambda s: True)
@@ -184,7 +191,7 @@ def keys_bench(binary, folder):
                 e.prepare("C-PgDn C-End Down", lambda s: True)
                 status = rows(e.session.capture())[23]
                 shown = status[74:78].strip()
-                ok = shown == str(last)[:4] and rows(e.session.capture())[22].startswith(f"L{KEY_LINES:08d} ")
+                ok = shown == str(last)[:4] and f"\nL{KEY_LINES:08d} " in e.session.capture()
                 checks.append(f"Ctrl+PgDn: status Cp={shown} (of {last}), last row L{KEY_LINES:08d}: "
                               + ("right" if ok else "WRONG"))
             f["checks"] = checks
@@ -209,7 +216,7 @@ def gigabyte_bench(binary, folder):
         with Editor(name, argv, folder, {"MORVANE_WORKSPACE": str(WORKSPACE_KIB)}) as e:
             r = results.setdefault(name, {})
             r["first screen"] = e.launch("L00000001 ", 300)
-            e.session.wait_quiet(0.5)
+            e.settle(GIG_LINES)
             e.prepare("NPage*3", row_starts(0, "L000000" if vim else "L00000067 "))
             e.prepare("g g" if vim else "C-PgUp C-Home", row_starts(0, "L00000001 "))
             last_row = lambda s: f"L{GIG_LINES:08d} #RARE# #LAST#" in s  # noqa: E731
