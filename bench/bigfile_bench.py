@@ -226,9 +226,9 @@ def gigabyte_bench(binary, folder):
                 r["replace-all"] = e.timed(None, lambda s: "substitutions on" in s, 300,
                                            text=":%s/#RARE#/#DONE#/g\r")
             else:
-                e.prepare("F7", lambda s: "Find:" in s)
+                e.prepare("F7 F", lambda s: "Find:" in s)
                 e.session.send([("text", "#LAST#"), ("keys", "Enter")])
-                e.session.wait_for(lambda s: "Option" in s, timeout=10)
+                e.session.wait_for(lambda s: "Option (C,A,P,G)" in s, timeout=10)
                 r["search to the end"] = e.timed("Enter", last_row, 300)
                 e.session.wait_quiet(0.3)
                 e.prepare("C-PgUp C-Home", row_starts(0, "L00000001 "))
