@@ -9,7 +9,8 @@ vim in the same run, on files in /dev/shm.
   gigabyte  a 1 GB file of 40-byte lines with a 4 GiB work space: first
             screen, search to the last line, replace-all of a rare word,
             save; each with its rate, and the peak resident size against
-            the records of the work space
+            the records of the work space; then (MORVANE alone, 8 GiB) the
+            saved file compared with a copy of itself
 
 Usage: bench/bigfile_bench.py [keys|gigabyte|all] [--binary PATH] [--folder DIR]
 Needs tmux and the tmuxdrive module (TMUXDRIVE names its folder; by default
@@ -32,6 +33,7 @@ GIG_BYTES = GIG_LINES * 40
 WORKSPACE_KIB = 4 * 1024 * 1024
 LINE_LENGTH = 120               # the editor's default
 RECORD_BYTES = 13 + LINE_LENGTH
+RECORD_FOOTPRINT = (RECORD_BYTES + 7) // 8 * 8  # records stand 8-aligned in the work space
 RARE_EVERY = 250_000            # lines between two rare words; the last line has one too
 BLOCK_FIRST, BLOCK_LINES = 1_000_001, 100_000
 
@@ -207,7 +209,7 @@ def keys_bench(binary, folder):
 def gigabyte_bench(binary, folder):
     original = gig_file(folder)
     path = os.path.join(folder, "GIG.TXT")
-    records = GIG_LINES * RECORD_BYTES
+    records = GIG_LINES * RECORD_FOOTPRINT
     results = {}
     for name, argv in (("morvane", [binary, "GIG.TXT"]),
                        ("vim", ["vim", "-u", "NONE", "-N", "-n", "-c", "set nowrap", "GIG.TXT"])):
@@ -256,12 +258,33 @@ def gigabyte_bench(binary, folder):
             f.seek(GIG_BYTES - 40)
             tail = f.read(40)
         r["check"] = "last line saved replaced" if b"#DONE# #LAST#" in tail else "LAST LINE NOT REPLACED"
+        if not vim:
+            compare_ms = compare_ms_of(binary, folder, path)
     for name, r in results.items():
         for step in ("first screen", "search to the end", "replace-all", "save"):
             ms = r[step]
             print(f"{name:8s} {step:18s} {ms:9.1f} ms  {GIG_BYTES / 1e9 / (ms / 1000):6.2f} GB/s")
         print(f"{name:8s} peak resident {r['peak'] / 2**20:8.1f} MiB; the records take "
-              f"{records / 2**20:.1f} MiB, +8 MiB = {(records + (8 << 20)) / 2**20:.1f} MiB; {r['check']}")
+              f"{records / 2**20:.1f} MiB ({RECORD_FOOTPRINT} bytes each), +8 MiB = "
+              f"{(records + (8 << 20)) / 2**20:.1f} MiB; {r['check']}")
+    print(f"morvane  compare to the end {compare_ms:9.1f} ms  {2 * GIG_BYTES / 1e9 / (compare_ms / 1000):6.2f} GB/s "
+          "(both files)")
+
+
+def compare_ms_of(binary, folder, saved):
+    """The saved file against a copy of itself: the walk goes to the last line.
+    Two such files need twice the work space."""
+    shutil.copyfile(saved, os.path.join(folder, "GIG2.TXT"))
+    env = {"MORVANE_WORKSPACE": str(2 * WORKSPACE_KIB)}
+    with Editor("morvane", [binary, "GIG.TXT"], folder, env) as e:
+        e.launch("L00000001 ", 300)
+        e.settle(GIG_LINES)
+        e.session.send_keys("F5")
+        e.session.wait_quiet(0.3)
+        e.session.send([("text", "GIG2.TXT"), ("keys", "Enter")])
+        e.session.wait_for(lambda s: "GIG2.TXT" in s and s.startswith("L00000001 "), timeout=300)
+        e.session.wait_quiet(0.5)
+        return e.timed("C-F3", lambda s: "Files equal!" in s, 300)
 
 
 def main():
