@@ -157,6 +157,41 @@ void BM_HeldCtrlYInTheMiddle(benchmark::State& state) {
 }
 BENCHMARK(BM_HeldCtrlYInTheMiddle)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
+// With a second file beside the big one, the two-file keys: F5 switching,
+// a move with the window lock on in a split screen, a move of the demark line.
+Session& WithSecondFile() {
+    Session& session = TenMillionLines();
+    static bool opened = [&] {
+        std::string text;
+        for (int i = 1; i <= 1000; ++i) text += "other line " + std::to_string(i) + "\r\n";
+        session.WriteFile("OTHER.TXT", text);
+        session.Run("<F5> OTHER.TXT <Enter> <F5>");
+        return true;
+    }();
+    (void)opened;
+    return session;
+}
+
+void BM_HeldF5Switch(benchmark::State& state) {
+    WithSecondFile();
+    HeldKey(state, "<Enter>", "<F5>", "<F5>");
+}
+BENCHMARK(BM_HeldF5Switch)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_HeldDownWithWindowLock(benchmark::State& state) {
+    WithSecondFile();
+    HeldKey(state, "<Enter> <F6> h <C-F10>", "<Down>", "<Up>");
+    TenMillionLines().Run("<C-F10> <F6> f");
+}
+BENCHMARK(BM_HeldDownWithWindowLock)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_HeldDemarkMove(benchmark::State& state) {
+    WithSecondFile();
+    HeldKey(state, "<Enter> <F6> h", "<C-F5>", "<C-F6>");
+    TenMillionLines().Run("<F6> f");
+}
+BENCHMARK(BM_HeldDemarkMove)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
 // Cells of the screen that one typed character changes, text and status fields.
 void TypeInFullWindow(benchmark::State& state, Session& session, const std::string& undo) {
     int changed = 0;
