@@ -12,7 +12,7 @@ vim in the same run, on files in /dev/shm.
             the records of the work space; then (MORVANE alone, 8 GiB) the
             saved file compared with a copy of itself
 
-Usage: bench/bigfile_bench.py [keys|gigabyte|all] [--binary PATH] [--folder DIR]
+Usage: bench/bigfile_bench.py [keys|gigabyte|all] [--runs N] [--binary PATH] [--folder DIR]
 Needs tmux and the tmuxdrive module (TMUXDRIVE names its folder; by default
 the shared tools folder beside the project).
 """
@@ -20,6 +20,7 @@ import argparse
 import os
 import random
 import shutil
+import statistics
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -142,8 +143,23 @@ class Editor:
             self.prepare(f"Escape : {' '.join(str(line))} Enter z t", done)
 
 
-def keys_bench(binary, folder):
+def keys_bench(binary, folder, runs):
     key_file(folder)
+    rounds = [keys_round(binary, folder) for _ in range(runs)]
+    steps = [k for k in rounds[0]["morvane"] if k != "checks"]
+    for step in steps:
+        m = statistics.median(r["morvane"][step] for r in rounds)
+        v = statistics.median(r["vim"][step] for r in rounds)
+        each = ", ".join(f"{r['morvane'][step]:.1f}/{r['vim'][step]:.1f}" for r in rounds)
+        print(f"{step:30s} morvane {m:8.1f} ms   vim {v:8.1f} ms   morvane/vim {m / v:5.2f}   (runs {each})")
+    for r in rounds:
+        for name in r:
+            for check in r[name]["checks"]:
+                print(f"{name}: {check}")
+
+
+def keys_round(binary, folder):
+    """One round of the keys, MORVANE then vim; the figures of each."""
     figures = {}
     for name, argv in (("morvane", [binary, "KEYS.TXT"]),
                        ("vim", ["vim", "-u", "NONE", "-N", "-n", "-c", "set nowrap", "KEYS.TXT"])):
@@ -197,13 +213,7 @@ def keys_bench(binary, folder):
                 checks.append(f"Ctrl+PgDn: status Cp={shown} (of {last}), last row L{KEY_LINES:08d}: "
                               + ("right" if ok else "WRONG"))
             f["checks"] = checks
-    steps = [k for k in figures["morvane"] if k != "checks"]
-    for step in steps:
-        m, v = figures["morvane"][step], figures["vim"][step]
-        print(f"{step:30s} morvane {m:8.1f} ms   vim {v:8.1f} ms   morvane/vim {m / v:5.2f}")
-    for name in figures:
-        for check in figures[name]["checks"]:
-            print(f"{name}: {check}")
+    return figures
 
 
 def gigabyte_bench(binary, folder):
@@ -292,11 +302,12 @@ def main():
     parser.add_argument("which", nargs="?", default="all", choices=["keys", "gigabyte", "all"])
     parser.add_argument("--binary", default=os.path.join(ROOT, "build", "release", "morvane"))
     parser.add_argument("--folder", default="/dev/shm/morvane-bigfile")
+    parser.add_argument("--runs", type=int, default=3, help="rounds of the keys; medians are told")
     args = parser.parse_args()
     os.makedirs(args.folder, exist_ok=True)
     binary = os.path.abspath(args.binary)
     if args.which in ("keys", "all"):
-        keys_bench(binary, args.folder)
+        keys_bench(binary, args.folder, args.runs)
     if args.which in ("gigabyte", "all"):
         gigabyte_bench(binary, args.folder)
 
