@@ -24,9 +24,11 @@ struct Growth {
     double lines;
 };
 
-// Loads text as the editor's first file; the resident growth it cost.
-Growth Load(const std::string& text, benchmark::State* timed = nullptr) {
+// Loads text as the editor's first file, MORVANE_FILES set to filesMode; the
+// resident growth it cost.
+Growth Load(const std::string& text, benchmark::State* timed = nullptr, const char* filesMode = "dos") {
     auto session = morvane::bench::BigFileSession(text);
+    session->pc.SetEnvironment("MORVANE_FILES", filesMode);
     long before = ResidentKiB();
     if (timed) timed->ResumeTiming();
     session->Run();
@@ -60,15 +62,67 @@ void BM_Load100MB(benchmark::State& state) {
 }
 BENCHMARK(BM_Load100MB)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
+// The same lines in unix mode: ended CR-LF, LF, and LF with an accented
+// letter or a box line in each (the UTF-8 file is read twice: judged, then decoded).
+std::string WithLineEnd(const std::string& crLf, const std::string& lineEnd) {
+    std::string text;
+    text.reserve(crLf.size());
+    for (size_t at = 0; at < crLf.size();) {
+        size_t end = crLf.find("\r\n", at);
+        text.append(crLf, at, end - at).append(lineEnd);
+        at = end + 2;
+    }
+    return text;
+}
+
+const std::string& LfText() {
+    static const std::string text = WithLineEnd(HundredMegabyteText(), "\n");
+    return text;
+}
+
+const std::string& Utf8Text() {
+    static const std::string text = WithLineEnd(HundredMegabyteText(), " caf\xc3\xa9 \xe2\x94\x80\xe2\x94\x80\n");
+    return text;
+}
+
+void LoadInUnixMode(benchmark::State& state, const std::string& text) {
+    Growth growth{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        growth = Load(text, &state, "unix");
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = growth.lines;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BM_Load100MBUnixCrLf(benchmark::State& state) { LoadInUnixMode(state, HundredMegabyteText()); }
+BENCHMARK(BM_Load100MBUnixCrLf)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+void BM_Load100MBUnixLf(benchmark::State& state) { LoadInUnixMode(state, LfText()); }
+BENCHMARK(BM_Load100MBUnixLf)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+void BM_Load100MBUnixUtf8(benchmark::State& state) { LoadInUnixMode(state, Utf8Text()); }
+BENCHMARK(BM_Load100MBUnixUtf8)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
 // F2 on the loaded file loads it again: the old chain is freed, the new one built.
-void BM_Reload100MB(benchmark::State& state) {
-    auto session = morvane::bench::BigFileSession(HundredMegabyteText());
+void Reload(benchmark::State& state, const std::string& text, const char* filesMode) {
+    auto session = morvane::bench::BigFileSession(text);
+    session->pc.SetEnvironment("MORVANE_FILES", filesMode);
     session->Run();
     for (auto _ : state) session->Run("<F2> BIG.TXT <Enter>");
     if (ed.Buf.Numbers.LineCount != HundredMegabyteLines) state.SkipWithError("the reload lost lines");
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * HundredMegabyteText().size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
+
+void BM_Reload100MB(benchmark::State& state) { Reload(state, HundredMegabyteText(), "dos"); }
 BENCHMARK(BM_Reload100MB)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+void BM_Reload100MBUnixLf(benchmark::State& state) { Reload(state, LfText(), "unix"); }
+BENCHMARK(BM_Reload100MBUnixLf)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+void BM_Reload100MBUnixUtf8(benchmark::State& state) { Reload(state, Utf8Text(), "unix"); }
+BENCHMARK(BM_Reload100MBUnixUtf8)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 

@@ -17,17 +17,19 @@ using morvane::testing::Session;
 
 constexpr int MillionLines = 1'000'000;
 
-std::string FileText() {
+std::string FileText(const std::string& words = "", const std::string& lineEnd = "\r\n") {
     std::string text;
     for (int i = 1; i <= MillionLines; ++i)
-        text += "line " + std::to_string(i) + " of the file that is saved, with some words on it\r\n";
+        text += "line " + std::to_string(i) + " of the file that is saved, with some words on it" + words + lineEnd;
     return text;
 }
 
-void SaveIn(benchmark::State& state, const char* folder) {
+// Saves text with MORVANE_FILES set to filesMode.
+void SaveIn(benchmark::State& state, const char* folder, const std::string& text = FileText(),
+            const char* filesMode = "dos") {
     setenv("TMPDIR", folder, 1);
-    static const std::string text = FileText();
     auto session = std::make_unique<Session>(std::vector<std::string>{"BIG.TXT", "120"});
+    session->pc.SetEnvironment("MORVANE_FILES", filesMode);
     session->WriteFile("BIG.TXT", text);
     session->Run();
     for (auto _ : state) {
@@ -45,6 +47,19 @@ BENCHMARK(BM_SaveOnMemoryFileSystem)->Unit(benchmark::kMillisecond)->Iterations(
 
 void BM_SaveOnDisk(benchmark::State& state) { SaveIn(state, "/var/tmp"); }
 BENCHMARK(BM_SaveOnDisk)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// In unix mode, on the memory file system: CR-LF, LF, and LF lines with
+// characters written as UTF-8.
+void BM_SaveUnixCrLf(benchmark::State& state) { SaveIn(state, "/dev/shm", FileText(), "unix"); }
+BENCHMARK(BM_SaveUnixCrLf)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+void BM_SaveUnixLf(benchmark::State& state) { SaveIn(state, "/dev/shm", FileText("", "\n"), "unix"); }
+BENCHMARK(BM_SaveUnixLf)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+void BM_SaveUnixUtf8(benchmark::State& state) {
+    SaveIn(state, "/dev/shm", FileText(" caf\xc3\xa9 \xe2\x94\x80\xe2\x94\x80", "\n"), "unix");
+}
+BENCHMARK(BM_SaveUnixUtf8)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 }  // namespace
 

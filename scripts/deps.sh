@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for a kind of work:
-# "build" for the editor, "test" for ./test.sh, "fuzz" for bench/run_fuzzers.sh.
+# "build" for the editor, "test" for ./test.sh, "fuzz" for bench/run_fuzzers.sh,
+# "package" for the Debian package and scripts/check_package.sh.
 set -euo pipefail
 
 have_header() { [ -e "/usr/include/$1" ] || [ -e "/usr/include/x86_64-linux-gnu/$1" ] || \
@@ -8,8 +9,8 @@ have_header() { [ -e "/usr/include/$1" ] || [ -e "/usr/include/x86_64-linux-gnu/
 
 kind=${1:-build}
 case "$kind" in
-  build | test | fuzz) ;;
-  *) echo "usage: $0 [build|test|fuzz]" >&2; exit 2 ;;
+  build | test | fuzz | package) ;;
+  *) echo "usage: $0 [build|test|fuzz|package]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -21,6 +22,18 @@ if [ "$kind" = test ]; then
   have_header gtest/gtest.h || missing+=(libgtest-dev)
   have_header benchmark/benchmark.h || missing+=(libbenchmark-dev)
   command -v tmux >/dev/null || missing+=(tmux)
+  # The terminal types the pseudo-terminal tests play: st's and rxvt's entries among them.
+  for term in xterm-256color st-256color rxvt-unicode-256color linux tmux-256color; do
+    infocmp "$term" >/dev/null 2>&1 || { missing+=(ncurses-term); break; }
+  done
+fi
+# man and lexgrog check the manual pages, for the tests and for the package.
+if [ "$kind" = test ] || [ "$kind" = package ]; then
+  command -v lexgrog >/dev/null || missing+=(man-db)
+fi
+if [ "$kind" = package ]; then
+  # dpkg-shlibdeps finds the package's run-time dependencies.
+  command -v dpkg-shlibdeps >/dev/null || missing+=(dpkg-dev)
 fi
 if [ "$kind" = fuzz ]; then
   command -v clang++ >/dev/null || missing+=(clang)

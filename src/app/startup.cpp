@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 
 #include "core/config.h"
 #include "app/dispatch.h"
@@ -13,6 +14,8 @@
 #include "core/window.h"
 #include "files/filestate.h"
 #include "files/loading.h"
+#include "files/rescue.h"
+#include "platform/filesmode.h"
 #include "search/searchmemory.h"
 #include "tools/leave.h"
 #include "tools/toolmemory.h"
@@ -53,6 +56,19 @@ bool ParseDecimal(const std::string& text, int& value) {
     pc.Exit(value & 0xFF);
 }
 
+constexpr int UnknownFilesMode = 2;
+
+// A misspelt mode would quietly give DOS names; the user hears of it at once.
+[[noreturn]] void RejectFilesMode() {
+    Platform& pc = Pc();
+    pc.ConsoleClear();
+    pc.ConsoleLineEnd();
+    pc.ConsoleWrite(std::string(FilesModeVariable) + " must be dos or unix");
+    pc.ConsoleLineEnd();
+    pc.ConsoleLineEnd();
+    pc.Exit(UnknownFilesMode);
+}
+
 [[noreturn]] void NoMemoryAtStart() {
     Pc().ConsoleClear();
     GotoXY(1, 2);
@@ -71,9 +87,13 @@ LineLengthArgument ParseLineLength(const std::vector<std::string>& arguments) {
 }
 
 void StartEditor() {
+    Pc().SetRescue(RescueChangedTexts);
     LineLengthArgument length = ParseLineLength(Pc().Arguments());
     if (!length.accepted) RejectLineLength(length.value);
     ed.LineLength = length.value;
+    std::optional<FileSystemMode> mode = FilesModeFromSetting(Pc().Environment(FilesModeVariable));
+    if (!mode) RejectFilesMode();
+    SetFilesMode(*mode);
     CopySettings();
     tk.Resting = RestingState{WriteFileNameBack, SetModeCursor};
     StoreCursorShape(CursorStore::Save);

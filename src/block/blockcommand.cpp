@@ -124,7 +124,7 @@ void BlockCommand() {
             default: break;
         }
     }
-    WriteAt(1, MessageLine, Cfg().MessageAttr, Padded(ed.Buf.FileName, NameLength));
+    ShowFileName(Cfg().MessageAttr);
 }
 
 }  // namespace morvane

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/config.h"
+#include "platform/filesmode.h"
 
 namespace morvane {
 
@@ -19,6 +20,7 @@ void ResetEditor(Platform& platform) {
     tk = Toolkit{};
     tk.platform = &platform;
     tk.ReleaseText = VersionText();
+    SetFilesMode(FileSystemMode::Dos);
 }
 
 }  // namespace morvane

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/textformat.h"
 #include "platform/workspace.h"
 #include "ui/toolkit.h"
 
@@ -14,7 +15,7 @@ namespace morvane {
 
 constexpr int MinLineLength = 80;
 constexpr int MaxLineLength = 240;
-constexpr int NameLength = 28;  // file names are held blank-padded to this
+constexpr int NameLength = 28;  // the longest DOS file name, and the name's field on the MessageLine
 
 struct LineRecord;
 
@@ -92,10 +93,13 @@ struct FileBuffer {
     std::string ModeText = "Isrt";   // "Isrt" or "OvrW", shown on the MessageLine
     bool Changed = false;            // the text differs from the file on disk
     bool BlockMarked = false;        // the block lies in this buffer and is shown
-    std::string FileName;            // blank-padded to NameLength after a load
+    std::string FileName;            // as typed or picked, without padding; shown in a field of NameLength
     std::string BackupName;          // the file's name with the extension "BCK"
     KeptVersion Kept = KeptVersion::Nowhere;  // where the disk holds the version no save may erase
     bool LoadedInPart = false;       // the load stopped early: no save of this text is a complete version
+    const TextFormat* Format = &DosText;  // the style of the file's line ends, which a save writes back
+    TextEncoding Encoding = TextEncoding::Bytes;  // how codes above 127 stand in the file
+    bool FinalLineEnd = true;        // the last line is written with a line end: unless its file had none
     LineNumbering Numbers;           // the line count and how far the stored numbers hold
 };
 

@@ -94,7 +94,7 @@ void ScreenModeCommand() {
             ShowMessage(Cfg().MessageAttr, Padded("Secondary file not loaded!", NameLength),
                         AfterMessage::KeepText, Sound::Alarm);
     }
-    WriteAt(1, MessageLine, Cfg().MessageAttr, ed.Buf.FileName);
+    ShowFileName(Cfg().MessageAttr);
 }
 
 void ToFullScreen() {

@@ -36,7 +36,7 @@ void SwitchBuffer() {
     if (!ed.SecBuf.TopLine) {
         ShowMessage(Cfg().MessageAttr, Padded("Secondary file not loaded!", NameLength), AfterMessage::KeepText,
                     Sound::Alarm);
-        WriteAt(1, MessageLine, Cfg().MessageAttr, ed.Buf.FileName);
+        ShowFileName(Cfg().MessageAttr);
         return;
     }
     ExchangeBuffers();
@@ -46,7 +46,7 @@ void SwitchBuffer() {
     WriteAt(StatusColumn::ModeText, MessageLine, Cfg().MessageAttr, ed.Buf.ModeText);
     DrawDemarkLine();
     ShowPosition();
-    WriteAt(1, MessageLine, Cfg().MessageAttr, ed.Buf.FileName);
+    ShowFileName(Cfg().MessageAttr);
 }
 
 }  // namespace morvane

@@ -144,7 +144,7 @@ void RefreshScreen(ScreenPart part) {
     if (part == ScreenPart::Both || part == ScreenPart::Status) {
         ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, attr);
         WriteAt(1, KeyBar, attr, KeyBarText);
-        WriteAt(1, MessageLine, attr, Padded(ed.Buf.FileName, NameLength));
+        ShowFileName(attr);
         WriteAt(StatusColumn::Labels, MessageLine, attr, "Tos=    Cp=     ");
         WriteAt(StatusColumn::Labels, KeyBar, attr, "Col=    Row=    ");
         WriteAt(StatusColumn::ModeText, MessageLine, attr, ed.Buf.ModeText + " ");
@@ -155,7 +155,12 @@ void RefreshScreen(ScreenPart part) {
 void SetModeCursor() { SetCursorKind(ed.Buf.InsertMode ? CursorLine : CursorHalfBlock); }
 
 void WriteFileNameBack() {
-    WriteAt(1, MessageLine, Cfg().MessageAttr, ed.Buf.FileName.substr(0, NameLength) + std::string(28, ' '));
+    ShowFileName(Cfg().MessageAttr);
+    WriteAt(NameLength + 1, MessageLine, Cfg().MessageAttr, std::string(28, ' '));
+}
+
+void ShowFileName(uint8_t attribute) {
+    WriteFitted(1, MessageLine, attribute, ed.Buf.FileName, NameLength, Cut::AtStart);
 }
 
 int CursorColumn() { return WhereX() - ed.Win.Left + ed.Buf.HOffset - 1; }

@@ -36,6 +36,9 @@ constexpr int Lock = 79;         // "Lk" while the windows are locked
 void SetModeCursor();
 // The MessageLine's resting text: the file name followed by 28 blanks.
 void WriteFileNameBack();
+// The file name in columns 1 to 28 of the MessageLine; a longer one shows its
+// end, the ellipsis where its start is cut off.
+void ShowFileName(uint8_t attribute);
 
 // The text column under the cursor.
 int CursorColumn();

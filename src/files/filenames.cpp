@@ -1,6 +1,10 @@
 #include "files/filenames.h"
 
+#include <algorithm>
 #include <cctype>
+
+#include "core/editor.h"
+#include "platform/filesmode.h"
 
 namespace morvane {
 
@@ -14,15 +18,7 @@ bool IsNameChar(char c) {
     return IsDigit(c) || IsDriveLetter(c) || Extra.find(c) != std::string::npos;
 }
 
-}  // namespace
-
-std::string UpperCased(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    return text;
-}
-
-bool CheckFileName(const std::string& name) {
+bool CheckDosName(const std::string& name) {
     std::string s = UpperCased(name.substr(0, 28));
     std::string t = s;
     bool ok = true;
@@ -49,6 +45,29 @@ bool CheckFileName(const std::string& name) {
     return ok;
 }
 
-std::string TrimmedName(const std::string& name) { return name.substr(0, name.find(' ')); }
+// The host refuses only what it cannot hold.
+bool CheckHostPath(const std::string& path) {
+    if (path.empty() || path.size() > HostPathMax || path.find('\0') != std::string::npos) return false;
+    for (size_t start = 0; start <= path.size();) {
+        size_t stop = std::min(path.find('/', start), path.size());
+        if (stop - start > HostNameMax) return false;
+        start = stop + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string UpperCased(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return text;
+}
+
+bool CheckFileName(const std::string& name) { return UnixNames() ? CheckHostPath(name) : CheckDosName(name); }
+
+std::string TrimmedName(const std::string& name) { return UnixNames() ? name : name.substr(0, name.find(' ')); }
+
+std::string ComparedName(const std::string& name) { return UnixNames() ? name : UpperCased(name); }
 
 }  // namespace morvane

@@ -76,7 +76,10 @@ public:
         LineRecord* last = Record(stored_ - std::min<size_t>(stored_, 1));
         last->next = nullptr;
         // With the memory used up, reading would have stopped before the failure.
-        return {{last, truncated_, failed_ && stored_ < room_, short_}, std::max<size_t>(stored_, 1)};
+        bool failed = failed_ && stored_ < room_;
+        // Reading line by line learns of the bytes behind a file end only on reaching it.
+        bool cut = cut_ && !failed && !short_;
+        return {{last, truncated_, failed, short_, cut, found_}, std::max<size_t>(stored_, 1)};
     }
 
 private:
@@ -120,6 +123,19 @@ private:
     void Keep(const uint8_t* text, size_t size) {
         size_t kept = TakenOfLine(pending_.size(), size);
         pending_.insert(pending_.end(), text, text + kept);
+        pendingSize_ += size;
+        if (size > 0) pendingLast_ = text[size - 1];
+    }
+
+    // The first line end of the file tells its style.
+    void FindStyle() {
+        for (size_t k = 0; k < used_ && !styleKnown_; ++k) {
+            if (slices_[k].lineEnds == 0) continue;
+            size_t p = slices_[k].firstEnd;
+            bool led = p > 0 ? format_.Leads(data_[p - 1]) : longLine_ && pendingSize_ > 0 && format_.Leads(pendingLast_);
+            found_ = &FormatOfFirstLineEnd(format_, led);
+            styleKnown_ = true;
+        }
     }
 
     void ReadAndCount(Slice& s) {
@@ -143,6 +159,7 @@ private:
             Slice& s = slices_[k];
             size_t got = s.begin + s.read.bytes;
             if (s.stop < std::min(got, window_)) {
+                cut_ = BytesBehind(k);
                 End(k + 1, s.stop, s.stop + 1);
                 return;
             }
@@ -152,6 +169,15 @@ private:
                 return;
             }
         }
+    }
+
+    // Whether any byte follows the file end found in slice k (a failed read
+    // counts as one, to be safe).
+    bool BytesBehind(size_t k) const {
+        const Slice& s = slices_[k];
+        if (s.stop + 1 < s.begin + s.read.bytes || s.read.failed) return true;
+        bool sliceFull = s.begin + s.read.bytes == s.end;
+        return sliceFull && k + 1 < slices_.size() && (slices_[k + 1].read.bytes > 0 || slices_[k + 1].read.failed);
     }
 
     void End(size_t used, size_t at, size_t available) {
@@ -194,7 +220,8 @@ private:
         size_t pos = s.firstLine;
         for (size_t j = 0; j < s.lines; ++j) {
             size_t end = Find(data_.get(), pos, size_, format_.lineEnd);
-            Fill(s.index + j, data_.get() + pos, end - pos, s.truncated);
+            size_t text = format_.TextBeforeLeader(end - pos, end > pos ? data_[end - 1] : 0);
+            Fill(s.index + j, data_.get() + pos, text, s.truncated);
             pos = After(end);
         }
     }
@@ -203,6 +230,7 @@ private:
     bool Step() {
         Parallel([this](int part) { ReadAndCount(slices_[static_cast<size_t>(part)]); });
         Settle();
+        FindStyle();
         size_t begin = 0;
         if (longLine_) {
             size_t end = TakeFirstLineEnd();
@@ -213,8 +241,10 @@ private:
             }
             longLine_ = false;
             if (end == None && failed_) return false;
-            Store(pending_.data(), pending_.size());
+            size_t text = end == None ? pendingSize_ : format_.TextBeforeLeader(pendingSize_, pendingLast_);
+            Store(pending_.data(), std::min(pending_.size(), text));
             pending_.clear();
+            pendingSize_ = 0;
             if (end == None) return false;
             begin = After(end);
         }
@@ -260,10 +290,15 @@ private:
     bool final_ = false;     // nothing follows the window
     size_t stored_ = 0;      // lines stored
     std::vector<uint8_t> pending_;  // the start of a line longer than the window
+    size_t pendingSize_ = 0;  // the bytes of that line so far, also those not kept
+    uint8_t pendingLast_ = 0;  // and the last of them
     bool longLine_ = false;  // pending_ holds such a line (it may be empty)
+    const TextFormat* found_ = &format_;  // the file's style, once its first line end is found
+    bool styleKnown_ = false;
     bool truncated_ = false;
     bool failed_ = false;
     bool short_ = false;  // the records ran out with text left
+    bool cut_ = false;    // a file end byte came with bytes behind it
 };
 
 }  // namespace
@@ -290,6 +325,8 @@ ReadOutcome ReadLinesInOrder(TextFile& file, LineRecord* first) {
         }
         outcome.truncated |= !StoreText(line, text.data(), text.size());
     }
+    outcome.cutAtFileEnd = !outcome.stoppedShort && !outcome.failed && file.BytesAfterFileEnd();
+    outcome.format = &file.Format();
     return outcome;
 }
 

@@ -18,6 +18,8 @@ struct ReadOutcome {
     bool truncated = false;  // a line was longer than LineLength and was cut
     bool failed = false;     // a read failed; the lines before it stay
     bool stoppedShort = false;  // memory ran out before the file's end: the chain holds part of it
+    bool cutAtFileEnd = false;  // a file end byte stopped the reading with bytes behind it: part of the file
+    const TextFormat* format = nullptr;  // the file's line-end style, as its first line end tells
 };
 
 // One line after another through the file's buffer, asking for memory before each.

@@ -6,6 +6,7 @@
 #include "core/linestore.h"
 #include "core/numbering.h"
 #include "core/marks.h"
+#include "core/namefield.h"
 #include "core/screenmodes.h"
 #include "core/window.h"
 #include "files/filenames.h"
@@ -13,7 +14,10 @@
 #include "files/ioerrors.h"
 #include "files/linereading.h"
 #include "files/readahead.h"
+#include "files/rescuenotice.h"
 #include "files/saving.h"
+#include "files/textjudging.h"
+#include "platform/filesmode.h"
 #include "tools/directory.h"
 #include "tools/leave.h"
 #include "ui/errorbox.h"
@@ -26,8 +30,7 @@ namespace morvane {
 
 namespace {
 
-// A held name is blank-padded; the blanks are not part of the name.
-std::string Unpadded(const std::string& name) { return name.substr(0, name.find_last_not_of(' ') + 1); }
+const std::string FilePrompt = "Enter Filename: ";
 
 // Asks until a name is accepted; false when the user cancelled with Esc.
 bool AskFileName(const std::string& remembered) {
@@ -38,10 +41,11 @@ bool AskFileName(const std::string& remembered) {
             io.FirstLoad = false;
             input = Pc().Arguments()[0];
         } else {
-            input = InputLine("Enter Filename: ", "", 1, MessageLine, NameLength, Cfg().MessageAttr,
-                              FieldCharacters::AnyGlyph);
+            NamePromptField field = NamePrompt(FilePrompt, 1);
+            input = InputLine(FilePrompt, "", 1, MessageLine, field.width, Cfg().MessageAttr,
+                              FieldCharacters::AnyGlyph, field.shown);
         }
-        ed.Buf.FileName = input.substr(0, NameLength);
+        ed.Buf.FileName = input.substr(0, HeldNameLength());
         if (IsEscText(input)) {
             // Only the prompt before any file is loaded leaves; F5 has moved the
             // first file aside, so its name is not a sign of that.
@@ -56,7 +60,7 @@ bool AskFileName(const std::string& remembered) {
                 RestoreScreen();
                 if (!ed.Buf.FileName.empty()) return true;
             }
-            ed.Buf.FileName = Unpadded(remembered);
+            ed.Buf.FileName = remembered;
         } else if (!CheckFileName(input)) {
             ShowMessage(Cfg().MessageAttr, "Invalid file name!" + std::string(28, ' '), AfterMessage::KeepText, Sound::Alarm);
         }
@@ -64,8 +68,36 @@ bool AskFileName(const std::string& remembered) {
     }
 }
 
+const std::string NotUtf8Notice = "Not UTF-8 text: kept byte for byte";
+
+// In unix mode a file of ASCII is taken as UTF-8, so that codes above 127
+// typed into it are saved as UTF-8; one of UTF-8 that holds only ASCII and
+// PC characters is read again, one code a character; any other stays bytes.
+TextEncoding HeldEncoding(TextFile& file, LineRecord*& first, ReadOutcome& outcome) {
+    std::optional<FileStamp> stamp = file.PositionalStamp();
+    if (!UnixNames() || outcome.failed || !stamp) return TextEncoding::Bytes;
+    FileText judged = JudgeFileText(file, stamp->size, LoadParallelism);
+    if (judged == FileText::Other) return TextEncoding::Bytes;
+    if (judged == FileText::MappableUtf8) {
+        FreeChain(ChainStart::AtFirstLine, first, outcome.last);
+        first = NewLineRecord();
+        file.Reset();
+        file.SetEncoding(TextEncoding::Utf8);
+        outcome = ReadLinesInOrder(file, first);
+    }
+    return TextEncoding::Utf8;
+}
+
+// In unix mode a file whose last line has no line end is saved so again.
+bool EndsWithLineEnd(const TextFile& file) {
+    std::optional<FileStamp> stamp = file.PositionalStamp();
+    if (!UnixNames() || !stamp) return true;
+    uint8_t last = 0;
+    return stamp->size > 0 && file.ReadAt(stamp->size - 1, &last, 1).bytes == 1 && last == file.Format().lineEnd;
+}
+
 void ShowNewFile() {
-    WriteAt(1, MessageLine, Cfg().MessageAttr, ed.Buf.FileName);
+    ShowFileName(Cfg().MessageAttr);
     WriteAt(28, KeyBar, Cfg().MessageAttr, "New File..." + std::string(9, ' '));
     Pc().Delay(Cfg().MessagePause);
 }
@@ -73,16 +105,21 @@ void ShowNewFile() {
 }  // namespace
 
 std::string DeriveBackupName(const std::string& fileName) {
+    if (UnixNames()) return fileName + "~";
+    return NameWithExtension(fileName, "BCK");
+}
+
+std::string NameWithExtension(const std::string& fileName, const std::string& extension) {
     std::string head = fileName.substr(0, 25);
     size_t stop = head.find_first_of(". ");
     std::string base = stop == std::string::npos ? head : head.substr(0, stop);
-    return (base + ".BCK").substr(0, NameLength);
+    return (base + "." + extension).substr(0, NameLength);
 }
 
 LineRecord* ReadTextFile() {
     uint8_t attr = Cfg().MessageAttr;
     ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, attr);
-    WriteAt(1, MessageLine, static_cast<uint8_t>(attr | 0x80), ed.Buf.FileName);
+    ShowFileName(static_cast<uint8_t>(attr | 0x80));
     WriteAt(20, KeyBar, static_cast<uint8_t>(attr | 0x80), "Loading file...             ");
     TextFile& file = io.File;
     file.Reset();
@@ -90,6 +127,8 @@ LineRecord* ReadTextFile() {
     std::optional<ChainTaken> ahead = TakeReadAhead(opened ? file.PositionalStamp() : std::nullopt);
     LineRecord* first = ahead ? ahead->first : NewLineRecord();
     ReadOutcome outcome = ahead ? ahead->outcome : ReadOutcome{first};
+    TextEncoding encoding = UnixNames() ? TextEncoding::Utf8 : TextEncoding::Bytes;
+    bool finalLineEnd = true;
     if (!opened) {
         ShowNewFile();
     } else {
@@ -98,17 +137,25 @@ LineRecord* ReadTextFile() {
             outcome = parallel ? *parallel : ReadLinesInOrder(file, first);
         }
         if (outcome.failed) ErrorBox("Error reading input file -- load terminated!");
+        finalLineEnd = EndsWithLineEnd(file);
+        encoding = HeldEncoding(file, first, outcome);
         file.Close();
         CheckIO(IOMode::Fatal);
     }
     ed.Buf.TopLine = ed.Buf.CurLine = first;
     ed.Buf.LastLine = outcome.last;
+    ed.Buf.Format = outcome.format ? outcome.format : &HostTextFormat();
+    ed.Buf.Encoding = encoding;
+    ed.Buf.FinalLineEnd = finalLineEnd;
     ChainNumbered(ed.Buf, outcome.last);
     ed.Buf.Kept = opened ? KeptVersion::UnderFileName : KeptVersion::Nowhere;
-    ed.Buf.LoadedInPart = outcome.stoppedShort || outcome.failed;
+    ed.Buf.LoadedInPart = outcome.stoppedShort || outcome.failed || outcome.cutAtFileEnd;
     CanAllocateLine(NoRoomNotice::PartialFile);
     if (outcome.truncated)
         ErrorBox("Records Truncated - Max Record Length = " + std::to_string(ed.LineLength));
+    if (outcome.cutAtFileEnd)
+        ShowMessage(Cfg().MessageAttr, "Text after Ctrl-Z not loaded", AfterMessage::KeepText, Sound::Alarm);
+    ShowRescueBeside();
     if (ed.WindowLock) {
         ed.WindowLock = false;
         WriteAt(StatusColumn::Lock, KeyBar, attr, "  ");
@@ -119,7 +166,7 @@ LineRecord* ReadTextFile() {
 void PrepareFirstLoad() {
     if (Pc().Arguments().empty() || !tk.Heap) return;
     const std::string& input = Pc().Arguments()[0];
-    std::string name = input.substr(0, NameLength);
+    std::string name = input.substr(0, HeldNameLength());
     if (CheckFileName(input) && CheckFileName(name)) StartReadAhead(TrimmedName(name));
 }
 
@@ -139,7 +186,6 @@ bool LoadFile() {
         ed.Buf.Numbers = LineNumbering{};
     }
     io.FirstLoad = false;
-    ed.Buf.FileName = Padded(ed.Buf.FileName, NameLength);
     ScrollRect(1, MessageLine, StatusColumn::ModeText - 1, MessageLine, 0, Cfg().MessageAttr);
     io.File.Assign(TrimmedName(ed.Buf.FileName));
     CheckIO(IOMode::Fatal);
@@ -151,6 +197,8 @@ bool LoadFile() {
     SetCursorKind(CursorLine);
     GotoXY(ed.Win.Left + 1, ed.Win.Top);
     RefreshScreen(ScreenPart::Both);
+    if (UnixNames() && ed.Buf.Encoding == TextEncoding::Bytes)
+        ShowMessage(Cfg().MessageAttr, NotUtf8Notice, AfterMessage::RestoreLine, Sound::Silent);
     return true;
 }
 

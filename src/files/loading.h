@@ -17,5 +17,7 @@ LineRecord* ReadTextFile();
 void LoadAnotherFile();
 // The backup name of a file name: the base up to the first "." or blank, then ".BCK".
 std::string DeriveBackupName(const std::string& fileName);
+// The same rule with another extension.
+std::string NameWithExtension(const std::string& fileName, const std::string& extension);
 
 }  // namespace morvane

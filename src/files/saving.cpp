@@ -4,10 +4,12 @@
 
 #include "core/editor.h"
 #include "core/linestore.h"
+#include "core/namefield.h"
 #include "core/window.h"
 #include "files/filenames.h"
 #include "files/filestate.h"
 #include "files/ioerrors.h"
+#include "files/textwriting.h"
 #include "platform/dospath.h"
 #include "platform/signalhold.h"
 #include "ui/errorbox.h"
@@ -19,7 +21,6 @@ namespace morvane {
 
 namespace {
 
-std::string ComparisonCopy(const std::string& name) { return UpperCased(Padded(name, NameLength)); }
 
 void Bind(const std::string& name) {
     io.File.Assign(TrimmedName(name));
@@ -28,17 +29,21 @@ void Bind(const std::string& name) {
 
 bool Succeeded() { return io.File.TakeResult() == IOResult::Ok; }
 
+const std::string SavePrompt = "Save file: ";
+
 // The name at "Save file: ", judged as at loading (the file's own name passes
-// as it stands); nothing after Esc. A refused name is offered again.
+// as it stands, unless it begins with Esc); nothing after Esc. A refused name
+// is offered again.
 std::optional<std::string> AskSaveName() {
     std::string own = TrimmedName(ed.Buf.FileName);
     std::string offered = own;
     for (;;) {
-        std::string answer = InputLine("Save file: ", offered, 1, MessageLine, NameLength, Cfg().MessageAttr,
-                                       FieldCharacters::AnyGlyph)
-                                 .substr(0, NameLength);
-        if (IsEscText(answer)) return std::nullopt;
-        if (answer == own || CheckFileName(answer)) return answer;
+        NamePromptField field = NamePrompt(SavePrompt, 1);
+        FieldAnswer typed = AskField(SavePrompt, offered, 1, MessageLine, field.width, Cfg().MessageAttr,
+                                     FieldCharacters::AnyGlyph, field.shown);
+        if (typed.cancelled) return std::nullopt;
+        std::string answer = typed.text.substr(0, HeldNameLength());
+        if (!IsEscText(answer) && (answer == own || CheckFileName(answer))) return answer;
         ShowMessage(Cfg().MessageAttr, "Invalid file name!" + std::string(28, ' '), AfterMessage::KeepText, Sound::Alarm);
         offered = answer;
     }
@@ -48,9 +53,9 @@ SaveTarget TargetOf(const std::string& answer) {
     SaveTarget target;
     std::string own = TrimmedName(ed.Buf.FileName);
     bool sameFile = SameHostFile(answer, own);
-    target.SaveName = Padded(DiskSpelling(sameFile ? own : answer), NameLength);
-    target.OwnName = sameFile || ComparisonCopy(target.SaveName) == ComparisonCopy(ed.Buf.FileName);
-    target.OwnBackupName = target.OwnName && ComparisonCopy(own) == ComparisonCopy(ed.Buf.BackupName);
+    target.SaveName = DiskSpelling(sameFile ? own : answer);
+    target.OwnName = sameFile || ComparedName(target.SaveName) == ComparedName(ed.Buf.FileName);
+    target.OwnBackupName = target.OwnName && ComparedName(own) == ComparedName(ed.Buf.BackupName);
     Bind(target.SaveName);
     target.Previous = io.File.Facts();
     return target;
@@ -125,15 +130,6 @@ IOResult RewriteFile(const SaveTarget& target) {
     return io.File.TakeResult();
 }
 
-bool WriteLines() {
-    for (LineRecord* line = FirstLine(ed.Buf.TopLine); line; line = line->next) {
-        io.File.Write(line->characters, line->length);
-        io.File.WriteLineEnd();
-        if (!Succeeded()) return false;
-    }
-    return true;
-}
-
 bool FlushFile() {
     io.File.Flush();
     return Succeeded();
@@ -182,7 +178,7 @@ void SaveFile() {
 
 bool WriteTextFile(const SaveTarget& target) {
     if (IOResult code = RewriteFile(target); code != IOResult::Ok) return CreationFailed(target, code);
-    if (!WriteLines() || !FlushFile() || !CloseFile()) {
+    if (!WriteBufferText(io.File, ed.Buf) || !FlushFile() || !CloseFile()) {
         DiskErrorRecovery(target);
         return ed.Buf.Changed;
     }
@@ -197,7 +193,7 @@ void DiskErrorRecovery(const SaveTarget& target) {
     io.File.TakeResult();
     if (RestoreWanted(ending)) {
         if (!target.OwnBackupName) {  // there the file was never touched
-            io.File.Erase();
+            io.File.EraseWritten();
             CheckIO(IOMode::Tolerant);
             PutBackupBack(target);
         }

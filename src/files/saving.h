@@ -11,7 +11,7 @@ namespace morvane {
 
 // Where a save goes, and what it has done to the previous version.
 struct SaveTarget {
-    std::string SaveName;  // blank-padded, spelled as on disk where it exists
+    std::string SaveName;  // spelled as on disk where it exists
     bool OwnName = false;  // the file's own name, letter case ignored, or the file itself
     bool OwnBackupName = false;  // the file is named as its own backup (NOTES.BCK)
     bool BackupTaken = false;    // the previous version now carries the backup name

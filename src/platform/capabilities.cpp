@@ -32,12 +32,17 @@ struct TerminfoEntry {
     int colours = 8;
     bool styleControl = false;
     ScrollControl scroll = ScrollControl::None;
+    std::string keypadOn, keypadOff, cursorReset;
 };
 
-bool HasString(const char* name) {
+// An absent or cancelled string capability is empty.
+std::string StringCapability(const char* name) {
     char* value = tigetstr(const_cast<char*>(name));
-    return value != nullptr && value != reinterpret_cast<char*>(-1);
+    if (value == nullptr || value == reinterpret_cast<char*>(-1)) return "";
+    return value;
 }
+
+bool HasString(const char* name) { return !StringCapability(name).empty(); }
 
 // The region, and lines deleted and inserted in it by count.
 ScrollControl ScrollControlOfTerminal() {
@@ -52,6 +57,9 @@ TerminfoEntry ReadTerminfo() {
     entry.colours = tigetnum(const_cast<char*>("colors"));
     entry.styleControl = HasString("Ss");
     entry.scroll = ScrollControlOfTerminal();
+    entry.keypadOn = StringCapability("smkx");
+    entry.keypadOff = StringCapability("rmkx");
+    entry.cursorReset = StringCapability("Se");
     del_curterm(cur_term);
     return entry;
 }
@@ -68,12 +76,27 @@ CursorControl ChooseCursorControl(const std::string& term, bool insideTmux, bool
     return CursorControl::None;
 }
 
+// Only xterm itself has the mode that makes Alt an Esc prefix; the terminals
+// that borrow its name send the prefix already and ignore the mode, while
+// elsewhere (rxvt, st, the console, tmux) the number may mean something else.
+AltKeys ChooseAltKeys(const std::string& term) {
+    return StartsWith(term, "xterm") ? AltKeys::EscapePrefix : AltKeys::AsSent;
+}
+
+bool AsksCursorStyle(const TerminalCapabilities& caps) {
+    return caps.cursor == CursorControl::Decscusr && caps.cursorReset.empty();
+}
+
 TerminalCapabilities ReadCapabilities() {
     std::string term = EnvironmentValue("TERM");
     TerminfoEntry entry = ReadTerminfo();
     TerminalCapabilities caps;
     caps.colours = entry.colours;
     caps.scroll = entry.scroll;
+    caps.keypadOn = entry.keypadOn;
+    caps.keypadOff = entry.keypadOff;
+    caps.cursorReset = entry.cursorReset;
+    caps.alt = ChooseAltKeys(term);
     caps.linuxConsole = IsLinuxConsole(term);
     caps.cursor = ChooseCursorControl(term, !EnvironmentValue("TMUX").empty(), entry.styleControl);
     caps.utf8 = LocaleIsUtf8();

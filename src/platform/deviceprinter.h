@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,14 @@ namespace morvane {
 // "|lp" when lp is on the search path, then "|lpr", else /dev/lp0.
 std::string PrinterDestination(const std::string& setting, const std::string& searchPath);
 
+// How long a printer may take no byte, and a print command may go on after
+// its input has closed, before the run fails and the command is ended.
+constexpr std::chrono::milliseconds PrinterPatience = std::chrono::seconds(10);
+
 class DevicePrinter : public Printer {
 public:
     // A destination starting with "|" is a command; anything else a path.
-    explicit DevicePrinter(std::string destination);
+    explicit DevicePrinter(std::string destination, std::chrono::milliseconds patience = PrinterPatience);
     ~DevicePrinter() override;
     DevicePrinter(const DevicePrinter&) = delete;
     DevicePrinter& operator=(const DevicePrinter&) = delete;
@@ -33,12 +38,15 @@ private:
     void OpenFile(const std::string& path);
     void StartCommand(const std::string& command);
     void Flush();
+    void AwaitCommand();
+    void EndCommand();
 
     std::string destination_;
+    std::chrono::milliseconds patience_;  // see PrinterPatience
     std::string pending_;     // bytes not yet written
     int fd_ = -1;             // the file or the command's pipe while a run is open
-    pid_t command_ = -1;      // the print command while it runs
-    bool failed_ = false;
+    pid_t command_ = -1;      // the print command while it runs, leader of its own process group
+    bool failed_ = false;     // something in this run did not go through
     bool running_ = false;    // between Open and Close
     struct sigaction savedPipeAction_ {};  // a closed pipe must not end the editor
 };

@@ -28,6 +28,15 @@ bool ListHostFiles(const std::string& directory, const FileWanted& wanted, const
     return true;
 }
 
+EraseOutcome EraseHostEntry(const std::string& directory, std::string_view name) {
+    std::string path = directory + "/" + std::string(name);
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? EraseOutcome::Gone : EraseOutcome::Refused;
+    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) return EraseOutcome::Refused;
+    if (unlink(path.c_str()) == 0) return EraseOutcome::Erased;
+    return errno == ENOENT ? EraseOutcome::Gone : EraseOutcome::Refused;
+}
+
 std::optional<uint64_t> HostFreeDiskBytes(const std::string& directory) {
     struct statvfs info;
     if (statvfs(directory.c_str(), &info) != 0) return std::nullopt;

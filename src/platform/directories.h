@@ -1,6 +1,6 @@
 // The host's directories as the utilities need them: the files of one
-// directory, the free space of its file system, the current directory, and
-// time stamps in local time.
+// directory and erasing one of them, the free space of its file system, the
+// current directory, and time stamps in local time.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,14 @@ using FileTaker = std::function<bool(const ListedFile&)>;
 // order the system delivers them; a name that wanted refuses is not looked at.
 // False when the directory cannot be read.
 bool ListHostFiles(const std::string& directory, const FileWanted& wanted, const FileTaker& take);
+enum class EraseOutcome {
+    Erased,
+    Gone,     // no entry of that name
+    Refused,  // not a file or a link, or the system would not erase it
+};
+// Erases the entry spelt exactly name in directory, a regular file or a
+// symbolic link: a link itself, never what it points to.
+EraseOutcome EraseHostEntry(const std::string& directory, std::string_view name);
 // The bytes available to the user on the directory's file system.
 std::optional<uint64_t> HostFreeDiskBytes(const std::string& directory);
 // 0, or the errno of the failed change.

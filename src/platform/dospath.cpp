@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/filesmode.h"
+
 namespace morvane {
 
 namespace {
@@ -94,9 +96,24 @@ size_t PrefixLength(const std::string& dosName) {
     return length < dosName.size() && dosName[length] == '\\' ? length + 1 : length;
 }
 
+// A host path as given, with a leading "~" standing for the home directory.
+HostPath ResolveHostPath(const std::string& name) {
+    if (name.empty() || name.find('\0') != std::string::npos) return Unresolved();
+    bool home = name == "~" || name.rfind("~/", 0) == 0;
+    const char* directory = home ? std::getenv("HOME") : nullptr;
+    if (!directory || !*directory) return HostPath{name, IOResult::Ok};
+    return HostPath{directory + name.substr(1), IOResult::Ok};
+}
+
+std::string WorkingDirectory() {
+    std::unique_ptr<char, void (*)(void*)> cwd(getcwd(nullptr, 0), std::free);
+    return cwd ? cwd.get() : "/";
+}
+
 }  // namespace
 
 HostPath ResolveDosPath(const std::string& dosName) {
+    if (UnixNames()) return ResolveHostPath(dosName);
     if (dosName.empty() || dosName.find_first_of(std::string("/\0", 2)) != std::string::npos)
         return Unresolved();
     std::string rest = dosName;
@@ -129,6 +146,7 @@ std::string FinalTarget(const std::string& path) {
 }
 
 std::string DiskSpelling(const std::string& dosName) {
+    if (UnixNames()) return dosName;
     HostPath host = ResolveDosPath(dosName);
     if (host.code != IOResult::Ok) return dosName;
     size_t prefix = PrefixLength(dosName);
@@ -153,12 +171,13 @@ bool SameHostFile(const std::string& dosName, const std::string& otherDosName) {
            stat(other.path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-std::string CurrentDosDirectory() {
-    std::unique_ptr<char, void (*)(void*)> cwd(getcwd(nullptr, 0), std::free);
-    std::string host = cwd ? cwd.get() : "/";
-    for (char& c : host)
+std::string CurrentDirectoryName() { return NameOfHostPath(WorkingDirectory()); }
+
+std::string NameOfHostPath(std::string hostPath) {
+    if (UnixNames()) return hostPath;
+    for (char& c : hostPath)
         if (c == '/') c = '\\';
-    return "C:" + host;
+    return "C:" + hostPath;
 }
 
 IOResult DosResultCode(int hostError, IOResult fallback) {

@@ -1,6 +1,7 @@
 #include "platform/escapesequence.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/keynames.h"
 
@@ -38,6 +39,13 @@ const TildeKey TildeKeys[] = {
 };
 
 constexpr int PasteStartNumber = 200, PasteEndNumber = 201, SyncOutputMode = 2026;
+
+// A cursor-style reply opens "ESC P 1 $ r" ("0" for a request refused) and
+// closes with the string terminator.
+constexpr std::string_view StatusReplyHead = "\x1bP?$r";
+constexpr char StatusReplyValid = '1', StatusReplyRefused = '0';
+constexpr std::string_view StringTerminator = "\x1b\\";
+constexpr std::string_view CursorStyleSetting = " q";
 
 bool IsParam(char c) { return c >= 0x30 && c <= 0x3F; }
 bool IsIntermediate(char c) { return c >= 0x20 && c <= 0x2F; }
@@ -197,7 +205,9 @@ EscapeToken InterpretCsi(const Sequence& seq, size_t length) {
         t.syncOn = ps.value[1] == 1 || ps.value[1] == 2;
         return t;
     }
-    // Device attribute and other private replies.
+    if (seq.mark == '?' && seq.final == 'c' && seq.intermediates.empty())
+        return Token(Kind::DeviceAttributes, length);
+    // Other private replies.
     if (seq.mark || !seq.intermediates.empty()) return Token(Kind::Ignored, length);
     char f = seq.final;
     if (f == '~' || f == '^' || f == '$' || f == '@') {
@@ -254,9 +264,40 @@ EscapeToken Introduced(std::string_view s) {
     return csi ? InterpretCsi(seq, length) : InterpretSs3(seq, length);
 }
 
+bool IsStatusReplyHead(std::string_view s) {
+    for (size_t i = 2; i < std::min(s.size(), StatusReplyHead.size()); ++i) {
+        bool matches = i == 2 ? s[i] == StatusReplyValid || s[i] == StatusReplyRefused
+                              : s[i] == StatusReplyHead[i];
+        if (!matches) return false;
+    }
+    return true;
+}
+
+// The DECSCUSR number in a valid reply's text ("2 q").
+std::optional<int> CursorStyleOf(std::string_view s, std::string_view text) {
+    if (s[2] != StatusReplyValid || !text.ends_with(CursorStyleSetting)) return std::nullopt;
+    text.remove_suffix(CursorStyleSetting.size());
+    if (text.size() != 1 || text[0] < '0' || text[0] > '6') return std::nullopt;
+    return text[0] - '0';
+}
+
+// "ESC P" that does not go on as a status reply is Alt+Shift+P.
+EscapeToken StatusReply(std::string_view s) {
+    if (!IsStatusReplyHead(s)) return KeyToken(KeyStroke{0, AltScanCode('P')}, 2);
+    size_t end = s.find(StringTerminator, StatusReplyHead.size());
+    if (end == std::string_view::npos)
+        return s.size() < MaxSequence ? Token(Kind::Incomplete, 0) : Token(Kind::Ignored, s.size());
+    size_t length = end + StringTerminator.size();
+    std::optional<int> style = CursorStyleOf(s, s.substr(StatusReplyHead.size(), end - StatusReplyHead.size()));
+    if (!style) return Token(Kind::Ignored, length);
+    EscapeToken t = Token(Kind::CursorStyleReply, length);
+    t.cursorStyle = *style;
+    return t;
+}
+
 EscapeToken AtEnd(std::string_view s) {
     if (s.size() == 1 || s[1] == Esc) return KeyToken(KeyStroke{27, 0}, 1);
-    if (s == "\x1bO") return KeyToken(KeyStroke{0, AltScanCode('O')}, 2);
+    if (s == "\x1bO" || s == "\x1bP") return KeyToken(KeyStroke{0, AltScanCode(s[1])}, 2);
     return Token(Kind::Ignored, s.size());
 }
 
@@ -272,6 +313,7 @@ EscapeToken Parse(std::string_view s, bool atEnd) {
     if (s.size() < 2) return Token(Kind::Incomplete, 0);
     char next = s[1];
     if (next == '[' || next == 'O') return Introduced(s);
+    if (next == 'P') return StatusReply(s);
     if (next == Esc) {
         if (s.size() < 3) return Token(Kind::Incomplete, 0);
         if (s[2] == '[' || s[2] == 'O') return AltPrefixed(s, atEnd);

@@ -1,5 +1,6 @@
 // The grammar of what terminals send after ESC: CSI and SS3 key sequences of
-// the xterm, rxvt and Linux console families, and the replies to our queries.
+// the xterm, rxvt and Linux console families, and the replies to our queries
+// (the reply to the cursor-style query is a DCS string: ESC P ... ESC \).
 #pragma once
 
 #include <cstddef>
@@ -24,6 +25,8 @@ struct EscapeToken {
         PasteStart,
         PasteEnd,
         SyncReply,   // answer to the synchronized-output query
+        CursorStyleReply,   // answer to the cursor-style query (DECRQSS)
+        DeviceAttributes,   // answer to the primary device attributes query
     };
     Kind kind = Kind::Incomplete;
     size_t length = 0;
@@ -32,6 +35,7 @@ struct EscapeToken {
     int mods = 0;
     bool modsGiven = false;  // the sequence itself said which modifiers were held
     bool syncOn = false;
+    int cursorStyle = 0;  // of a CursorStyleReply: its DECSCUSR number
 };
 
 // Parses what starts with the ESC at the front of bytes. With atEnd no further

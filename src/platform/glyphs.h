@@ -7,6 +7,8 @@
 
 namespace morvane {
 
+// UTF-8 for the horizontal ellipsis, which no code stands for.
+inline const std::string EllipsisGlyph = "\xE2\x80\xA6";
 // UTF-8 for the code's glyph.
 std::string Utf8Glyph(uint8_t code);
 // The character of the DEC line-drawing set that stands for the code's glyph,

@@ -34,6 +34,10 @@ std::string HeadlessPlatform::Text(int column, int row, int length) const {
 
 KeyStroke HeadlessPlatform::ReadKey() {
     while (!keys_.empty() && keys_.front() == KeyStroke{0, 0}) keys_.pop_front();
+    if (keys_.empty() && endingSignal_) {
+        Rescue();
+        EndProgram(128 + endingSignal_);
+    }
     if (keys_.empty()) throw KeyScriptEnded{};
     KeyStroke key = keys_.front();
     keys_.pop_front();
@@ -73,7 +77,7 @@ int HeadlessPlatform::RunProgram(const ProgramCall& call, const std::string&) {
     return programStart_;
 }
 
-void HeadlessPlatform::ContinueAfterProgram(const std::string&) { ReadKey(); }
+void HeadlessPlatform::ContinueAfterProgram(const std::string&, uint8_t) { ReadKey(); }
 
 std::optional<uint64_t> HeadlessPlatform::FreeDiskBytes(const std::string& directory) const {
     return freeDiskScripted_ ? freeDisk_ : Platform::FreeDiskBytes(directory);

@@ -25,6 +25,9 @@ public:
     void AddKeys(const std::string& script);
     void AddKey(KeyStroke key) { keys_.push_back(key); }
     size_t PendingKeys() const { return keys_.size(); }
+    // Once the keys have run out, this ending signal comes instead of
+    // KeyScriptEnded: the rescue runs and the program ends with 128 + signal.
+    void EndWhenKeysRunOut(int signal) { endingSignal_ = signal; }
     // A user who never pauses: past the script's end some key always seems to
     // wait, so that nothing is left for the time between keys.
     void SetNeverIdle(bool on) { neverIdle_ = on; }
@@ -60,7 +63,7 @@ public:
     std::string Environment(const std::string& name) const override;
     bool EnvironmentSet(const std::string& name) const override { return env_.count(name) != 0; }
     int RunProgram(const ProgramCall& call, const std::string& banner) override;
-    void ContinueAfterProgram(const std::string& prompt) override;
+    void ContinueAfterProgram(const std::string& prompt, uint8_t attribute) override;
     std::optional<uint64_t> FreeDiskBytes(const std::string& directory) const override;
     uint64_t AvailableMemoryBytes() const override { return availableMemory_; }
 
@@ -74,6 +77,7 @@ public:
 private:
     [[noreturn]] void EndProgram(int status) override;
     std::deque<KeyStroke> keys_;
+    int endingSignal_ = 0;  // comes when the keys run out; 0 for none
     std::map<std::string, std::string> env_;
     std::vector<ToneRecord> tones_;
     std::vector<int> delays_;

@@ -121,6 +121,8 @@ size_t KeyDecoder::EscapeStep(std::string_view rest, bool idle) {
             afterCr_ = false;
             break;
         case EscapeToken::Kind::SyncReply: syncReply_ = token.syncOn; break;
+        case EscapeToken::Kind::CursorStyleReply: cursorStyleReply_ = token.cursorStyle; break;
+        case EscapeToken::Kind::DeviceAttributes: attributesAnswered_ = true; break;
         case EscapeToken::Kind::Ignored:
         case EscapeToken::Kind::PasteEnd: break;
     }

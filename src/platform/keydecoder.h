@@ -33,6 +33,10 @@ public:
     void EndPaste();
     // The terminal's answer to the synchronized-output mode query, once it came.
     std::optional<bool> SynchronizedOutputReply() const { return syncReply_; }
+    // The cursor style the terminal reported (DECSCUSR number), once it came.
+    std::optional<int> CursorStyleReply() const { return cursorStyleReply_; }
+    // The terminal answered the device attributes query: earlier queries are answered too.
+    bool DeviceAttributesAnswered() const { return attributesAnswered_; }
 
 private:
     std::string pending_;
@@ -43,6 +47,8 @@ private:
     bool afterCr_ = false;   // in a paste: a following LF ends the same line
     bool skipping_ = false;  // inside an overlong sequence
     std::optional<bool> syncReply_;
+    std::optional<int> cursorStyleReply_;
+    bool attributesAnswered_ = false;
     void Decode(bool idle);
     size_t KeyStep(std::string_view rest, bool idle);
     size_t EscapeStep(std::string_view rest, bool idle);

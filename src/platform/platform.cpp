@@ -29,6 +29,12 @@ void Platform::ConsoleClear() {
     SetCursor(1, 1);
 }
 
+void Platform::Rescue() {
+    std::function<void()> rescue = std::move(rescue_);
+    rescue_ = nullptr;
+    if (rescue) rescue();
+}
+
 std::string Platform::ConsoleReadLine() {
     std::string line;
     for (;;) {

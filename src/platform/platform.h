@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,10 +21,18 @@ namespace morvane {
 constexpr int ScreenColumns = 80;
 constexpr int ScreenRows = 25;
 
+// What a cell shows: its code's glyph, or the ellipsis that marks where a
+// text too long for its field was cut (code page 437 has no such glyph).
+enum class CellGlyph : uint8_t { Code, Ellipsis };
+
+// The code an ellipsis cell carries, for a display that cannot show the ellipsis.
+constexpr uint8_t EllipsisStandIn = '~';
+
 // One text cell: character code (a code page 437 glyph) and PC attribute byte.
 struct Cell {
     uint8_t ch = 32;
     uint8_t attr = 0x07;
+    CellGlyph glyph = CellGlyph::Code;  // the ellipsis overrides the code's glyph
     bool operator==(const Cell&) const = default;
 };
 
@@ -107,9 +116,16 @@ public:
     // runs the program in the foreground and waits for its end. 0 when it ran;
     // otherwise the errno of the failed start, and the terminal is the editor's.
     virtual int RunProgram(const ProgramCall& call, const std::string& banner) = 0;
-    // After a run: prompt below the program's output, one key, and the terminal
-    // is the editor's again, to be drawn whole.
-    virtual void ContinueAfterProgram(const std::string& prompt) = 0;
+    // After a run: prompt below the program's output in the attribute, one
+    // key, and the terminal is the editor's again, to be drawn whole.
+    virtual void ContinueAfterProgram(const std::string& prompt, uint8_t attribute) = 0;
+
+    // --- an end from outside: an ending signal, or the terminal gone ---
+    // Run once, from the main flow, before the editor ends that way; it keeps
+    // the unsaved text and asks nothing. A hook, because the end may come in
+    // any wait, deep in a prompt or a pop-up: it runs there rather than
+    // unwinding every modal loop.
+    void SetRescue(std::function<void()> rescue) { rescue_ = std::move(rescue); }
 
     // --- directories and memory of the system ---
     bool ListFiles(const std::string& directory, const FileWanted& wanted, const FileTaker& take) const {
@@ -125,6 +141,9 @@ protected:
     // Ends the program with this status; never returns (the headless platform throws).
     virtual void EndProgram(int status) = 0;
 
+    // The rescue, the first time only.
+    void Rescue();
+
     explicit Platform(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
     ScreenCells cells_{};
     uint8_t startupAttr_ = 0x07;
@@ -132,6 +151,7 @@ protected:
 private:
     void ConsoleScrollUp();
     std::vector<std::string> arguments_;
+    std::function<void()> rescue_;
     int cursorColumn_ = 1;
     int cursorRow_ = 1;
     CursorScanLines cursorShape_{};

@@ -1,11 +1,14 @@
 #include "platform/programs.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 
+#include "platform/endingsignals.h"
 #include "platform/spawnattributes.h"
 
 extern char** environ;
@@ -50,6 +53,25 @@ private:
     struct sigaction interrupt_ {}, quit_ {}, stop_ {};
 };
 
+// A program may leave the terminal to a process group of its own that lives
+// on (a job of a shell killed outright): the editor would then read nothing
+// but errors. Setting the foreground from the background would stop us with
+// SIGTTOU, so it is ignored meanwhile.
+void TakeForegroundBack() {
+    int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (tty < 0) return;
+    pid_t foreground = tcgetpgrp(tty);
+    if (foreground > 0 && foreground != getpgrp()) {
+        struct sigaction ignore {}, previous {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGTTOU, &ignore, &previous);
+        tcsetpgrp(tty, getpgrp());
+        sigaction(SIGTTOU, &previous, nullptr);
+    }
+    close(tty);
+}
+
 }  // namespace
 
 int SpawnAndWait(const ProgramCall& call) {
@@ -61,11 +83,14 @@ int SpawnAndWait(const ProgramCall& call) {
     SignalsForProgram signals;
     pid_t child = 0;
     // posix_spawn reports a failed exec itself: it never passes for a run.
-    int error = posix_spawn(&child, call.program.c_str(), nullptr, attributes.get(), argv.data(), environ);
+    auto spawn = call.lookup == ProgramLookup::SearchPath ? posix_spawnp : posix_spawn;
+    int error = spawn(&child, call.program.c_str(), nullptr, attributes.get(), argv.data(), environ);
     if (error != 0) return error;
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    // An ending signal stops the wait: the editor is to end, the program may go on.
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR && !NotedEnding()) {
     }
+    TakeForegroundBack();
     return 0;
 }
 

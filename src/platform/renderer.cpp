@@ -201,7 +201,13 @@ void Renderer::DrawRun(std::string& out, const ScreenCells& cells, int row, int 
 }
 
 void Renderer::DrawGlyph(std::string& out, Cell cell) {
-    if (HidesText(cell.attr, settings_.colours)) cell.ch = 32;
+    if (HidesText(cell.attr, settings_.colours)) cell = Cell{32, cell.attr};
+    if (cell.glyph == CellGlyph::Ellipsis && settings_.utf8) {
+        if (lineDrawingOn_) out += "\x1b(B";
+        lineDrawingOn_ = false;
+        out += EllipsisGlyph;
+        return;
+    }
     char drawing = lineDrawing_[cell.ch];
     if (drawing != 0 && !lineDrawingOn_) out += "\x1b(0";
     if (drawing == 0 && lineDrawingOn_) out += "\x1b(B";
@@ -239,21 +245,38 @@ void Renderer::ShapeCursor(std::string& out, CursorStyle style) {
     visible_ = true;
 }
 
-std::string PlainText(const ScreenCells& cells, bool utf8) {
+namespace {
+
+std::string PlainGlyph(const Cell& cell, bool utf8) {
+    if (!utf8) return std::string(1, AsciiGlyph(cell.ch));
+    return cell.glyph == CellGlyph::Ellipsis ? EllipsisGlyph : Utf8Glyph(cell.ch);
+}
+
+}  // namespace
+
+std::string PlainText(const ScreenCells& cells, bool utf8, std::optional<TextColours> colours) {
+    auto blank = [&](const Cell& cell) { return IsBlankCode(cell.ch) && (!colours || cell.attr == colours->plain); };
     std::string out;
     std::string pending;  // blank rows are written only when text follows them
     for (int row = 0; row < ScreenRows; ++row) {
         const Cell* begin = &cells[static_cast<size_t>(row * ScreenColumns)];
         const Cell* end = begin + ScreenColumns;
-        while (end > begin && IsBlankCode((end - 1)->ch)) --end;
+        while (end > begin && blank(*(end - 1))) --end;
         if (end == begin) {
             pending += "\r\n";
             continue;
         }
         out += pending;
         pending.clear();
-        for (const Cell* cell = begin; cell < end; ++cell)
-            out += utf8 ? Utf8Glyph(cell->ch) : std::string(1, AsciiGlyph(cell->ch));
+        std::optional<uint8_t> shown;  // the attribute in force; none: the terminal's own
+        for (const Cell* cell = begin; cell < end; ++cell) {
+            std::optional<uint8_t> wanted;
+            if (colours && cell->attr != colours->plain) wanted = cell->attr;
+            if (wanted != shown) out += wanted ? AttributeSgr(*wanted, colours->mode) : ResetRendition;
+            shown = wanted;
+            out += PlainGlyph(*cell, utf8);
+        }
+        if (shown) out += ResetRendition;
         out += "\r\n";
     }
     return out;

@@ -67,8 +67,17 @@ private:
     bool lineDrawingOn_ = false;
 };
 
+// Colours for the normal screen: cells in the plain attribute show in the
+// terminal's own colours, the others in theirs.
+struct TextColours {
+    ColourMode mode;  // how attributes are rendered
+    uint8_t plain;    // the attribute that stands for the terminal's own colours
+};
+
 // The screen's text for the normal screen after leaving: the rows up to the
-// last one that is not blank, trailing blanks cut, each ended by CR LF.
-std::string PlainText(const ScreenCells& cells, bool utf8);
+// last one that is not blank, trailing blanks cut, each ended by CR LF. In
+// colours, only blanks in the plain attribute count as blank, and every row
+// ends in the terminal's own colours.
+std::string PlainText(const ScreenCells& cells, bool utf8, std::optional<TextColours> colours = std::nullopt);
 
 }  // namespace morvane

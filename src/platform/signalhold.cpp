@@ -2,29 +2,37 @@
 
 #include <pthread.h>
 
+#include "platform/endingsignals.h"
+
 namespace morvane {
 
 namespace {
 
-constexpr int HeldSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// SIGXFSZ apart: the save's own writes beyond the size limit raise it, and the
+// save ignores it from then on.
+sigset_t HeldSignals() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int signal : EndingSignals())
+        if (signal != SIGXFSZ) sigaddset(&held, signal);
+    return held;
+}
 
 }  // namespace
 
 // The editor's other threads take no signals: blocking them here holds them for the process.
 EndingSignalsHeld::EndingSignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (int signal : HeldSignals) sigaddset(&held, signal);
+    sigset_t held = HeldSignals();
     pthread_sigmask(SIG_BLOCK, &held, &previous_);
 }
 
 EndingSignalsHeld::~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
 
 bool EndingSignalsHeld::Waiting() {
-    sigset_t pending;
+    sigset_t pending, held = HeldSignals();
     sigpending(&pending);
-    for (int signal : HeldSignals)
-        if (sigismember(&pending, signal)) return true;
+    for (int signal : EndingSignals())
+        if (sigismember(&held, signal) && sigismember(&pending, signal)) return true;
     return false;
 }
 

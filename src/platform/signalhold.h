@@ -1,6 +1,6 @@
-// Holds back the signals that end the editor from outside (TERM, HUP, INT and
-// QUIT) while a save stands between two versions of a file: one that comes
-// meanwhile takes effect when the hold ends.
+// Holds back the signals that end the editor from outside while a save stands
+// between two versions of a file: one that comes meanwhile takes effect when
+// the hold ends.
 #pragma once
 
 #include <signal.h>

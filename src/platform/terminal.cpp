@@ -12,12 +12,18 @@
 #include <system_error>
 
 #include "platform/deviceprinter.h"
+#include "platform/endingsignals.h"
 
 namespace morvane {
 namespace {
 
+const char* const ResetColours = "\x1b[0m";
 const char* const SizeNotice = "MORVANE needs an 80 x 25 terminal";
 const char* const SyncQuery = "\x1b[?2026$p";
+// DECRQSS for the cursor style, then the device attributes, which every
+// terminal answers: once they are in, a style reply that has not come never will.
+const char* const CursorStyleQuery = "\x1bP$q q\x1b\\\x1b[c";
+constexpr int CursorStylePatience = 200;  // milliseconds
 constexpr int PasteSilence = 2000;  // milliseconds without input that end a paste
 
 std::string EnvironmentValue(const char* name) {
@@ -48,7 +54,7 @@ TerminalPlatform::TerminalPlatform(std::vector<std::string> arguments)
     : Platform(std::move(arguments)),
       caps_(ReadCapabilities()),
       colours_(ColourModeFor(caps_)),
-      modes_(caps_.cursor),
+      modes_(caps_),
       renderer_(RenderSettings{colours_, caps_.utf8, caps_.cursor, caps_.scroll}),
       escapeDelay_(EscapeDelay()) {
     cells_.fill(Cell{32, startupAttr_});
@@ -57,12 +63,34 @@ TerminalPlatform::TerminalPlatform(std::vector<std::string> arguments)
     modes_.Take();
     // Whether the terminal has synchronized output; the console never gets it.
     if (!caps_.linuxConsole) Send(SyncQuery);
+    if (AsksCursorStyle(caps_)) AskCursorStyle();
     MeasureScreen();
+}
+
+// Keys typed meanwhile stay in the decoder for the editor.
+void TerminalPlatform::AskCursorStyle() {
+    using Clock = std::chrono::steady_clock;
+    Send(CursorStyleQuery);
+    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(CursorStylePatience);
+    while (!decoder_.CursorStyleReply() && !decoder_.DeviceAttributesAnswered()) {
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) break;
+        if (WaitFor(true, static_cast<int>(left)) == Wait::Input) ReadInput();
+    }
+    KeepCursorStyle();
+}
+
+void TerminalPlatform::KeepCursorStyle() {
+    std::optional<int> style = decoder_.CursorStyleReply();
+    if (!style || style == keptCursorStyle_) return;
+    keptCursorStyle_ = style;
+    modes_.RestoreCursorStyle(*style);
 }
 
 KeyStroke TerminalPlatform::ReadKey() {
     belled_ = false;
     for (;;) {
+        EndIfSignalled();
         // Keys already typed ahead come first: the frame goes out once they are done.
         if (!peeked_.empty()) {
             KeyStroke key = peeked_.front();
@@ -141,13 +169,15 @@ int TerminalPlatform::RunProgram(const ProgramCall& call, const std::string& ban
     handedOver_ = true;
     Send("\x1b[H\x1b[2J" + banner + "\r\n");
     int error = SpawnAndWait(call);
+    EndIfSignalled();
     modes_.ReclaimForeground();
     if (error != 0) TakeTerminalBack();
     return error;
 }
 
-void TerminalPlatform::ContinueAfterProgram(const std::string& prompt) {
-    Send("\r\n\r\n" + prompt);
+// The prompt in its colours, and the terminal's own colours after it.
+void TerminalPlatform::ContinueAfterProgram(const std::string& prompt, uint8_t attribute) {
+    Send("\r\n\r\n" + AttributeSgr(attribute, colours_) + prompt + ResetColours);
     modes_.TakeInput();
     ReadKey();
     // What the normal screen shows next, once the editor has ended, starts on a line of its own.
@@ -158,15 +188,16 @@ void TerminalPlatform::ContinueAfterProgram(const std::string& prompt) {
 // The program may have resized the terminal as well as drawn on it.
 void TerminalPlatform::TakeTerminalBack() {
     handedOver_ = false;
-    modes_.Take();
+    modes_.TakeFromProgram();
     MeasureScreen();
 }
 
-// The last screen's text is written again on the normal screen, so that the
-// farewell or the error report stays readable with the shell prompt below it.
+// The last screen's text is written again on the normal screen, in its
+// colours, so that the farewell or the error report stays readable with the
+// shell prompt below it.
 void TerminalPlatform::EndProgram(int status) {
     Flush();
-    std::string text = PlainText(cells_, caps_.utf8);
+    std::string text = PlainText(cells_, caps_.utf8, TextColours{colours_, startupAttr_});
     modes_.Restore();
     // The console has no second screen to return to: the editor's stays up.
     if (caps_.linuxConsole) text = "\x1b[H\x1b[2J" + text;
@@ -232,8 +263,7 @@ bool TerminalPlatform::ReadInput() {
         return true;
     }
     if (count < 0 && (errno == EINTR || errno == EAGAIN)) return false;
-    std::raise(SIGHUP);
-    Exit(1);
+    EndFromOutside(SIGHUP);
 }
 
 void TerminalPlatform::ReadAvailableInput() {
@@ -249,6 +279,7 @@ std::optional<KeyStroke> TerminalPlatform::NextKey(bool idle) {
             renderer_.SetSynchronized(*reply && !caps_.linuxConsole);
         }
     }
+    KeepCursorStyle();
     return key;
 }
 
@@ -258,8 +289,24 @@ void TerminalPlatform::Sleep(int milliseconds) {
     for (;;) {
         auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return;
-        if (WaitFor(false, static_cast<int>(left)) == Wait::Event) Flush();
+        if (WaitFor(false, static_cast<int>(left)) == Wait::Event) {
+            EndIfSignalled();
+            Flush();
+        }
     }
+}
+
+void TerminalPlatform::EndIfSignalled() {
+    if (int signal = NotedEnding()) EndFromOutside(signal);
+}
+
+// The text is kept first: the terminal may be gone. From a background process
+// group, putting the modes back must not stop the editor.
+void TerminalPlatform::EndFromOutside(int signal) {
+    Rescue();
+    std::signal(SIGTTOU, SIG_IGN);
+    modes_.Restore();
+    std::exit(128 + signal);
 }
 
 std::unique_ptr<Platform> MakeTerminalPlatform(std::vector<std::string> arguments) {

@@ -30,7 +30,7 @@ public:
     std::string Environment(const std::string& name) const override;
     bool EnvironmentSet(const std::string& name) const override;
     int RunProgram(const ProgramCall& call, const std::string& banner) override;
-    void ContinueAfterProgram(const std::string& prompt) override;
+    void ContinueAfterProgram(const std::string& prompt, uint8_t attribute) override;
     Printer& PrinterPort() override;
 
     // Bytes sent to the terminal so far.
@@ -50,6 +50,12 @@ private:
     std::optional<KeyStroke> NextKey(bool idle);
     void Sleep(int milliseconds);
     void TakeTerminalBack();
+    void AskCursorStyle();
+    void KeepCursorStyle();
+    // An ending signal has come (or the terminal is gone, SIGHUP): the rescue,
+    // the terminal put back, and exit status 128 + signal.
+    void EndIfSignalled();
+    [[noreturn]] void EndFromOutside(int signal);
 
     TerminalCapabilities caps_;
     ColourMode colours_;
@@ -61,6 +67,7 @@ private:
     bool tooSmall_ = false;
     bool noticeShown_ = false;
     bool syncAnswered_ = false;
+    std::optional<int> keptCursorStyle_;  // the style the terminal reported, to leave it with
     bool belled_ = false;  // the bell rang for the alarm now sounding
     bool handedOver_ = false;  // a program's output is on the screen: no frames
     size_t bytesWritten_ = 0;

@@ -11,18 +11,24 @@
 #include <string>
 #include <system_error>
 
+#include "platform/endingsignals.h"
+
 namespace morvane {
 namespace {
 
 // Alternate screen, bracketed paste, no autowrap (the last cell of a row must
 // not scroll the screen).
 const char* const EnterSequence = "\x1b[?1049h\x1b[?2004h\x1b[?7l";
+// xterm's metaSendsEscape, saved first and restored at the end as the user had it.
+const char* const AltEscapeOn = "\x1b[?1036s\x1b[?1036h";
+const char* const AltEscapeOff = "\x1b[?1036r";
+// What a program may leave set: a soft reset (DECSTR), and by name what not
+// every terminal's soft reset covers: insert mode and mouse reporting before
+// the editor's screen is entered; origin mode and the scroll region, which
+// move the cursor, on that screen, so that the normal screen keeps its place.
+const char* const ProgramModesReset = "\x1b[!p\x1b[4l\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1006l\x1b[?1015l";
+const char* const ProgramRegionReset = "\x1b[?6l\x1b[r";
 
-// The signals whose default action ends the program, crashes and real-time
-// signals apart; SIGPIPE is ignored instead.
-constexpr int TerminatingSignals[] = {SIGTERM, SIGHUP,  SIGINT,    SIGQUIT,  SIGUSR1, SIGUSR2,
-                                      SIGALRM, SIGVTALRM, SIGPROF, SIGIO,    SIGPWR,  SIGSTKFLT,
-                                      SIGXCPU, SIGXFSZ, SIGTRAP,   SIGSYS};
 constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 // Everything a signal handler needs, prepared beforehand: the handlers may
@@ -31,8 +37,8 @@ struct TtyState {
     int fd = -1;
     int wake[2] = {-1, -1};
     termios saved{};
-    char restore[128] = {};
-    size_t restoreLength = 0;
+    char restore[256] = {};
+    volatile sig_atomic_t restoreLength = 0;
     volatile sig_atomic_t taken = 0;
     volatile sig_atomic_t resized = 0;
     volatile sig_atomic_t continued = 0;
@@ -40,6 +46,14 @@ struct TtyState {
     bool installed[NSIG] = {};
 };
 TtyState tty;
+
+// The terminal's controls, and the cursor style to leave it with.
+struct Controls {
+    TerminalCapabilities caps;
+    std::string enter;
+    std::string cursorRestore;
+};
+Controls controls;
 
 void WriteAll(int fd, const char* data, size_t length) {
     while (length > 0) {
@@ -54,7 +68,7 @@ void WriteAll(int fd, const char* data, size_t length) {
 void RestoreTerminal() {
     if (!tty.taken) return;
     tty.taken = 0;
-    WriteAll(tty.fd, tty.restore, tty.restoreLength);
+    WriteAll(tty.fd, tty.restore, static_cast<size_t>(tty.restoreLength));
     tcsetattr(tty.fd, TCSADRAIN, &tty.saved);
 }
 
@@ -66,6 +80,12 @@ void Wake() {
 
 void OnResize(int) {
     tty.resized = 1;
+    Wake();
+}
+
+// The main flow keeps the unsaved text and ends: nothing more is safe here.
+void OnEnding(int signal) {
+    NoteEnding(signal);
     Wake();
 }
 
@@ -98,15 +118,13 @@ bool IsFault(int signal, const siginfo_t* info) {
     return signal != SIGABRT && info != nullptr && info->si_code > 0;
 }
 
-// Put the terminal back and end as the signal would have ended the program
+// Put the terminal back and end as the crash would have ended the program
 // without us. A real fault returns and repeats under the previous action, so
 // that its handler (a sanitizer's, say) still sees the fault itself.
-void OnEnd(int signal, siginfo_t* info, void*) {
+void OnCrash(int signal, siginfo_t* info, void*) {
     RestoreTerminal();
     sigaction(signal, &tty.previous[signal], nullptr);
-    bool fault = IsFault(signal, info);
-    for (int crash : CrashSignals)
-        if (crash == signal && fault) return;
+    if (IsFault(signal, info)) return;
     raise(signal);
 }
 
@@ -118,16 +136,23 @@ void Install(int signal, void (*handler)(int)) {
     if (sigaction(signal, &action, &tty.previous[signal]) == 0) tty.installed[signal] = true;
 }
 
-void InstallEnd(int signal, bool keepIgnored) {
-    struct sigaction action {};
-    action.sa_sigaction = OnEnd;
-    action.sa_flags = SA_SIGINFO | SA_NODEFER | SA_ONSTACK;
+// Not restarted: a wait for a program comes back at once, to be ended.
+void InstallEnding(int signal) {
+    struct sigaction action {}, previous {};
+    action.sa_handler = OnEnding;
     sigemptyset(&action.sa_mask);
-    struct sigaction previous {};
     sigaction(signal, nullptr, &previous);
-    if (keepIgnored && previous.sa_handler == SIG_IGN) return;
+    if (previous.sa_handler == SIG_IGN) return;
     tty.previous[signal] = previous;
     if (sigaction(signal, &action, nullptr) == 0) tty.installed[signal] = true;
+}
+
+void InstallCrash(int signal) {
+    struct sigaction action {};
+    action.sa_sigaction = OnCrash;
+    action.sa_flags = SA_SIGINFO | SA_NODEFER | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    if (sigaction(signal, &action, &tty.previous[signal]) == 0) tty.installed[signal] = true;
 }
 
 // A crash from a stack overflow has no stack left for its handler.
@@ -143,9 +168,8 @@ void ProvideSignalStack() {
 
 void InstallHandlers() {
     ProvideSignalStack();
-    for (int signal : TerminatingSignals) InstallEnd(signal, true);
-    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) InstallEnd(signal, true);
-    for (int signal : CrashSignals) InstallEnd(signal, false);
+    for (int signal : EndingSignals()) InstallEnding(signal);
+    for (int signal : CrashSignals) InstallCrash(signal);
     // A printer or a command pipe that goes away is a failed write, not the end.
     Install(SIGPIPE, SIG_IGN);
     Install(SIGWINCH, OnResize);
@@ -162,16 +186,37 @@ void RemoveHandlers() {
 }
 
 // CAN first: it ends a control sequence the program may have been cut off in.
-std::string RestoreSequence(CursorControl cursor) {
-    std::string text = "\x18\x1b[0m\x1b(B\x1b[?2004l\x1b[?7h";
-    if (cursor == CursorControl::Decscusr) text += "\x1b[0 q";
-    if (cursor == CursorControl::LinuxConsole) text += "\x1b[?0c";
-    return text + "\x1b[?25h\x1b[?1049l";
+std::string RestoreSequence() {
+    std::string text = "\x18\x1b[0m\x1b(B\x1b[?2004l\x1b[?7h" + controls.cursorRestore;
+    text += "\x1b[?25h\x1b[?1049l" + controls.caps.keypadOff;
+    if (controls.caps.alt == AltKeys::EscapePrefix) text += AltEscapeOff;
+    return text;
+}
+
+std::string EnteringSequence() {
+    std::string text = EnterSequence + controls.caps.keypadOn;
+    if (controls.caps.alt == AltKeys::EscapePrefix) text += AltEscapeOn;
+    return text;
+}
+
+// A handler that comes meanwhile writes nothing rather than half a sequence.
+void PrepareRestore() {
+    std::string restore = RestoreSequence().substr(0, sizeof tty.restore);
+    tty.restoreLength = 0;
+    std::memcpy(tty.restore, restore.data(), restore.size());
+    tty.restoreLength = static_cast<sig_atomic_t>(restore.size());
+}
+
+// Where the style to put back is not yet known, nothing is sent for it.
+std::string InitialCursorRestore(const TerminalCapabilities& caps) {
+    if (caps.cursor == CursorControl::LinuxConsole) return "\x1b[?0c";
+    if (caps.cursor == CursorControl::Decscusr) return caps.cursorReset;
+    return "";
 }
 
 }  // namespace
 
-TerminalModes::TerminalModes(CursorControl cursor) {
+TerminalModes::TerminalModes(const TerminalCapabilities& caps) {
     tty.fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (tty.fd < 0) throw std::system_error(errno, std::generic_category(), "/dev/tty");
     if (tcgetattr(tty.fd, &tty.saved) != 0 || pipe2(tty.wake, O_NONBLOCK | O_CLOEXEC) != 0) {
@@ -179,9 +224,9 @@ TerminalModes::TerminalModes(CursorControl cursor) {
         close(tty.fd);
         throw std::system_error(error, std::generic_category(), "/dev/tty");
     }
-    std::string restore = RestoreSequence(cursor);
-    std::memcpy(tty.restore, restore.data(), restore.size());
-    tty.restoreLength = restore.size();
+    controls = Controls{caps, "", InitialCursorRestore(caps)};
+    controls.enter = EnteringSequence();
+    PrepareRestore();
     InstallHandlers();
 }
 
@@ -218,7 +263,18 @@ int TerminalModes::ShiftState() const {
 // flow control; CR stays CR, and output goes out as written.
 void TerminalModes::Take() {
     TakeInput();
-    WriteAll(tty.fd, EnterSequence, std::strlen(EnterSequence));
+    WriteAll(tty.fd, controls.enter.data(), controls.enter.size());
+}
+
+void TerminalModes::TakeFromProgram() {
+    WriteAll(tty.fd, ProgramModesReset, std::strlen(ProgramModesReset));
+    Take();
+    WriteAll(tty.fd, ProgramRegionReset, std::strlen(ProgramRegionReset));
+}
+
+void TerminalModes::RestoreCursorStyle(int style) {
+    controls.cursorRestore = "\x1b[" + std::to_string(style) + " q";
+    PrepareRestore();
 }
 
 void TerminalModes::TakeInput() {

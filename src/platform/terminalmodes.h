@@ -1,6 +1,8 @@
 // Owns the terminal (/dev/tty) while the editor runs: raw input, the alternate
-// screen, bracketed paste, no autowrap; and puts everything back however the
-// program ends, signals and crashes included.
+// screen, bracketed paste, no autowrap, the keypad's application mode and
+// Alt as an Esc prefix where the terminal has them; and puts everything back,
+// the user's cursor style included, however the program ends, signals and
+// crashes included.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +27,7 @@ class TerminalModes {
 public:
     // Opens /dev/tty and installs the signal handlers; throws std::system_error
     // when the process has no terminal.
-    explicit TerminalModes(CursorControl cursor);
+    explicit TerminalModes(const TerminalCapabilities& caps);
     ~TerminalModes();
     TerminalModes(const TerminalModes&) = delete;
     TerminalModes& operator=(const TerminalModes&) = delete;
@@ -39,11 +41,15 @@ public:
     int ShiftState() const;
 
     void Take();     // raw termios, then the entering sequence
+    // After a program: its modes reset, then taken as by Take.
+    void TakeFromProgram();
     void TakeInput();  // raw termios only: the screen stays as a program left it
     // A program that ended without handing the terminal back (a shell killed
     // outright) leaves it to a process group that is gone: it is ours again.
     void ReclaimForeground();
     void Restore();  // the terminal as it was found; harmless when not taken
+    // The terminal told its cursor style (DECSCUSR number): leave it with that one.
+    void RestoreCursorStyle(int style);
     TerminalEvents TakeEvents();
 };
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/dospath.h"
+#include "platform/utf8text.h"
 
 namespace morvane {
 
@@ -30,6 +31,11 @@ void IgnoreFileSizeSignal() {
 bool IsRegular(const std::string& path) {
     struct stat info;
     return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool IsLink(const std::string& path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 // Another kind of entry under the name: a directory, FIFO, socket or device.
@@ -112,9 +118,14 @@ struct TextFile::Impl {
     Mode mode = Mode::Closed;
     std::string replaced;   // ReplaceAtClose: the file the output is to replace
     std::string temporary;  // and where it is written meanwhile
+    std::string written;    // the host path the last Rewrite wrote to, where it wrote in place
     bool writeFailed = false;
     std::unique_ptr<uint8_t[]> buffer{new uint8_t[ChunkSize]};
-    static constexpr const TextFormat& format = DosText;  // lines are read and written in it, in every file
+    const TextFormat* format = &DosText;  // lines are read and written in it
+    bool styleKnown = false;  // a line end has been read: format is the file's own
+    TextEncoding encoding = TextEncoding::Bytes;  // how held codes stand in the file
+    std::unique_ptr<uint8_t[]> raw;  // Utf8 input: the file's bytes before they are decoded
+    size_t unfinished = 0;  // bytes at raw's start that begin a sequence the last read cut
     uint8_t side[LinePiece];  // a line that crosses a refill of the buffer
     size_t pos = 0;  // next byte to read
     size_t end = 0;  // bytes held (read ahead, or waiting to be written)
@@ -148,6 +159,14 @@ struct TextFile::Impl {
         return FinalTarget(host.path);
     }
 
+    // The host path of the bound name's own entry, a link not followed, or ""
+    // with the failure pending.
+    std::string EntryName(const std::string& dosName) {
+        HostPath host = ResolveDosPath(dosName);
+        if (host.code != IOResult::Ok) Fail(host.code);
+        return host.path;
+    }
+
     // Never blocks: a FIFO or a terminal is opened and turned away at once.
     int OpenRegular(const std::string& path, int flags, IOResult fallback) {
         int handle = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
@@ -166,10 +185,15 @@ struct TextFile::Impl {
 
     void Open(Mode wanted, const FileFacts& previous, RewriteKind kind) {
         if (mode != Mode::Closed) Close();
-        std::string path = HostName(name);
+        written.clear();
+        bool createNew = wanted == Mode::Output && kind == RewriteKind::CreateNew;
+        std::string path = createNew ? EntryName(name) : HostName(name);
         if (path.empty()) return;
         int handle = -1;
-        if (wanted == Mode::Input) {
+        if (createNew) {
+            handle = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+            if (handle < 0) FailWithErrno(IOResult::WriteError);
+        } else if (wanted == Mode::Input) {
             handle = OpenRegular(path, O_RDONLY, IOResult::ReadError);
         } else if (IsOtherKind(path)) {
             Fail(IOResult::AccessDenied);
@@ -181,28 +205,68 @@ struct TextFile::Impl {
             handle = OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC, IOResult::WriteError);
         }
         if (handle < 0) return;
-        if (wanted == Mode::Output) PassOn(handle, previous);
+        if (wanted == Mode::Output) {
+            PassOn(handle, previous);
+            if (kind != RewriteKind::ReplaceAtClose) written = path;  // else nothing is left behind to erase
+        }
         fd = handle;
         mode = wanted;
+        format = &HostTextFormat();
+        styleKnown = false;
+        encoding = TextEncoding::Bytes;
+        unfinished = 0;
         pos = end = 0;
         drained = false;
         readFailure = IOResult::Ok;
         writeFailed = false;
     }
 
-    bool Fill() {
-        if (drained) return false;
+    ssize_t ReadSome(uint8_t* into, size_t room) {
         ssize_t count;
-        do count = read(fd, buffer.get(), ChunkSize);
+        do count = read(fd, into, room);
         while (count < 0 && errno == EINTR);
         if (count <= 0) {
             drained = true;
             if (count < 0) readFailure = DosResultCode(errno, IOResult::ReadError);
-            return false;
         }
+        return count;
+    }
+
+    bool Fill() {
+        if (encoding == TextEncoding::Utf8) return FillDecoded();
+        if (drained) return false;
+        ssize_t count = ReadSome(buffer.get(), ChunkSize);
+        if (count <= 0) return false;
         pos = 0;
         end = static_cast<size_t>(count);
         return true;
+    }
+
+    // The buffer receives the codes of the file's UTF-8; a sequence cut by a
+    // read waits in raw for the rest, and is taken as it is at the file's end.
+    bool FillDecoded() {
+        while (!drained) {
+            ssize_t count = ReadSome(raw.get() + unfinished, ChunkSize - unfinished);
+            size_t held = unfinished + static_cast<size_t>(std::max<ssize_t>(count, 0));
+            Utf8Decoded decoded = count > 0 ? DecodeUtf8(raw.get(), held, buffer.get()) : Utf8Decoded{held, 0};
+            if (count <= 0) std::memcpy(buffer.get(), raw.get(), held);
+            std::memmove(raw.get(), raw.get() + held - decoded.unfinished, decoded.unfinished);
+            unfinished = decoded.unfinished;
+            if (decoded.written > 0) {
+                pos = 0;
+                end = decoded.written;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A line end has been found behind size bytes of text ending in last: the
+    // first one tells the file's style. The text without the line end's leader.
+    size_t EndLine(size_t size, uint8_t last) {
+        if (!styleKnown) format = &FormatOfFirstLineEnd(*format, size > 0 && format->Leads(last));
+        styleKnown = true;
+        return format->TextBeforeLeader(size, last);
     }
 
     bool Available() {
@@ -217,33 +281,38 @@ struct TextFile::Impl {
     // After the text of a line: the line end is taken with its follower; a
     // file end stays, so that the file is at its end.
     void TakeLineEnd() {
-        if (format.EndsFile(buffer[pos])) return;
+        if (format->EndsFile(buffer[pos])) return;
         ++pos;
-        if ((pos < end || Fill()) && format.Follows(buffer[pos])) ++pos;
+        if ((pos < end || Fill()) && format->Follows(buffer[pos])) ++pos;
     }
 
     // Most lines lie whole in the buffer, and the byte after their end too:
     // they are handed out where they are. Any other is put together in side.
     std::span<const uint8_t> NextLine() {
         size_t window = std::min(end - pos, LinePiece);
-        size_t count = format.TextBeforeStop(buffer.get() + pos, window);
+        size_t count = format->TextBeforeStop(buffer.get() + pos, window);
         if (count == window || pos + count + 1 >= end) return {side, AssembleLine()};
         const uint8_t* text = buffer.get() + pos;
         pos += count;
+        if (buffer[pos] == format->lineEnd) count = EndLine(count, count > 0 ? text[count - 1] : 0);
         TakeLineEnd();
         return {text, count};
     }
 
     size_t AssembleLine() {
-        size_t taken = 0;
+        size_t taken = 0, total = 0;
+        uint8_t last = 0;
         while (Available()) {
             size_t window = end - pos;
-            size_t count = format.TextBeforeStop(buffer.get() + pos, window);
+            size_t count = format->TextBeforeStop(buffer.get() + pos, window);
             size_t kept = TakenOfLine(taken, count);
             std::memcpy(side + taken, buffer.get() + pos, kept);
             taken += kept;
+            total += count;
+            if (count > 0) last = buffer[pos + count - 1];
             pos += count;
             if (count < window) {
+                if (buffer[pos] == format->lineEnd) taken = std::min(taken, EndLine(total, last));
                 TakeLineEnd();
                 break;
             }
@@ -252,8 +321,22 @@ struct TextFile::Impl {
     }
 
     bool Eof() {
-        if (pos < end || Fill()) return format.EndsFile(buffer[pos]);
+        if (pos < end || Fill()) return format->EndsFile(buffer[pos]);
         return readFailure == IOResult::Ok;
+    }
+
+    bool BytesAfterFileEnd() {
+        if (!(pos < end || Fill()) || !format->EndsFile(buffer[pos])) return false;
+        if (pos + 1 < end) return true;
+        if (drained) return readFailure != IOResult::Ok;
+        buffer[0] = buffer[pos];  // the file end stays where Eof looks for it
+        pos = 0;
+        ssize_t count;
+        do count = read(fd, buffer.get() + 1, ChunkSize - 1);
+        while (count < 0 && errno == EINTR);
+        end = 1 + static_cast<size_t>(std::max<ssize_t>(count, 0));
+        drained = count <= 0;
+        return count != 0;
     }
 
     bool WriteOut(const uint8_t* data, size_t count) {
@@ -280,7 +363,20 @@ struct TextFile::Impl {
         return written;
     }
 
+    // Codes above 127 of a Utf8 text are written as their UTF-8.
     void Write(const uint8_t* text, size_t length) {
+        if (encoding == TextEncoding::Bytes || IsAscii(text, length)) return WriteBytes(text, length);
+        for (size_t k = 0; k < length; ++k) {
+            if (text[k] < 0x80) {
+                WriteBytes(text + k, 1);
+                continue;
+            }
+            const Utf8Bytes& utf8 = Utf8OfPcCode(text[k]);
+            WriteBytes(utf8.bytes, utf8.size);
+        }
+    }
+
+    void WriteBytes(const uint8_t* text, size_t length) {
         if (end + length > ChunkSize) Spill();
         if (length >= ChunkSize) {
             WriteOut(text, length);
@@ -323,7 +419,8 @@ struct TextFile::Impl {
         HostPath host = ResolveDosPath(name);
         struct stat info;
         if (host.code != IOResult::Ok || lstat(FinalTarget(host.path).c_str(), &info) != 0) return {};
-        return FileFacts{true, S_ISREG(info.st_mode), info.st_mode & 07777u, info.st_uid, info.st_gid};
+        int64_t modified = int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec;
+        return FileFacts{true, S_ISREG(info.st_mode), info.st_mode & 07777u, info.st_uid, info.st_gid, modified};
     }
 };
 
@@ -348,7 +445,17 @@ void TextFile::Rewrite(const FileFacts& previous, RewriteKind kind) {
 
 FileFacts TextFile::Facts() { return impl_->Facts(); }
 
-const TextFormat& TextFile::Format() const { return impl_->format; }
+const TextFormat& TextFile::Format() const { return *impl_->format; }
+
+void TextFile::SetFormat(const TextFormat& format) {
+    impl_->format = &format;
+    impl_->styleKnown = true;
+}
+
+void TextFile::SetEncoding(TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8 && !impl_->raw) impl_->raw.reset(new uint8_t[ChunkSize]);
+    impl_->encoding = encoding;
+}
 
 std::span<const uint8_t> TextFile::NextLine() {
     if (!impl_->Require(Mode::Input)) return {};
@@ -357,12 +464,14 @@ std::span<const uint8_t> TextFile::NextLine() {
 
 bool TextFile::Eof() { return !impl_->Require(Mode::Input) || impl_->Eof(); }
 
+bool TextFile::BytesAfterFileEnd() { return impl_->Require(Mode::Input) && impl_->BytesAfterFileEnd(); }
+
 void TextFile::Write(const uint8_t* text, size_t length) {
     if (impl_->Require(Mode::Output)) impl_->Write(text, length);
 }
 
 void TextFile::WriteLineEnd() {
-    LineEndBytes lineEnd = impl_->format.Written();
+    LineEndBytes lineEnd = impl_->format->Written();
     Write(lineEnd.bytes, lineEnd.size);
 }
 
@@ -378,12 +487,20 @@ void TextFile::Close() {
 }
 
 void TextFile::Erase() {
-    std::string path = impl_->HostName(impl_->name);
+    std::string path = impl_->EntryName(impl_->name);
     if (path.empty()) return;
-    if (IsOtherKind(path))
+    if (IsOtherKind(path) && !IsLink(path))
         impl_->Fail(IOResult::AccessDenied);
     else if (unlink(path.c_str()) != 0)
         impl_->FailWithErrno(IOResult::AccessDenied);
+}
+
+void TextFile::EraseWritten() {
+    if (impl_->written.empty()) {
+        impl_->Fail(IOResult::FileNotFound);
+        return;
+    }
+    if (unlink(impl_->written.c_str()) != 0) impl_->FailWithErrno(IOResult::AccessDenied);
 }
 
 void TextFile::Rename(const std::string& newDosName) {
@@ -406,7 +523,8 @@ void TextFile::Rename(const std::string& newDosName) {
 
 std::optional<FileStamp> TextFile::PositionalStamp() const {
     struct stat info;
-    if (impl_->mode != Mode::Input || fstat(impl_->fd, &info) != 0 || !S_ISREG(info.st_mode))
+    if (impl_->mode != Mode::Input || impl_->encoding != TextEncoding::Bytes || fstat(impl_->fd, &info) != 0 ||
+        !S_ISREG(info.st_mode))
         return std::nullopt;
     auto nanoseconds = [](const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
     return FileStamp{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),

@@ -5,7 +5,8 @@
 // NotOpenForOutput or WriteProtected (a read-only file system).
 // Only regular files are read or replaced: any other kind of entry (a
 // directory, FIFO, socket or device) gives AccessDenied. A symbolic link stands for its
-// target in every operation; the link itself is never moved or replaced.
+// target in reading, writing and renaming: the link itself stays. Erasing
+// removes the link itself, never its target.
 #pragma once
 
 #include <cstddef>
@@ -26,11 +27,13 @@ struct FileFacts {
     uint32_t mode = 0;     // permission bits
     uint32_t owner = 0;
     uint32_t group = 0;
+    int64_t modified = 0;  // last change of the contents, nanoseconds since the epoch
 };
 
 enum class RewriteKind {
     Truncate,        // the bound file itself is created or truncated
     ReplaceAtClose,  // written beside it; takes its place at Close only when all was written
+    CreateNew,       // only where no entry stands, not even a link: never writes over anything
 };
 
 // What tells one state of a regular file from an earlier or a later one.
@@ -55,16 +58,27 @@ public:
     // passes its mode, and its owner and group where they may be set, on.
     void Rewrite(const FileFacts& previous = {}, RewriteKind kind = RewriteKind::Truncate);
     FileFacts Facts();                         // of the bound name
-    const TextFormat& Format() const;          // the one its lines are read and written in
+    // The one its lines are read and written in: at opening the mode's; once
+    // a line end has been read, the style of the file's first line end.
+    const TextFormat& Format() const;
+    void SetFormat(const TextFormat& format);  // for the lines still to be written
+    // Bytes at opening. Utf8 input is decoded from here on, and is then read
+    // line by line only (no positional stamp); Utf8 output is encoded.
+    void SetEncoding(TextEncoding encoding);
     // Read one line: its first piece, the rest up to the line end skipped. The
     // text stays in the file's buffer, valid until the next NextLine, Eof or Close.
     std::span<const uint8_t> NextLine();
     bool Eof();                                // at the format's file end or the physical end
+    // At the format's file end byte, bytes follow it: the file holds more than
+    // was read (a failed read counts as such a byte, to be safe).
+    bool BytesAfterFileEnd();
     void Write(const uint8_t* text, size_t length);
     void WriteLineEnd();                       // the format's whole line end
     void Flush();                              // buffered data written and made durable
     void Close();
-    void Erase();                              // the bound name, the file must be closed
+    void Erase();                              // the bound name's entry, the file must be closed
+    // The file the last Rewrite wrote, where links led it; the file must be closed.
+    void EraseWritten();
     void Rename(const std::string& newDosName);// never replaces an existing file
     IOResult TakeResult();                     // the pending result, then Ok
 

@@ -1,6 +1,6 @@
 // The on-disk text format, for both line readers and the writer: which byte
-// ends a line, which byte may come with it, which byte ends the file, and how
-// much of a long line is taken. The scans are here too, sixteen bytes at a
+// ends a line, which bytes may come with it, which byte ends the file, how a
+// line end is written, and how much of a long line is taken. The scans are here too, sixteen bytes at a
 // time, as the loading speed rests on them; they are inline for the same reason.
 #pragma once
 
@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+
+#include "platform/filesmode.h"
 
 namespace morvane {
 
@@ -34,14 +36,20 @@ struct LineEndBytes {
 struct TextFormat {
     uint8_t lineEnd;                  // ends a line
     std::optional<uint8_t> follower;  // right after the line end, it belongs to the line end
+    std::optional<uint8_t> leader;    // right before the line end, it belongs to the line end
     std::optional<uint8_t> fileEnd;   // ends the file, also inside a line: nothing behind it is read
+    LineEndBytes written;             // what a written line ends with
 
     constexpr bool EndsFile(uint8_t byte) const { return fileEnd == byte; }
     constexpr bool Follows(uint8_t byte) const { return follower == byte; }
+    constexpr bool Leads(uint8_t byte) const { return leader == byte; }
 
-    // A written line ends with the whole line end.
-    constexpr LineEndBytes Written() const {
-        return follower ? LineEndBytes{{lineEnd, *follower}, 2} : LineEndBytes{{lineEnd, 0}, 1};
+    constexpr LineEndBytes Written() const { return written; }
+
+    // The text of a line of size bytes whose last byte is last, once its line
+    // end has been found: without a leader standing before that line end.
+    constexpr size_t TextBeforeLeader(size_t size, uint8_t last) const {
+        return size > 0 && Leads(last) ? size - 1 : size;
     }
 
     // How many of count bytes come before the first line end or file end
@@ -58,7 +66,30 @@ struct TextFormat {
 
 // Lines end at CR, and one LF right behind a CR belongs to its line end; an
 // LF anywhere else is text. Ctrl-Z ends the file.
-inline constexpr TextFormat DosText{CarriageReturn, LineFeed, CtrlZ};
+inline constexpr TextFormat DosText{CarriageReturn, LineFeed, std::nullopt, CtrlZ, {{CarriageReturn, LineFeed}, 2}};
+
+// Lines end at LF, and one CR right before an LF belongs to its line end; a
+// CR anywhere else is text, and so is Ctrl-Z. Both are read alike and differ
+// in what they write: the style of the file's first line end.
+inline constexpr TextFormat UnixLfText{LineFeed, std::nullopt, CarriageReturn, std::nullopt, {{LineFeed, 0}, 1}};
+inline constexpr TextFormat UnixCrLfText{LineFeed, std::nullopt, CarriageReturn, std::nullopt,
+                                         {{CarriageReturn, LineFeed}, 2}};
+
+// The format files are read in, and new files written in, in the run's mode.
+inline const TextFormat& HostTextFormat() { return UnixNames() ? UnixLfText : DosText; }
+
+// The format a file read in reading turns out to have, once its first line
+// end is known: in unix mode CR-LF when a CR led it, else LF.
+inline const TextFormat& FormatOfFirstLineEnd(const TextFormat& reading, bool led) {
+    if (!reading.leader) return reading;
+    return led ? UnixCrLfText : UnixLfText;
+}
+
+// How a held PC byte stands in the file.
+enum class TextEncoding {
+    Bytes,  // as itself
+    Utf8,   // a code above 127 as the UTF-8 of the character the screen draws for it
+};
 
 namespace textscan {
 

@@ -5,8 +5,10 @@
 #include <cstring>
 
 #include "core/editor.h"
+#include "platform/directories.h"
+#include "core/namefield.h"
+#include "platform/filesmode.h"
 #include "platform/dospath.h"
-#include "platform/textfile.h"
 #include "tools/browserlist.h"
 #include "tools/browserpage.h"
 #include "tools/directory.h"
@@ -42,10 +44,12 @@ constexpr ScreenRect MaskFrame{21, 3, 59, 5};
 constexpr int CtrlC = 3, CtrlD = 4, CtrlR = 18;
 
 const char* const NoFiles = "No files found!             ";
+const char* const PressAnyKey = "Press any key to continue...";
 const char* const PartialList = "Memory exhausted - partial directory list!";
 
+// A host path has no drive: its files are on C:, the host's root.
 char DriveOf(const std::string& mask) {
-    bool named = mask.size() >= 2 && mask[1] == ':';
+    bool named = !UnixNames() && mask.size() >= 2 && mask[1] == ':';
     return named ? static_cast<char>(std::toupper(static_cast<unsigned char>(mask[0]))) : 'C';
 }
 
@@ -68,8 +72,8 @@ std::string TwoDigits(int n) {
 // The open list: the sorted table in the work space and the page shown.
 class Browser {
 public:
-    Browser(DirEntry* table, BrowserPage page, std::string prefix, std::string mask)
-        : table_(table), page_(page), prefix_(std::move(prefix)), mask_(std::move(mask)),
+    Browser(DirEntry* table, const ListedNames& names, BrowserPage page, std::string prefix, std::string mask)
+        : table_(table), names_(names), page_(page), prefix_(std::move(prefix)), mask_(std::move(mask)),
           boxLeft_(ListBox(page.K, page.R).left) {}
 
     ScreenRect Area() const { return ListBox(page_.K, page_.R); }
@@ -114,12 +118,25 @@ private:
         return PopUpStep::Stay;
     }
 
-    std::string Highlighted() const { return prefix_ + EntryName(table_[page_.S - 1]); }
+    std::string Name(int index) const { return EntryName(table_[index - 1], names_); }
+    std::string Highlighted() const { return prefix_ + Name(page_.S); }
+
+    // Exactly the listed entry goes, by its spelling on disk, and a link
+    // without its target. One removed since the listing is reported, not
+    // looked for under another spelling; other failures pass unreported.
+    void EraseHighlighted() {
+        std::string directory = HostDirectory(prefix_);
+        EraseOutcome outcome =
+            directory.empty() ? EraseOutcome::Gone : EraseHostEntry(directory, EntryName(table_[page_.S - 1]));
+        if (outcome != EraseOutcome::Gone) return;
+        ShowMessage(Cfg().ErrorAttr, Padded("File not found", NameLength), AfterMessage::KeepText, Sound::Alarm);
+        WriteAt(1, MessageLine, Cfg().MessageAttr, PressAnyKey);
+    }
 
     // A name longer than a file name would be cut into another file's name.
     PopUpStep Pick() {
         std::string name = Highlighted();
-        if (name.size() > NameLength) {
+        if (name.size() > HeldNameLength()) {
             Alarm(2000);
             return PopUpStep::Stay;
         }
@@ -129,7 +146,6 @@ private:
 
     PopUpStep Delete() {
         const Settings& s = Cfg();
-        std::string name = Highlighted();
         ShowHighlight();
         std::string question = " Delete file? ";
         WriteAt(QuestionColumn, MoreRow(), static_cast<uint8_t>(s.DirCursorAttr | Blink), question);
@@ -137,10 +153,7 @@ private:
         WriteAt(QuestionColumn, MoreRow(), s.DirTextAttr, std::string(question.size(), ' '));
         DrawMoreField();
         if (key != 'Y' && key != 'y') return PopUpStep::Stay;
-        TextFile file;
-        file.Assign(name);
-        file.Erase();
-        file.TakeResult();
+        EraseHighlighted();
         ShowFreeSpace(mask_);
         if (page_.N == 1) return PopUpStep::Close;
         std::memmove(table_ + page_.S - 1, table_ + page_.S, (page_.N - page_.S) * sizeof(DirEntry));
@@ -165,17 +178,16 @@ private:
     void DrawPage() {
         DrawMoreField();
         for (int index = page_.F; index < page_.F + page_.P(); ++index) {
-            std::string cell(CellWidth, ' ');
-            if (index <= page_.N) {
-                std::string name = EntryName(table_[index - 1]);
-                cell.replace(0, name.size(), name);
-            }
-            WriteAt(CellColumn(index), CellRow(index), Cfg().DirTextAttr, cell);
+            std::string name = index <= page_.N ? Name(index) : "";
+            WriteFitted(CellColumn(index), CellRow(index), Cfg().DirTextAttr, name, CellWidth, Cut::AtEnd);
         }
     }
 
+    // Name characters only, so that a short name's cell keeps its blanks' colour.
     void Highlight(uint8_t attr) {
-        WriteAt(CellColumn(page_.S), CellRow(page_.S), attr, EntryName(table_[page_.S - 1]));
+        std::string name = Name(page_.S);
+        int shown = std::min(static_cast<int>(name.size()), CellWidth);
+        WriteFitted(CellColumn(page_.S), CellRow(page_.S), attr, name, shown, Cut::AtEnd);
     }
 
     void ShowHighlight() {
@@ -197,6 +209,7 @@ private:
     }
 
     DirEntry* table_;
+    const ListedNames& names_;  // the entries' names in unix mode
     BrowserPage page_;
     std::string prefix_;
     std::string mask_;
@@ -207,7 +220,7 @@ private:
 void ShowStatusRows(const std::string& mask) {
     uint8_t attr = Cfg().MessageAttr;
     ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, attr);
-    WriteAt(1, MessageLine, attr, "Press any key to continue...");
+    WriteAt(1, MessageLine, attr, PressAnyKey);
     WriteAt(1, KeyBar, attr,
             std::string("Cursor control: ") + "\x1b \x18 \x19 \x1a " + "PgUp PgDn      Drive  :  Free space:");
     WriteAt(DriveColumn, KeyBar, attr, std::string(1, DriveOf(mask)));
@@ -218,8 +231,10 @@ void ShowStatusRows(const std::string& mask) {
 std::optional<MaskChoice> AskMask() {
     const Settings& s = Cfg();
     DrawFrame(MaskFrame.left, MaskFrame.top, MaskFrame.right, MaskFrame.bottom, s.DirFrameAttr);
-    std::string answer =
-        InputLine("   Mask: ", MaskDefault(tools.DirectoryMask), MaskColumn, MaskRow, NameLength, s.DirTextAttr);
+    int longest = UnixNames() ? static_cast<int>(HostPathMax) : NameLength;
+    int shown = UnixNames() ? NameLength : 0;
+    std::string answer = InputLine("   Mask: ", MaskDefault(tools.DirectoryMask), MaskColumn, MaskRow, longest,
+                                   s.DirTextAttr, FieldCharacters::Printable, shown);
     if (IsEscText(answer)) return std::nullopt;
     return ChooseMask(answer);
 }
@@ -254,10 +269,15 @@ std::string Browse(const MaskChoice& mask, size_t capacity) {
     std::vector<DirEntry>().swap(listing.entries);
     if (listing.partial) ErrorBox(PartialList);
     WriteAt(NoticeColumn, MaskRow, s.DirTextAttr, "Sorting...  ");
-    std::sort(table, table + count,
-              [](const DirEntry& a, const DirEntry& b) { return std::memcmp(a.name, b.name, NameField) < 0; });
+    if (UnixNames())
+        std::sort(table, table + count, [&](const DirEntry& a, const DirEntry& b) {
+            return EntryName(a, listing.names) < EntryName(b, listing.names);
+        });
+    else
+        std::sort(table, table + count,
+                  [](const DirEntry& a, const DirEntry& b) { return std::memcmp(a.name, b.name, NameField) < 0; });
     ShowStatusRows(tools.DirectoryMask);
-    Browser browser(table, FirstPage(count, s.DirColumns, s.DirRows), mask.prefix, tools.DirectoryMask);
+    Browser browser(table, listing.names, FirstPage(count, s.DirColumns, s.DirRows), mask.prefix, tools.DirectoryMask);
     RunPopUp(browser.Area(), [&] { browser.Open(); }, [&](int key) { return browser.OnKey(key); });
     tk.Heap->Free(table, bytes);
     return browser.Result();

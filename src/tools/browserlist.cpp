@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/dospath.h"
+#include "platform/filesmode.h"
 #include "tools/browserpage.h"
 #include "ui/toolkit.h"
 
@@ -14,9 +15,15 @@ namespace {
 constexpr size_t MessageRoom = 750;  // kept free for the boxes the browser may open
 constexpr int MaxPageEntries = MaxBrowserRows * 5;  // enough entries to fill the tallest page
 
-DirEntry MakeEntry(const ListedFile& facts) {
+DirEntry MakeEntry(const ListedFile& facts, ListedNames& names) {
     DirEntry entry{};
-    std::memcpy(entry.name, facts.name.data(), facts.name.size());
+    if (UnixNames()) {
+        uint32_t index = static_cast<uint32_t>(names.size());
+        names.emplace_back(facts.name);
+        std::memcpy(entry.name, &index, sizeof index);
+    } else {
+        std::memcpy(entry.name, facts.name.data(), facts.name.size());
+    }
     entry.modified = static_cast<uint32_t>(std::clamp<int64_t>(facts.modified, 0, UINT32_MAX));
     uint64_t size = std::min<uint64_t>(facts.size, (uint64_t{1} << 48) - 1);
     for (uint8_t& byte : entry.size) {
@@ -27,8 +34,10 @@ DirEntry MakeEntry(const ListedFile& facts) {
 }
 
 // A name the browser can offer: one that picked or deleted by its DOS name
-// names this very file again, not a directory below or another drive.
+// names this very file again, not a directory below or another drive. A host
+// name always does.
 bool Listable(std::string_view name) {
+    if (UnixNames()) return true;
     bool driveLike = name.size() >= 2 && name[1] == ':';
     return name.size() <= NameField && name[0] != '.' && !driveLike && name.find('\\') == std::string_view::npos;
 }
@@ -41,13 +50,18 @@ uint64_t EntrySize(const DirEntry& entry) {
     return size;
 }
 
-std::string EntryName(const DirEntry& entry) { return std::string(entry.name, strnlen(entry.name, NameField)); }
+std::string EntryName(const DirEntry& entry, const ListedNames& names) {
+    if (!UnixNames()) return std::string(entry.name, strnlen(entry.name, NameField));
+    uint32_t index = 0;
+    std::memcpy(&index, entry.name, sizeof index);
+    return names.at(index);
+}
 
 // The list box kept free is the largest the settings allow.
 size_t TableCapacity() {
     BrowserPage widest = FirstPage(MaxPageEntries, Cfg().DirColumns, Cfg().DirRows);
     ScreenRect box = ListBox(widest.K, widest.R);
-    size_t kept = MessageRoom + static_cast<size_t>(box.Width() * box.Height()) * sizeof(Cell);
+    size_t kept = MessageRoom + static_cast<size_t>(box.Width() * box.Height()) * sizeof(SavedCell);
     size_t largest = tk.Heap->LargestFree();
     return largest > kept ? (largest - kept) / EntryBytes : 0;
 }
@@ -70,7 +84,7 @@ Listing ListMatches(const MaskChoice& mask, size_t capacity) {
             listing.partial = true;
             return false;
         }
-        listing.entries.push_back(MakeEntry(facts));
+        listing.entries.push_back(MakeEntry(facts, listing.names));
         return true;
     };
     Pc().ListFiles(directory, wanted, take);

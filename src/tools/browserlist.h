@@ -25,12 +25,17 @@ struct DirEntry {
 #pragma pack(pop)
 static_assert(sizeof(DirEntry) == EntryBytes);
 
-std::string EntryName(const DirEntry& entry);
+// A host name may be longer than the name field: in unix mode every entry's
+// field holds, in its first 4 bytes, the index of its name among the
+// listing's names.
+using ListedNames = std::vector<std::string>;
+std::string EntryName(const DirEntry& entry, const ListedNames& names = {});
 uint64_t EntrySize(const DirEntry& entry);
 
 struct Listing {
     bool partial = false;  // more files matched than the table can hold
     std::vector<DirEntry> entries;
+    ListedNames names;  // in unix mode, the entries' names
 };
 
 // How many entries the table may hold now: the largest free block, less the

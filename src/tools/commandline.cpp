@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/dospath.h"
+#include "platform/filesmode.h"
 #include "ui/toolkit.h"
 
 namespace morvane {
@@ -26,7 +27,8 @@ CommandChoice DirectProgram(const std::string& dosName, std::vector<std::string>
     if (dosName.empty()) return CommandChoice{{}, ENOENT};
     HostPath host = ResolveDosPath(dosName);
     if (host.code != IOResult::Ok) return CommandChoice{{}, ENOTDIR};
-    return CommandChoice{ProgramCall{host.path, std::move(parameters)}, 0};
+    ProgramLookup lookup = UnixNames() ? ProgramLookup::SearchPath : ProgramLookup::Exact;
+    return CommandChoice{ProgramCall{host.path, std::move(parameters), lookup}, 0};
 }
 
 }  // namespace

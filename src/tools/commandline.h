@@ -18,7 +18,8 @@ struct CommandChoice {
 
 // An empty line is the interactive interpreter; "%rest" is the interpreter
 // with -c rest; otherwise the text before the first blank names the program
-// and the rest, split at blanks, are its parameters.
+// and the rest, split at blanks, are its parameters. A DOS name is run as the
+// file it names; in unix mode a name without "/" is looked up along PATH.
 CommandChoice ChooseProgram(const std::string& line);
 
 }  // namespace morvane

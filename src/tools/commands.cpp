@@ -57,8 +57,9 @@ void DosCommand() {
     Platform& pc = Pc();
     pc.ConsoleLineEnd();
     pc.ConsoleLineEnd();
-    WriteAt(1, pc.CursorY(), Cfg().TextAttr, ContinuePrompt);
-    pc.ContinueAfterProgram(ContinuePrompt);
+    uint8_t text = Cfg().TextAttr;
+    WriteAt(1, pc.CursorY(), text, ContinuePrompt);
+    pc.ContinueAfterProgram(ContinuePrompt, text);
 }
 
 void DosCommandKey() {

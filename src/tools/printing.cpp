@@ -5,6 +5,7 @@
 
 #include "core/linestore.h"
 #include "core/window.h"
+#include "platform/glyphs.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -48,10 +49,16 @@ int AskPageLength() {
     }
 }
 
+// The name's field: a longer name (a host path) shows its end behind an ellipsis.
+std::string NameField(const std::string& name) {
+    if (name.size() <= NameLength) return Padded(name, NameLength);
+    return EllipsisGlyph + name.substr(name.size() - (NameLength - 1));
+}
+
 std::string PageHeader(int page) {
     char number[16];
     std::snprintf(number, sizeof number, "%3d", page);
-    return " Listing of file: " + Padded(ed.Buf.FileName, NameLength) + HeaderGap + "Page " + number + LineEnd +
+    return " Listing of file: " + NameField(ed.Buf.FileName) + HeaderGap + "Page " + number + LineEnd +
            LineEnd + LineEnd;
 }
 

@@ -43,7 +43,20 @@ enum class FieldCharacters {
     Printable,  // nothing else
     AnyGlyph,   // every character 128..255 too: a file name is judged with what was typed
 };
+// width: the most characters the text may hold. shown, when not 0: the cells
+// the field has on screen, for a text that may be longer; its end is shown,
+// with an ellipsis where its start is cut off.
 std::string InputLine(const std::string& prompt, const std::string& initial, int column, int row,
-                      int width, uint8_t attribute, FieldCharacters accepted = FieldCharacters::Printable);
+                      int width, uint8_t attribute, FieldCharacters accepted = FieldCharacters::Printable,
+                      int shown = 0);
+
+// The same field, for a caller that must tell Esc from an answer that begins
+// with character 27 (a name offered as it came from the disk).
+struct FieldAnswer {
+    std::string text;  // what the field held at Enter
+    bool cancelled;    // Esc ended it; text is then empty
+};
+FieldAnswer AskField(const std::string& prompt, const std::string& initial, int column, int row, int width,
+                     uint8_t attribute, FieldCharacters accepted, int shown = 0);
 
 }  // namespace morvane

@@ -9,14 +9,25 @@ namespace morvane {
 
 namespace {
 
-void CopyCells(const ScreenRect& area, Cell* to) {
+void CopyCells(SavedScreen& slot) {
+    const ScreenRect& area = slot.area;
+    size_t at = 0;
     for (int y = area.top; y <= area.bottom; ++y)
-        std::memcpy(to + (y - area.top) * area.Width(), &Pc().At(area.left, y), area.Width() * sizeof(Cell));
+        for (int x = area.left; x <= area.right; ++x, ++at) {
+            const Cell& cell = Pc().At(x, y);
+            slot.cells[at] = SavedCell{cell.ch, cell.attr};
+            if (cell.glyph == CellGlyph::Ellipsis) slot.ellipses.push_back(at);
+        }
 }
 
-void PutCellsBack(const ScreenRect& area, const Cell* from) {
+void PutCellsBack(const SavedScreen& slot) {
+    const ScreenRect& area = slot.area;
+    size_t at = 0;
     for (int y = area.top; y <= area.bottom; ++y)
-        std::memcpy(&Pc().At(area.left, y), from + (y - area.top) * area.Width(), area.Width() * sizeof(Cell));
+        for (int x = area.left; x <= area.right; ++x, ++at) Pc().At(x, y) = Cell{slot.cells[at].ch, slot.cells[at].attr};
+    for (size_t cell : slot.ellipses)
+        Pc().At(area.left + static_cast<int>(cell) % area.Width(), area.top + static_cast<int>(cell) / area.Width()).glyph =
+            CellGlyph::Ellipsis;
 }
 
 }  // namespace
@@ -36,15 +47,16 @@ bool SaveScreen(int left, int top, int right, int bottom) {
         return false;
     }
     ScreenRect area{left, top, right, bottom};
-    size_t bytes = static_cast<size_t>(area.Width() * area.Height()) * sizeof(Cell);
-    auto* cells = static_cast<Cell*>(tk.Heap->Allocate(bytes));
+    size_t bytes = static_cast<size_t>(area.Width() * area.Height()) * sizeof(SavedCell);
+    auto* cells = static_cast<SavedCell*>(tk.Heap->Allocate(bytes));
     if (!cells) {
         if (stack.depth == 0) TakeReserveBlock();
         ShowMessage(Cfg().ErrorAttr, " No Memory for Screens! ", AfterMessage::RestoreLine, Sound::Alarm);
         return false;
     }
-    CopyCells(area, cells);
-    stack.slots[stack.depth++] = SavedScreen{area, cells, bytes};
+    SavedScreen& slot = stack.slots[stack.depth++];
+    slot = SavedScreen{area, cells, bytes, {}};
+    CopyCells(slot);
     return true;
 }
 
@@ -52,7 +64,7 @@ void RestoreScreen() {
     ScreenSaveStack& stack = tk.SaveStack;
     if (stack.depth == 0) return;
     SavedScreen& slot = stack.slots[--stack.depth];
-    PutCellsBack(slot.area, slot.cells);
+    PutCellsBack(slot);
     tk.Heap->Free(slot.cells, slot.bytes);
     slot = SavedScreen{};
     if (stack.depth == 0) TakeReserveBlock();

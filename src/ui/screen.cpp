@@ -14,6 +14,19 @@ void WriteAt(int column, int row, uint8_t attribute, const std::string& text) {
         cells[cell + i] = Cell{static_cast<uint8_t>(text[i]), attribute};
 }
 
+void WriteFitted(int column, int row, uint8_t attribute, const std::string& text, int width, Cut cut) {
+    size_t room = static_cast<size_t>(std::max(width, 0));
+    if (text.size() <= room) {
+        WriteAt(column, row, attribute, text + std::string(room - text.size(), ' '));
+        return;
+    }
+    if (room == 0) return;
+    std::string shown = cut == Cut::AtStart ? text.substr(text.size() - room + 1) : text.substr(0, room - 1);
+    int mark = cut == Cut::AtStart ? column : column + static_cast<int>(room) - 1;
+    WriteAt(cut == Cut::AtStart ? column + 1 : column, row, attribute, shown);
+    if (mark <= ScreenColumns) Pc().At(mark, row) = Cell{EllipsisStandIn, attribute, CellGlyph::Ellipsis};
+}
+
 void ScrollRect(int left, int top, int right, int bottom, int lines, uint8_t attribute) {
     Platform& pc = Pc();
     int height = bottom - top + 1;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/workspace.h"
@@ -42,11 +43,18 @@ struct ScreenRect {
     bool operator==(const ScreenRect&) const = default;
 };
 
+// A saved cell as the heap holds it: code and attribute, two bytes.
+struct SavedCell {
+    uint8_t ch;    // the character code
+    uint8_t attr;  // the PC attribute byte
+};
+
 // One saved rectangle: where it stood and a heap copy of its cells.
 struct SavedScreen {
-    ScreenRect area{};  // the rectangle the copy covers
-    Cell* cells = nullptr;  // area's cells row by row, taken from the heap
-    size_t bytes = 0;       // the size of that heap block
+    ScreenRect area{};           // the rectangle the copy covers
+    SavedCell* cells = nullptr;  // area's cells row by row, taken from the heap
+    size_t bytes = 0;            // the size of that heap block
+    std::vector<size_t> ellipses;  // the copy's cells (row by row, from 0) that showed the ellipsis
 };
 
 struct ScreenSaveStack {

@@ -17,7 +17,7 @@ TEST_F(ScreenMode, PromptsAndWritesTheNameBack) {
     Open(Numbered("note", 3), Numbered("other", 3));
     Keys("<F6> x");
     EXPECT_TRUE(Showed(1, MessageLine, Padded("Option (F,H,V,F1):", NameLength)));
-    EXPECT_EQ(Row(MessageLine).substr(0, NameLength), ed.Buf.FileName);
+    EXPECT_EQ(Row(MessageLine).substr(0, NameLength), Padded(ed.Buf.FileName, NameLength));
     EXPECT_EQ(ed.ScreenMode, ScreenModeKind::FullScreen);
 }
 
@@ -45,7 +45,7 @@ TEST_F(ScreenMode, WithoutASecondFileTheLettersAreRefused) {
         EXPECT_TRUE(Showed(1, MessageLine, "Secondary file not loaded!")) << key;
         EXPECT_EQ(Tones(), tones + 2) << "the alarm";
         EXPECT_EQ(ed.ScreenMode, ScreenModeKind::FullScreen);
-        EXPECT_EQ(Row(MessageLine).substr(0, NameLength), ed.Buf.FileName);
+        EXPECT_EQ(Row(MessageLine).substr(0, NameLength), Padded(ed.Buf.FileName, NameLength));
     }
 }
 
@@ -192,7 +192,7 @@ TEST_P(CloseOneOfTwo, TheOtherFileStaysFullScreen) {
     EXPECT_EQ(WhereY(), GetParam().y);
     EXPECT_EQ(LineOnRow(ed.Buf, ed.Win, WhereY()), ed.Buf.CurLine);
     EXPECT_EQ(Shown(1), Text(ed.Buf.TopLine));
-    EXPECT_EQ(Row(MessageLine).substr(0, NameLength), ed.Buf.FileName);
+    EXPECT_EQ(Row(MessageLine).substr(0, NameLength), Padded(ed.Buf.FileName, NameLength));
 }
 
 const CloseCase CloseCases[] = {

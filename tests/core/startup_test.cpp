@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ui/messages.h"
 #include "core/config.h"
 #include "core/editor.h"
 #include "core/linestore.h"
@@ -252,7 +253,7 @@ TEST_F(StartupChangedQuit, OtherAnswerKeepsEditing) {
         EXPECT_EQ(s.pc.Tones()[tones].hertz, 666);
         EXPECT_TRUE(ed.Buf.Changed);
         EXPECT_FALSE(ed.QuitFlag);
-        EXPECT_EQ(s.pc.Text(1, 24, 28), ed.Buf.FileName) << "the name is written back";
+        EXPECT_EQ(s.pc.Text(1, 24, 28), Padded(ed.Buf.FileName, NameLength)) << "the name is written back";
     }
 }
 

@@ -100,8 +100,19 @@ protected:
     }
 
     void TearDown() override {
-        if (!socket_.empty()) Tmux("kill-server");
+        if (!socket_.empty()) {
+            Tmux("kill-server");
+            // The server leaves its socket file behind.
+            std::error_code ignored;
+            fs::remove(SocketPath(), ignored);
+        }
         workDir_.reset();
+    }
+
+    // Where tmux keeps the socket of a server named with -L.
+    fs::path SocketPath() const {
+        const char* folder = getenv("TMUX_TMPDIR");
+        return fs::path(folder && *folder ? folder : "/tmp") / ("tmux-" + std::to_string(getuid())) / socket_;
     }
 
     // Patches the copy in place, as a user would configure the program.
@@ -117,10 +128,10 @@ protected:
 
     // The editor on NOTES.TXT, and an interactive shell once it has ended. The
     // wait for the rest of an escape sequence is set here, not taken from
-    // whoever runs the tests.
-    void Start(const std::string& arguments = "NOTES.TXT") {
+    // whoever runs the tests; settings are further variables for the editor.
+    void Start(const std::string& arguments = "NOTES.TXT", const std::string& settings = "") {
         std::string script = "export PS1=" + Quote(Prompt + " ") + " ESCDELAY=" + std::to_string(EscapeDelay) +
-                             "; ./morvane " + arguments + "; exec /bin/sh";
+                             " " + settings + "; ./morvane " + arguments + "; exec /bin/sh";
         Captured tmux = Tmux("new-session -d -x 80 -y 25 -c " + Quote(directory_.string()) + " " + Quote(script));
         ASSERT_EQ(tmux.status, 0) << "tmux did not start: " << tmux;
     }
@@ -204,6 +215,77 @@ TEST_F(TmuxTest, TypesSavesAndLeaves) {
     std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, std::string(FirstLine) + "\r\nsecond line more\r\n");
     EXPECT_TRUE(fs::exists(directory_ / "NOTES.BCK"));
+}
+
+// In unix mode a host path with blanks, longer than the status row's field,
+// under a home directory of the test's own.
+class TmuxUnixNamesTest : public TmuxTest {
+protected:
+    void SetUp() override {
+        TmuxTest::SetUp();
+        if (IsSkipped()) return;
+        fs::create_directory(directory_ / "dir with blank");
+        std::ofstream(directory_ / "dir with blank" / "Long File Name.md", std::ios::binary) << FirstLine << "\n";
+    }
+    std::string UnixSettings() const { return "HOME=" + Quote(directory_.string()) + " MORVANE_FILES=unix"; }
+    // The status row ends the name: the ellipsis, then its last 27 characters.
+    bool NameEndShown() {
+        return PaneShows([](const auto& rows) {
+            return rows[23].rfind("\u2026ith blank/Long File Name.md", 0) == 0 && rows[0].rfind(FirstLine, 0) == 0;
+        });
+    }
+};
+
+TEST_F(TmuxUnixNamesTest, OpensALongPathWithBlanksFromTheCommandLine) {
+    ASSERT_NO_FATAL_FAILURE(Start(Quote("~/dir with blank/Long File Name.md"), UnixSettings()));
+    EXPECT_TRUE(NameEndShown()) << PaneText();
+}
+
+TEST_F(TmuxUnixNamesTest, OpensALongPathWithBlanksFromTheBrowser) {
+    ASSERT_NO_FATAL_FAILURE(Start("", UnixSettings()));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[23].rfind("Enter Filename:", 0) == 0; })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[3].find("Mask:") != std::string::npos; })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l " + Quote("~/dir with blank/")));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[4].find("Long File Name\u2026") != std::string::npos; }))
+        << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    EXPECT_TRUE(NameEndShown()) << PaneText();
+}
+
+// The editor as git's editor on a real commit, in unix mode, with no
+// configuration but the temporary repository's own.
+TEST_F(TmuxTest, GitCommitTakesTheMessageWrittenInUnixMode) {
+    if (Capture("git --version").status != 0) GTEST_SKIP() << "git is not installed";
+    const std::string message = "Message from the editor";
+    fs::path repo = directory_ / "repo";
+    std::string environment = "export HOME=" + Quote(directory_.string()) + " GIT_CONFIG_NOSYSTEM=1 ESCDELAY=" +
+                              std::to_string(EscapeDelay) + " PS1=" + Quote(Prompt + " ") + "; ";
+    std::string script = environment + "git init -q repo && cd repo && git config user.name E2E && " +
+                         "git config user.email e2e@example.com && echo a > a.txt && git add a.txt && " +
+                         "GIT_EDITOR=" + Quote("env MORVANE_FILES=unix " + (directory_ / "morvane").string()) +
+                         " git commit -q; exec /bin/sh";
+    Captured tmux = Tmux("new-session -d -x 80 -y 25 -c " + Quote(directory_.string()) + " " + Quote(script));
+    ASSERT_EQ(tmux.status, 0) << "tmux did not start: " << tmux;
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[24].find(KeyBarText) != std::string::npos; }))
+        << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l " + Quote(message)));
+    ASSERT_TRUE(PaneShows([&](const auto& rows) { return rows[0] == message; })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F3"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[23].rfind("Save file: ", 0) == 0; })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("F4"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) {  // git's hint may stand before the farewell
+        return rows[0].find(Farewell) != std::string::npos && rows[1].rfind(Prompt, 0) == 0;
+    })) << PaneText();
+    Captured log = Capture("HOME=" + Quote(directory_.string()) + " GIT_CONFIG_NOSYSTEM=1 git -C " +
+                           Quote(repo.string()) + " log -1 --format=%s");
+    EXPECT_EQ(log.output, message + "\n") << log;
+    std::ifstream edited(repo / ".git" / "COMMIT_EDITMSG", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(edited)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind(message + "\n", 0), 0u) << text;
+    EXPECT_EQ(text.find('\r'), std::string::npos) << "LF lines only";
 }
 
 // A patched copy of the program behaves as patched: F1 moves the cursor down.
@@ -340,6 +422,35 @@ TEST_F(TmuxTest, CommandRunsOnTheNormalScreenAndTheEditorComesBack) {
     })) << PaneText() << "the continue key was not typed into the file, and the farewell follows the output";
 }
 
+// A program that leaves insert mode, origin mode with a scroll region, and
+// mouse reporting on changes nothing of the editor's screen, nor outlives it.
+TEST_F(TmuxTest, ModesAProgramLeavesAreResetWhenItReturns) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    std::ofstream(directory_ / "MODES.SH") << "printf '\\033[4h\\033[5;10r\\033[?6h\\033[?1000h'\n";
+    ASSERT_NO_FATAL_FAILURE(SendKey("F10"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l '%sh MODES.SH'"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) {
+        for (const std::string& row : rows)
+            if (row.find("Press any key to continue...") != std::string::npos) return true;
+        return false;
+    })) << PaneText();
+    const std::string flags = "display-message -p '#{insert_flag}#{origin_flag}#{mouse_any_flag}'";
+    ASSERT_EQ(Tmux(flags).output, "111\n") << "the program's modes took";
+    ASSERT_NO_FATAL_FAILURE(SendKey("x"));
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    EXPECT_EQ(Tmux(flags).output, "000\n");
+    EXPECT_EQ(pane_[1], "second line") << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F4"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) {
+        for (const std::string& row : rows)
+            if (row.rfind(Farewell, 0) == 0) return true;
+        return false;
+    })) << PaneText();
+    EXPECT_EQ(Tmux(flags).output, "000\n") << "nothing outlives the editor";
+}
+
 // An interactive shell killed outright leaves the terminal to its own, now
 // empty, process group; the editor takes it back instead of being stopped.
 TEST_F(TmuxTest, AKilledShellLeavesTheTerminalToTheEditor) {
@@ -355,6 +466,35 @@ TEST_F(TmuxTest, AKilledShellLeavesTheTerminalToTheEditor) {
     })) << PaneText();
     ASSERT_NO_FATAL_FAILURE(SendKey("x"));
     EXPECT_TRUE(EditorShown()) << PaneText();
+}
+
+// A shell with job control gives the terminal to a job in a process group of
+// its own; the job kills the shell outright and lives on, holding the
+// terminal. The editor takes it back and goes on, rather than losing it.
+TEST_F(TmuxTest, AJobLeftHoldingTheTerminalGivesItBackToTheEditor) {
+    std::ofstream(directory_ / "takeover") << "set -m\nsh -c 'echo $$ > job; kill -9 $PPID; exec sleep 30'\n";
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F10"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l '%sh takeover'"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) {
+        for (const std::string& row : rows)
+            if (row.rfind("Press any key to continue...", 0) == 0) return true;
+        return false;
+    })) << PaneText();
+    pid_t job = std::atoi(testing::TempDir::Get((directory_ / "job").string()).c_str());
+    ASSERT_GT(job, 0) << "the job did not start";
+    EXPECT_EQ(kill(-job, 0), 0) << "the job was meant to outlive its shell";
+    ASSERT_NO_FATAL_FAILURE(SendKey("x"));
+    EXPECT_TRUE(EditorShown()) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F4"));
+    EXPECT_TRUE(PaneShows([](const auto& rows) {
+        for (size_t row = 0; row + 1 < rows.size(); ++row)
+            if (rows[row].rfind(Farewell, 0) == 0 && rows[row + 1].rfind(Prompt, 0) == 0) return true;
+        return false;
+    })) << PaneText() << "the editor ends as asked, with the shell after it";
+    kill(-job, SIGKILL);
 }
 
 // From a shell with job control: Ctrl+Z stops the running program and the
@@ -638,6 +778,88 @@ INSTANTIATE_TEST_SUITE_P(Points, TmuxSaveSignalTest,
                          ::testing::Values(SavePoint::BackupNamed, SavePoint::FirstBytesWritten,
                                            SavePoint::HalfWritten, SavePoint::AllWritten),
                          [](const auto& info) { return SavePointName(info.param); });
+
+// The terminal gone or an ending signal once lost every unsaved change: the
+// text is kept in NOTES.SAV, and the exit status tells the signal.
+class TmuxRescueTest : public TmuxSafetyTest {
+protected:
+    // The editor with a change typed into its first line; the shell echoes the status after it.
+    void StartChanged() {
+        ASSERT_NO_FATAL_FAILURE(Start("NOTES.TXT; echo status=$?"));
+        ASSERT_TRUE(EditorShown()) << PaneText();
+        editor = EditorPid();
+        ASSERT_NE(editor, 0);
+        ASSERT_NO_FATAL_FAILURE(SendKey("-l typed"));
+        ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[0] == std::string("typed") + FirstLine; }))
+            << PaneText();
+    }
+    // The process is gone or waits only to be reaped.
+    bool EditorEnded() {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do {
+            std::ifstream stat("/proc/" + std::to_string(editor) + "/stat");
+            std::string pid, name, state;
+            if (!(stat >> pid >> name >> state) || state == "Z") return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        } while (std::chrono::steady_clock::now() < deadline);
+        return false;
+    }
+    std::string Read(const std::string& name) { return testing::TempDir::Get((directory_ / name).string()); }
+
+    const std::string changed = std::string("typed") + FirstLine + "\r\nsecond line\r\n";
+    pid_t editor = 0;
+};
+
+TEST_F(TmuxRescueTest, KillServerLeavesTheText) {
+    ASSERT_NO_FATAL_FAILURE(StartChanged());
+    Tmux("kill-server");
+    ASSERT_TRUE(EditorEnded());
+    EXPECT_EQ(Read("NOTES.SAV"), changed);
+    EXPECT_EQ(Read("NOTES.TXT"), std::string(FirstLine) + "\r\nsecond line\r\n");
+}
+
+TEST_F(TmuxRescueTest, SigtermLeavesTheTextAndTheTerminalBack) {
+    ASSERT_NO_FATAL_FAILURE(StartChanged());
+    ASSERT_EQ(kill(editor, SIGTERM), 0);
+    EXPECT_TRUE(Showing("status=143")) << PaneText();
+    EXPECT_TRUE(ShellWorks()) << PaneText();
+    EXPECT_EQ(Read("NOTES.SAV"), changed);
+}
+
+TEST_F(TmuxRescueTest, SighupDuringACommandLeavesTheText) {
+    ASSERT_NO_FATAL_FAILURE(StartChanged());
+    ASSERT_NO_FATAL_FAILURE(SendKey("F10"));
+    ASSERT_TRUE(Showing("Cmd: ")) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l '%sleep 30'"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_TRUE(Showing("Type EXIT to return to Editor!")) << PaneText();
+    std::string command = Capture("pgrep -P " + std::to_string(editor)).output;
+    ASSERT_EQ(kill(editor, SIGHUP), 0);
+    EXPECT_TRUE(EditorEnded()) << "the editor did not wait for the command";
+    EXPECT_TRUE(Showing("status=129")) << PaneText();
+    EXPECT_EQ(Read("NOTES.SAV"), changed);
+    if (!command.empty()) kill(static_cast<pid_t>(std::stol(command)), SIGKILL);
+}
+
+TEST_F(TmuxRescueTest, UnchangedTextLeavesNoRescue) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    editor = EditorPid();
+    ASSERT_NE(editor, 0);
+    ASSERT_EQ(kill(editor, SIGTERM), 0);
+    ASSERT_TRUE(EditorEnded());
+    EXPECT_TRUE(ShellWorks()) << PaneText();
+    EXPECT_FALSE(fs::exists(directory_ / "NOTES.SAV"));
+}
+
+TEST_F(TmuxRescueTest, AnExistingRescueIsNeverWrittenOver) {
+    std::ofstream(directory_ / "NOTES.SAV", std::ios::binary) << "an earlier rescue";
+    ASSERT_NO_FATAL_FAILURE(StartChanged());
+    ASSERT_EQ(kill(editor, SIGTERM), 0);
+    ASSERT_TRUE(EditorEnded());
+    EXPECT_EQ(Read("NOTES.SAV"), "an earlier rescue");
+    EXPECT_EQ(Read("NOTES.SV1"), changed);
+}
 
 }  // namespace
 }  // namespace morvane

@@ -22,6 +22,7 @@ struct ReadingCase {
     int lineLength;
     std::vector<std::string> lines;
     bool truncated;
+    bool cutAtCtrlZ = false;  // bytes follow the Ctrl-Z that ends the reading
 };
 
 std::string Repeated(char c, size_t n) { return std::string(n, c); }
@@ -56,8 +57,12 @@ const ReadingCase Cases[] = {
     {"LastLineWithoutEnd", "ab\r\ncd", 120, {"ab", "cd"}, false},
     {"EmptyFile", "", 120, {""}, false},
     {"OnlyCtrlZ", "\x1a", 120, {""}, false},
-    {"CtrlZInALine", "AB\x1a" "CD\r\n", 120, {"AB"}, false},
-    {"CtrlZAfterALineEnd", "AB\r\n\x1a" "CD\r\n", 120, {"AB"}, false},
+    {"CtrlZInALine", "AB\x1a" "CD\r\n", 120, {"AB"}, false, true},
+    {"CtrlZAfterALineEnd", "AB\r\n\x1a" "CD\r\n", 120, {"AB"}, false, true},
+    {"CtrlZLastByte", "AB\r\nCD\x1a", 120, {"AB", "CD"}, false},
+    {"CtrlZThenCtrlZ", "AB\r\n\x1a\x1a", 120, {"AB"}, false, true},
+    {"CtrlZInALongLine", Repeated('v', 300) + "\x1a" "rest", 120, {Repeated('v', 120)}, true, true},
+    {"CtrlZBehindManyLines", MixedText(60) + "\r\n\x1a" + MixedText(5), 120, MixedExpected(60), false, true},
     {"TwoLineEndsAtTheEnd", "a\r\n\r\n", 120, {"a", ""}, false},
     {"CarriageReturnsOnly", "a\rb\r\r", 120, {"a", "b", ""}, false},
     {"LineFeedIsText", "a\nb\r\n\nc", 120, {"a\nb", "\nc"}, false},
@@ -105,6 +110,7 @@ TEST_P(LineReading, BothReadersGiveTheFilesLines) {
     ASSERT_TRUE(inOrder && parallel);
     EXPECT_EQ(inOrder->lines, c.lines);
     EXPECT_EQ(inOrder->truncated, c.truncated);
+    EXPECT_EQ(inOrder->cutAtFileEnd, c.cutAtCtrlZ);
     EXPECT_TRUE(inOrder->sound);
     EXPECT_EQ(*parallel, *inOrder);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ui/messages.h"
 #include "core/linestore.h"
 #include "files/loading.h"
 #include "support/alarms.h"
@@ -33,7 +34,7 @@ TEST(Loading, FirstLoadTakesTheArgument) {
     s.WriteFile("notes.txt", "first\r\nsecond\r\n");
     EXPECT_EQ(s.Run(), std::nullopt);
     EXPECT_EQ(s.Lines(), (std::vector<std::string>{"first", "second"}));
-    EXPECT_EQ(ed.Buf.FileName, "notes.txt" + Padding(19));
+    EXPECT_EQ(ed.Buf.FileName, "notes.txt");
     EXPECT_EQ(ed.Buf.BackupName, "notes.BCK");
     EXPECT_FALSE(ed.Buf.Changed);
     EXPECT_TRUE(ed.Buf.InsertMode);
@@ -52,6 +53,7 @@ struct FormatCase {
     const char* name;
     std::string bytes;
     std::vector<std::string> lines;
+    bool cutAtCtrlZ = false;  // bytes follow the Ctrl-Z: a load in part, with its message
 };
 
 class LoadingFormat : public ::testing::TestWithParam<FormatCase> {};
@@ -62,7 +64,9 @@ TEST_P(LoadingFormat, Lines) {
     ASSERT_EQ(s.Run(), std::nullopt);
     EXPECT_EQ(s.Lines(), GetParam().lines);
     EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.LastLine), static_cast<int>(GetParam().lines.size()));
-    EXPECT_EQ(MessagePauses(s.pc), 0) << "an existing file is no New File";
+    EXPECT_EQ(MessagePauses(s.pc), GetParam().cutAtCtrlZ ? 1 : 0)
+        << "an existing file is no New File; only text left behind a Ctrl-Z is told";
+    EXPECT_EQ(ed.Buf.LoadedInPart, GetParam().cutAtCtrlZ);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,8 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"cr_then_crlf", "a\r\r\nb", {"a", "", "b"}},
         FormatCase{"lf_only", "a\nb\n", {"a\nb\n"}},
         FormatCase{"lf_before_crlf", "a\n\r\nb", {"a\n", "b"}},
-        FormatCase{"ctrl_z_mid_line", "AB\x1A" "CD", {"AB"}},
-        FormatCase{"ctrl_z_after_line_end", "a\r\nb\r\n\x1A\r\nc", {"a", "b"}},
+        FormatCase{"ctrl_z_mid_line", "AB\x1A" "CD", {"AB"}, true},
+        FormatCase{"ctrl_z_after_line_end", "a\r\nb\r\n\x1A\r\nc", {"a", "b"}, true},
+        FormatCase{"ctrl_z_ends_the_bytes", "a\r\n\x1A", {"a"}},
+        FormatCase{"ctrl_z_behind_ctrl_z", "a\x1A\x1A", {"a"}, true},
         FormatCase{"empty_file", "", {""}}, FormatCase{"only_ctrl_z", "\x1A", {""}},
         FormatCase{"nul_and_tab_kept", std::string("x\0\ty\r\n", 5), {std::string("x\0\ty", 4)}},
         FormatCase{"two_line_ends_only", "\r\n\r\n", {"", ""}}),
@@ -116,7 +122,7 @@ TEST(Loading, MissingFileIsNewFile) {
     LoggedSession s({"NEW.TXT"});
     EXPECT_EQ(s.Run(), std::nullopt);
     EXPECT_EQ(s.session.Lines(), std::vector<std::string>{""});
-    EXPECT_EQ(ed.Buf.FileName, "NEW.TXT" + Padding(21));
+    EXPECT_EQ(ed.Buf.FileName, "NEW.TXT");
     const ScreenCells* shown = s.pc.Showing(28, 25, "New File..." + Padding(9));
     ASSERT_TRUE(shown);
     EXPECT_EQ(testing::FrameAttr(*shown, 28, 25), Cfg().MessageAttr);
@@ -146,7 +152,7 @@ TEST(Loading, MissingDirectoryIsNewFile) {
     Session s({"NODIR\\X.TXT"});
     EXPECT_EQ(s.Run(), std::nullopt);
     EXPECT_EQ(s.Lines(), std::vector<std::string>{""});
-    EXPECT_EQ(ed.Buf.FileName, "NODIR\\X.TXT" + Padding(17));
+    EXPECT_EQ(ed.Buf.FileName, "NODIR\\X.TXT");
     EXPECT_EQ(MessagePauses(s.pc), 1);
 }
 
@@ -174,11 +180,11 @@ TEST_F(LoadingF2, LoadsAnotherFile) {
     ed.Buf.BlockMarked = true;
     EXPECT_EQ(s.Run("<F2> other.txt <Enter>"), std::nullopt);
     EXPECT_EQ(s.session.Lines(), (std::vector<std::string>{"other 1", "other 2"}));
-    EXPECT_EQ(ed.Buf.FileName, "other.txt" + Padding(19));
+    EXPECT_EQ(ed.Buf.FileName, "other.txt");
     EXPECT_EQ(ed.Buf.BackupName, "other.BCK");
     EXPECT_FALSE(ed.Buf.BlockMarked);
     EXPECT_EQ(ed.Block.StartLine, nullptr);
-    EXPECT_EQ(s.pc.Row(24).substr(0, 28), ed.Buf.FileName);
+    EXPECT_EQ(s.pc.Row(24).substr(0, 28), Padded(ed.Buf.FileName, NameLength));
 }
 
 TEST_F(LoadingF2, InvalidNameAsksAgain) {
@@ -206,8 +212,8 @@ TEST_F(LoadingF2, EscKeepsTheOldFile) {
     EXPECT_EQ(s.Run("<F2> other <Esc>"), std::nullopt);
     EXPECT_EQ(ed.Buf.TopLine, top);
     EXPECT_EQ(s.session.Lines(), std::vector<std::string>{"notes"});
-    EXPECT_EQ(ed.Buf.FileName, "NOTES.TXT" + Padding(19));
-    EXPECT_EQ(s.pc.Row(24).substr(0, 28), ed.Buf.FileName);
+    EXPECT_EQ(ed.Buf.FileName, "NOTES.TXT");
+    EXPECT_EQ(s.pc.Row(24).substr(0, 28), Padded(ed.Buf.FileName, NameLength));
     EXPECT_EQ(s.pc.Text(59, 24, 4), "Isrt");
     EXPECT_EQ(s.pc.CursorX(), 4);
     EXPECT_EQ(s.pc.CursorY(), 1);
@@ -217,8 +223,8 @@ TEST_F(LoadingF2, EmptyNameWithoutBrowserChoiceReloadsSameFile) {
     ed.Buf.TopLine->characters[0] = 'N';
     EXPECT_EQ(s.Run("<F2> <Enter> <Esc>"), std::nullopt);
     EXPECT_EQ(s.session.Lines(), std::vector<std::string>{"notes"});
-    EXPECT_EQ(ed.Buf.FileName, "NOTES.TXT" + Padding(19));
-    EXPECT_EQ(s.pc.Row(24).substr(0, 28), ed.Buf.FileName) << "no prompt is left open";
+    EXPECT_EQ(ed.Buf.FileName, "NOTES.TXT");
+    EXPECT_EQ(s.pc.Row(24).substr(0, 28), Padded(ed.Buf.FileName, NameLength)) << "no prompt is left open";
 }
 
 TEST_F(LoadingF2, ChangedFileAsksFirst) {

@@ -112,6 +112,26 @@ TEST_F(SavingThroughLink, FailedSavePutsTheTargetBack) {
     EXPECT_FALSE(fs::exists(Path("NOTES.BCK")));
 }
 
+// A backup name that is a link once had its target erased and the file
+// renamed to where it pointed: the link itself goes, whatever it points to.
+TEST_F(SavingKeeps, ABackupLinkIsErasedItselfNeverItsTarget) {
+    fs::create_directory(Path("ELSEWHERE"));
+    s.WriteFile("ELSEWHERE/victim.txt", "victim\r\n");
+    for (const char* target : {"ELSEWHERE/victim.txt", "ELSEWHERE/nothing.txt"}) {
+        s.WriteFile("NOTES.TXT", "old\r\n");
+        fs::remove(Path("NOTES.BCK"));
+        fs::create_symlink(target, Path("NOTES.BCK"));
+        Start();
+        EXPECT_EQ(s.Run("<F3> <Enter>"), std::nullopt) << target;
+        EXPECT_FALSE(ed.Buf.Changed) << target;
+        EXPECT_TRUE(S_ISREG(StatOf(Path("NOTES.BCK")).st_mode)) << target;
+        EXPECT_EQ(s.ReadFile("NOTES.BCK"), "old\r\n") << target;
+        EXPECT_EQ(s.ReadFile("NOTES.TXT"), "new\r\n") << target;
+        EXPECT_EQ(s.ReadFile("ELSEWHERE/victim.txt"), "victim\r\n") << target;
+        EXPECT_FALSE(fs::exists(Path("ELSEWHERE/nothing.txt"))) << target;
+    }
+}
+
 // A target on another file system: its previous version is copied beside the
 // link, then the target is written anew.
 TEST_F(SavingKeeps, LinkToAnotherFileSystem) {

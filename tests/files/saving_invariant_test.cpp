@@ -39,6 +39,9 @@ struct Scenario {
     const char* backupName;
     bool smallWorkSpace;  // the file loads in part: no save is a complete version
     unsigned seed;
+    bool ctrlZInside = false;  // a Ctrl-Z in a line ends the load early: in part as well
+    const char* filesMode = "dos";  // MORVANE_FILES
+    bool InPart() const { return smallWorkSpace || ctrlZInside; }
     friend std::ostream& operator<<(std::ostream& out, const Scenario& scenario) { return out << scenario.name; }
 };
 
@@ -59,10 +62,12 @@ std::string BufferBytes() {
 class SavingInvariant : public ::testing::TestWithParam<Scenario> {
 protected:
     void SetUp() override {
+        if (GetParam().ctrlZInside) loaded.insert(loaded.size() / 2, "\x1A");
+        s.pc.SetEnvironment("MORVANE_FILES", GetParam().filesMode);
         s.WriteFile(GetParam().fileName, loaded);
         if (GetParam().smallWorkSpace) tk.Heap = std::make_unique<WorkSpace>(ReserveBlockSize + 60 * LineBlockSize());
         ASSERT_EQ(s.Run(GetParam().smallWorkSpace ? "<Esc>" : ""), std::nullopt);
-        ASSERT_EQ(ed.Buf.LoadedInPart, GetParam().smallWorkSpace);
+        ASSERT_EQ(ed.Buf.LoadedInPart, GetParam().InPart());
     }
 
     // Keys of one step; the write fails past a third of what a save writes.
@@ -108,7 +113,7 @@ TEST_P(SavingInvariant, CompleteVersionAlwaysOnDisk) {
         Run(step);
         bool saved = !ed.Buf.Changed;
         ASSERT_EQ(saved, step == Step::Save) << history;
-        if (saved && !GetParam().smallWorkSpace) complete = BufferBytes();
+        if (saved && !GetParam().InPart()) complete = BufferBytes();
         bool kept = s.ReadFile(GetParam().fileName) == complete || s.ReadFile(GetParam().backupName) == complete;
         ASSERT_TRUE(kept) << "after" << history;
     }
@@ -121,8 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Scenario{"WholeFile3", "NOTES.TXT", "NOTES.BCK", false, 3},
                       Scenario{"LoadedInPart1", "NOTES.TXT", "NOTES.BCK", true, 4},
                       Scenario{"LoadedInPart2", "NOTES.TXT", "NOTES.BCK", true, 5},
+                      Scenario{"CtrlZInALine1", "NOTES.TXT", "NOTES.BCK", false, 8, true},
+                      Scenario{"CtrlZInALine2", "NOTES.TXT", "NOTES.BCK", false, 9, true},
                       Scenario{"OwnBackupName1", "NOTES.BCK", "NOTES.BCK", false, 6},
-                      Scenario{"OwnBackupName2", "NOTES.BCK", "NOTES.BCK", false, 7}),
+                      Scenario{"OwnBackupName2", "NOTES.BCK", "NOTES.BCK", false, 7},
+                      Scenario{"UnixWholeFile1", "notes.txt", "notes.txt~", false, 8, false, "unix"},
+                      Scenario{"UnixWholeFile2", "notes.txt", "notes.txt~", false, 9, false, "unix"},
+                      Scenario{"UnixLoadedInPart", "notes.txt", "notes.txt~", true, 10, false, "unix"},
+                      Scenario{"UnixBackupOfABackup", "notes.txt~", "notes.txt~~", false, 11, false, "unix"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

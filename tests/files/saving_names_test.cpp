@@ -68,6 +68,21 @@ TEST_F(SaveName, EscAfterRefusalCancels) {
     EXPECT_EQ(Entries(s.session.Directory()), std::vector<std::string>{"NOTES.TXT"});
 }
 
+// A name picked in the browser that begins with Esc once made F3 and Enter
+// write nothing and say nothing, as if the prompt had been left with Esc.
+TEST_F(SaveName, PickedNameBeginningWithEscIsRefused) {
+    s.session.WriteFile("NOTES.TXT", "old\r\n");
+    s.session.WriteFile("\x1b" "ESC.TXT", "esc\r\n");
+    ASSERT_EQ(s.Run("NOTES.TXT <Enter> <F2> <Enter> <Enter> <Enter>"), std::nullopt);
+    ASSERT_EQ(ed.Buf.FileName.substr(0, 8), "\x1b" "ESC.TXT") << "picked in the browser";
+    EXPECT_EQ(s.Run("x <F3> <Enter>"), std::nullopt);
+    EXPECT_TRUE(s.pc.Showing(1, 24, "Invalid file name!" + std::string(28, ' ')));
+    EXPECT_EQ(s.Run("<Esc>"), std::nullopt);
+    EXPECT_TRUE(ed.Buf.Changed);
+    EXPECT_EQ(s.session.ReadFile("\x1b" "ESC.TXT"), "esc\r\n");
+    EXPECT_EQ(Entries(s.session.Directory()), (std::vector<std::string>{"\x1b" "ESC.TXT", "NOTES.TXT"}));
+}
+
 struct Spelling {
     const char* name;
     const char* loadedAs;

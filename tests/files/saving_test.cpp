@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "ui/messages.h"
 #include "core/linestore.h"
 #include "platform/textfile.h"
 #include "support/limits.h"
@@ -65,7 +66,7 @@ TEST_F(Saving, F3WritesCrLfAndKeepsPreviousVersion) {
     EXPECT_EQ(File("NOTES.TXT"), "A\nb\r\nc\r\n") << "a line feed in the text is written as it is";
     EXPECT_EQ(File("NOTES.BCK"), "a\r\nc");
     EXPECT_FALSE(ed.Buf.Changed);
-    EXPECT_EQ(s.pc.Row(24).substr(0, 56), ed.Buf.FileName + std::string(28, ' '));
+    EXPECT_EQ(s.pc.Row(24).substr(0, 56), Padded(ed.Buf.FileName, NameLength) + std::string(28, ' '));
 }
 
 TEST_F(Saving, PromptOffersFileName) {
@@ -101,7 +102,7 @@ TEST_F(Saving, UnderAnotherName) {
     EXPECT_FALSE(Exists("NOTES.BCK"));
     EXPECT_FALSE(Exists("OTHER.BCK"));
     EXPECT_FALSE(ed.Buf.Changed);
-    EXPECT_EQ(ed.Buf.FileName, "NOTES.TXT" + std::string(19, ' '));
+    EXPECT_EQ(ed.Buf.FileName, "NOTES.TXT");
 }
 
 TEST_F(Saving, OwnNameInOtherLetterCase) {
@@ -123,7 +124,7 @@ TEST_F(Saving, EscWritesNothing) {
     EXPECT_EQ(File("NOTES.TXT"), "old\r\n");
     EXPECT_EQ(DirectoryEntries(s.session.Directory()), std::vector<std::string>{"NOTES.TXT"});
     EXPECT_TRUE(ed.Buf.Changed);
-    EXPECT_EQ(s.pc.Row(24).substr(0, 56), ed.Buf.FileName + std::string(28, ' '));
+    EXPECT_EQ(s.pc.Row(24).substr(0, 56), Padded(ed.Buf.FileName, NameLength) + std::string(28, ' '));
 }
 
 // The output file cannot be created: the editor reports it and goes on.
@@ -133,7 +134,7 @@ protected:
         EXPECT_TRUE(BoxShowed(box)) << box;
         EXPECT_TRUE(ed.Buf.Changed);
         EXPECT_EQ(s.session.Lines(), std::vector<std::string>{"new"});
-        EXPECT_EQ(ed.Buf.FileName, "NOTES.TXT" + std::string(19, ' '));
+        EXPECT_EQ(ed.Buf.FileName, "NOTES.TXT");
         EXPECT_EQ(File("NOTES.TXT"), "old\r\n");
         EXPECT_FALSE(ed.QuitFlag);
         EXPECT_EQ(s.Run("<F3> SAFE.TXT <Enter>"), std::nullopt) << "and can save elsewhere";
@@ -246,7 +247,7 @@ TEST_F(SavingDiskFull, NoNamesTheBackup) {
     const ScreenCells* told = s.pc.Showing(1, 24, "Latest version of file is NOTES.BCK");
     ASSERT_TRUE(told);
     EXPECT_EQ(testing::FrameAttr(*told, 1, 24), Cfg().ErrorAttr);
-    EXPECT_EQ(s.pc.Row(24).substr(0, 56), ed.Buf.FileName + std::string(28, ' '));
+    EXPECT_EQ(s.pc.Row(24).substr(0, 56), Padded(ed.Buf.FileName, NameLength) + std::string(28, ' '));
 }
 
 TEST_F(SavingDiskFull, EmptyAnswerIsNoYes) {

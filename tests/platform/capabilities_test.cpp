@@ -50,5 +50,33 @@ TEST(CapabilitiesTest, RegionScrollingOnlyWhereTerminfoHasItsThreeControls) {
     }
 }
 
+struct EntryCase {
+    const char* term;
+    AltKeys alt;
+    bool keypadMode;
+    bool asksCursorStyle;  // DECSCUSR without Se
+};
+
+TEST(CapabilitiesTest, AltModeKeypadAndCursorQueryByEntry) {
+    const EntryCase cases[] = {
+        {"xterm-256color", AltKeys::EscapePrefix, true, false},
+        {"xterm", AltKeys::EscapePrefix, true, false},
+        {"st-256color", AltKeys::AsSent, true, false},
+        {"rxvt-unicode-256color", AltKeys::AsSent, true, true},
+        {"tmux-256color", AltKeys::AsSent, true, false},
+        {"linux", AltKeys::AsSent, false, false},
+        {"vt100", AltKeys::AsSent, true, false},
+        {"no-such-terminal", AltKeys::AsSent, false, false},
+    };
+    testing::EnvironmentSetting tmux("TMUX", "");
+    for (const EntryCase& c : cases) {
+        testing::EnvironmentSetting term("TERM", c.term);
+        TerminalCapabilities caps = ReadCapabilities();
+        EXPECT_EQ(caps.alt, c.alt) << c.term;
+        EXPECT_EQ(!caps.keypadOn.empty() && !caps.keypadOff.empty(), c.keypadMode) << c.term;
+        EXPECT_EQ(AsksCursorStyle(caps), c.asksCursorStyle) << c.term;
+    }
+}
+
 }  // namespace
 }  // namespace morvane

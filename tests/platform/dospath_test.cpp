@@ -79,9 +79,9 @@ TEST_F(DosPathTest, CurrentDirectoryIsShownWithBackslashes) {
     std::string expected = dir.Path().string();
     for (char& c : expected)
         if (c == '/') c = '\\';
-    EXPECT_EQ(CurrentDosDirectory(), "C:" + expected);
+    EXPECT_EQ(CurrentDirectoryName(), "C:" + expected);
     ASSERT_EQ(chdir("/"), 0);
-    EXPECT_EQ(CurrentDosDirectory(), "C:\\");
+    EXPECT_EQ(CurrentDirectoryName(), "C:\\");
 }
 
 TEST_F(DosPathTest, DiskSpellingTakesTheCaseOfWhatExists) {

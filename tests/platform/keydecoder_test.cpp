@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,55 @@ TEST(KeyDecoderReplies, SynchronizedOutputReplyIsRecorded) {
         EXPECT_EQ(Drain(decoder, true), Keys{K("Up")});
         EXPECT_EQ(decoder.SynchronizedOutputReply(), on) << bytes.substr(1);
     }
+}
+
+struct StyleReplyCase {
+    const char* what;
+    std::string bytes;
+    std::optional<int> style;
+    Keys keys;  // what the bytes decode to besides the reply
+};
+
+// The cursor-style reply is never typed, whatever it holds and however it arrives;
+// an ESC P that does not go on as one is Alt+P.
+TEST(KeyDecoderReplies, CursorStyleReplyIsRecordedAndNeverTyped) {
+    const StyleReplyCase cases[] = {
+        {"steady block", "\eP1$r2 q\e\\", 2, {}},
+        {"blinking bar", "\eP1$r5 q\e\\x", 5, {Ch('x')}},
+        {"default", "\eP1$r0 q\e\\", 0, {}},
+        {"refused", "\eP0$r\e\\x", std::nullopt, {Ch('x')}},
+        {"another setting", "\eP1$r0;1m\e\\", std::nullopt, {}},
+        {"two digits", "\eP1$r12 q\e\\", std::nullopt, {}},
+        {"Alt+P", "\eP", std::nullopt, {K("A-p")}},
+        {"Alt+P then text", "\ePx", std::nullopt, {K("A-p"), Ch('x')}},
+        {"Alt+P then 1", "\eP1x", std::nullopt, {K("A-p"), Ch('1'), Ch('x')}},
+    };
+    for (const StyleReplyCase& c : cases) {
+        EXPECT_EQ(Decode(c.bytes), c.keys) << c.what;
+        KeyDecoder decoder;
+        Decode(c.bytes, decoder);
+        FeedText(decoder, c.bytes);
+        Drain(decoder, true);
+        EXPECT_EQ(decoder.CursorStyleReply(), c.style) << c.what;
+        // Byte by byte, as a slow line delivers it.
+        KeyDecoder split;
+        Keys keys;
+        for (char byte : c.bytes) {
+            FeedText(split, std::string(1, byte));
+            for (KeyStroke key : Drain(split, false)) keys.push_back(key);
+        }
+        for (KeyStroke key : Drain(split, true)) keys.push_back(key);
+        EXPECT_EQ(keys, c.keys) << c.what << " split";
+        EXPECT_EQ(split.CursorStyleReply(), c.style) << c.what << " split";
+    }
+}
+
+TEST(KeyDecoderReplies, DeviceAttributesAreNotedAndNeverTyped) {
+    KeyDecoder decoder;
+    EXPECT_FALSE(decoder.DeviceAttributesAnswered());
+    FeedText(decoder, "\e[?62;22c\e[A");
+    EXPECT_EQ(Drain(decoder, true), Keys{K("Up")});
+    EXPECT_TRUE(decoder.DeviceAttributesAnswered());
 }
 
 class KeyDecoderPaste : public ::testing::Test {

@@ -1,10 +1,17 @@
 // Real starts of real programs: how each failed start maps to its DOS code,
-// and that a program runs with its parameters and the terminal's signals.
+// that a program runs with its parameters and the default signal reactions,
+// and that the terminal is the editor's again after it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <ostream>
 #include <signal.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -77,6 +84,53 @@ TEST(SpawnAndWait, TheProgramGetsTheTerminalSignalsAndTheEditorKeepsItsOwn) {
     struct sigaction after {};
     sigaction(SIGINT, nullptr, &after);
     EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+// Every save leaves SIGXFSZ ignored in the editor. With the default a program
+// writing past its file size limit is ended by the signal (status 128 + 25);
+// ignored, it would be told EFBIG instead and go on.
+TEST(SpawnAndWait, TheProgramGetsTheFileSizeSignalAtItsDefault) {
+    TempDir dir;
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &before);
+    int error = SpawnAndWait(
+        ProgramCall{"/bin/sh", {"-c", "exec 2>/dev/null; ulimit -f 1; head -c 4096 /dev/zero > big; echo $? > status"}});
+    sigaction(SIGXFSZ, &before, nullptr);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(TempDir::Get("status"), std::to_string(128 + SIGXFSZ) + "\n");
+}
+
+// In a session of its own on a new pseudo-terminal: runs call there and
+// answers whether the terminal's foreground was this process's group afterwards.
+bool ForegroundIsOursAfter(const ProgramCall& call) {
+    int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return false;
+    std::string slaveName = ptsname(master);
+    pid_t child = fork();
+    if (child == 0) {
+        setsid();
+        int slave = open(slaveName.c_str(), O_RDWR);
+        if (slave < 0 || ioctl(slave, TIOCSCTTY, 0) != 0) _exit(2);
+        SpawnAndWait(call);
+        _exit(tcgetpgrp(slave) == getpgrp() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(master);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A shell with job control runs its job in a process group of its own and
+// gives it the terminal; the job kills the shell outright and lives on.
+TEST(SpawnAndWait, TakesTheForegroundBackFromAGroupThatLivesOn) {
+    TempDir dir;
+    ProgramCall call{"/bin/sh", {"-c", "set -m; /bin/sh -c 'echo $$ > job; kill -9 $PPID; exec sleep 30'"}};
+    EXPECT_TRUE(ForegroundIsOursAfter(call));
+    pid_t job = std::atoi(TempDir::Get("job").c_str());
+    ASSERT_GT(job, 0) << "the job did not start";
+    EXPECT_EQ(kill(-job, 0), 0) << "the job's group was meant to outlive the shell";
+    kill(-job, SIGKILL);
 }
 
 }  // namespace

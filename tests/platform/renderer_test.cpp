@@ -41,6 +41,16 @@ TEST_F(RendererTest, OneChangedCellIsOneMoveAndItsText) {
     EXPECT_EQ(Frame(), "");
 }
 
+TEST_F(RendererTest, AnEllipsisCellShowsTheEllipsisAndAPlainTerminalItsStandIn) {
+    cells[0] = Cell{EllipsisStandIn, 0x07, CellGlyph::Ellipsis};
+    EXPECT_EQ(Frame(2, 1), "\xE2\x80\xA6");
+    cells[0] = Cell{EllipsisStandIn, 0x07};
+    EXPECT_EQ(Frame(2, 1), "\x1b[H~") << "the same code without the ellipsis is a change";
+    Renderer plain(RenderSettings{ColourMode::Sixteen, false, CursorControl::Decscusr});
+    cells[0].glyph = CellGlyph::Ellipsis;
+    EXPECT_NE(plain.Frame(cells, 2, 1, CursorStyle::Underline).find("~"), std::string::npos);
+}
+
 TEST_F(RendererTest, RenditionOnlyWhereTheAttributeChanges) {
     Put(1, 3, "ab", 0x1F);
     Put(3, 3, "cd", 0x1F);
@@ -167,6 +177,18 @@ TEST(PlainTextTest, RowsUpToTheLastTextTrimmed) {
     cells[2 * ScreenColumns] = Cell{0xCD, 0x07};
     EXPECT_EQ(PlainText(cells, true), "Asta La Vista Baby!\r\n\r\n\xE2\x95\x90\r\n");
     EXPECT_EQ(PlainText(ScreenCells{}, true), "");
+}
+
+TEST(PlainTextTest, InColoursThePlainAttributeIsTheTerminalsOwn) {
+    ScreenCells cells;
+    cells.fill(Cell{32, 0x07});
+    const std::string farewell = "Asta La Vista Baby!  ";
+    for (size_t i = 0; i < farewell.size(); ++i) cells[i] = Cell{uint8_t(farewell[i]), 0x1F};
+    cells[ScreenColumns] = Cell{'$', 0x07};
+    cells[ScreenColumns + 1] = Cell{'!', 0x4E};
+    TextColours colours{ColourMode::Sixteen, 0x07};
+    EXPECT_EQ(PlainText(cells, true, colours), AttributeSgr(0x1F, ColourMode::Sixteen) + farewell + "\x1b[0m\r\n" +
+                                                   "$" + AttributeSgr(0x4E, ColourMode::Sixteen) + "!\x1b[0m\r\n");
 }
 
 }  // namespace

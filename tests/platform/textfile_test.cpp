@@ -260,6 +260,68 @@ TEST_F(TextFileTest, EraseReportsAMissingFile) {
     EXPECT_EQ(file.TakeResult(), IOResult::PathNotFound);
 }
 
+// A link is erased itself; what a write reached through a link is erased as written.
+TEST_F(TextFileTest, EraseTakesTheLinkItselfEraseWrittenTheFileWritten) {
+    testing::TempDir::Put("target.txt", "kept");
+    ASSERT_EQ(symlink("target.txt", "LINK.TXT"), 0);
+    ASSERT_EQ(symlink("gone.txt", "DANGLING"), 0);
+    for (const char* link : {"LINK.TXT", "DANGLING"}) {
+        file.Assign(link);
+        file.Erase();
+        EXPECT_EQ(file.TakeResult(), IOResult::Ok) << link;
+        EXPECT_FALSE(std::filesystem::is_symlink(link)) << link;
+    }
+    EXPECT_EQ(testing::TempDir::Get("target.txt"), "kept");
+
+    ASSERT_EQ(symlink("target.txt", "LINK.TXT"), 0);
+    ASSERT_EQ(WriteAll("LINK.TXT", {"half"}), IOResult::Ok);
+    file.EraseWritten();
+    EXPECT_EQ(file.TakeResult(), IOResult::Ok);
+    EXPECT_FALSE(std::filesystem::exists("target.txt"));
+    EXPECT_TRUE(std::filesystem::is_symlink("LINK.TXT")) << "the link stays for the version put back";
+}
+
+// A new file only where no entry stands under the name in any case, a link
+// (even one that leads nowhere) included.
+TEST_F(TextFileTest, CreateNewNeverWritesOverAnything) {
+    testing::TempDir::Put("taken.sav", "old");
+    ASSERT_EQ(symlink("nowhere/x", "LINK.SAV"), 0);
+    for (const char* name : {"TAKEN.SAV", "taken.sav", "LINK.SAV"}) {
+        file.Assign(name);
+        file.Rewrite({}, RewriteKind::CreateNew);
+        EXPECT_NE(file.TakeResult(), IOResult::Ok) << name;
+    }
+    EXPECT_EQ(testing::TempDir::Get("taken.sav"), "old");
+    EXPECT_FALSE(std::filesystem::exists("nowhere"));
+    file.Assign("FRESH.SAV");
+    file.Rewrite({}, RewriteKind::CreateNew);
+    file.Write(reinterpret_cast<const uint8_t*>("new"), 3);
+    file.WriteLineEnd();
+    file.Close();
+    EXPECT_EQ(file.TakeResult(), IOResult::Ok);
+    EXPECT_EQ(testing::TempDir::Get("FRESH.SAV"), "new\r\n");
+}
+
+// After the lines, whether bytes stand behind the Ctrl-Z that ended them,
+// also when the Ctrl-Z is the last byte of a buffer load.
+TEST_F(TextFileTest, TellsOfBytesAfterTheFileEnd) {
+    const std::string filler = std::string(TextFile::BufferSize * 4 - 3, 'f') + "\r\n";
+    const std::pair<std::string, bool> cases[] = {
+        {"AB\x1a", false}, {"AB\x1a" "CD", true}, {"AB\r\n", false}, {"", false}, {"\x1a\x1a", true},
+        {filler + "\x1a", false}, {filler + "\x1a" "x", true},
+    };
+    for (const auto& [bytes, after] : cases) {
+        testing::TempDir::Put("z.txt", bytes);
+        file.Assign("z.txt");
+        file.Reset();
+        while (!file.Eof()) file.NextLine();
+        EXPECT_EQ(file.BytesAfterFileEnd(), after) << bytes.size() << " bytes";
+        EXPECT_TRUE(file.Eof()) << "still at the file end";
+        file.Close();
+        EXPECT_EQ(file.TakeResult(), IOResult::Ok);
+    }
+}
+
 // The file size limit stands in for a full disk; only the child process carries it.
 // The first failure the child sees becomes its exit status.
 int WriteBeyondSizeLimit(size_t bytes, bool flush) {

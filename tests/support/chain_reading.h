@@ -20,6 +20,7 @@ struct ChainRead {
     bool truncated = false;
     bool failed = false;
     bool stoppedShort = false;
+    bool cutAtFileEnd = false;
     bool sound = false;  // numbered 1..n, linked both ways, no text beyond LineLength
     bool operator==(const ChainRead&) const = default;
 };
@@ -27,7 +28,7 @@ struct ChainRead {
 enum class Reader { InOrder, Parallel };
 
 inline ChainRead DescribeChain(LineRecord* first, const ReadOutcome& outcome) {
-    ChainRead read{{}, outcome.truncated, outcome.failed, outcome.stoppedShort, !first->prev};
+    ChainRead read{{}, outcome.truncated, outcome.failed, outcome.stoppedShort, outcome.cutAtFileEnd, !first->prev};
     const LineRecord* last = nullptr;
     int32_t number = 1;
     for (const LineRecord* line = first; line; last = line, line = line->next, ++number) {

@@ -2,8 +2,10 @@
 // key read, so that a timed message or a box can be checked after it is gone.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/session.h"
@@ -16,6 +18,7 @@ public:
 
     KeyStroke ReadKey() override {
         frames.push_back(Cells());
+        if (PendingKeys() == 1 && beforeLastKey) std::exchange(beforeLastKey, nullptr)();
         return HeadlessPlatform::ReadKey();
     }
     void Delay(int milliseconds) override {
@@ -37,6 +40,9 @@ public:
     }
 
     std::vector<ScreenCells> frames;
+    // Run once, just before the script's last key is read: what changes on
+    // disk while the editor waits for that key.
+    std::function<void()> beforeLastKey;
 };
 
 // The attribute of a cell in a frame.

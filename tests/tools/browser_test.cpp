@@ -165,7 +165,7 @@ TEST_F(BrowserTest, DirectoryMaskPicksWithItsPrefixAndIsTheNextDefault) {
     s.session.WriteFile("docs/NOTES.TXT", "from docs\r\n");
     s.session.WriteFile("docs/other.txt", "other\r\n");
     ASSERT_EQ(s.Run("<F2> <Enter> C:DOCS\\ <Enter> <Enter>"), std::nullopt);
-    EXPECT_EQ(ed.Buf.FileName, "C:DOCS\\NOTES.TXT" + std::string(12, ' '));
+    EXPECT_EQ(ed.Buf.FileName, "C:DOCS\\NOTES.TXT");
     EXPECT_EQ(s.session.Lines(), std::vector<std::string>{"from docs"});
     ASSERT_EQ(s.Run("<C-D>"), std::nullopt);
     EXPECT_EQ(s.pc.Text(22, 4, 19), "   Mask: C:DOCS\\*.*");
@@ -240,6 +240,33 @@ TEST_F(BrowserTest, DeletingMovesTheFollowingEntriesUp) {
     EXPECT_EQ(Highlighted(), "C");
 }
 
+TEST_F(BrowserTest, DeletingALinkErasesTheLinkAndNotItsTarget) {
+    std::filesystem::create_directory(Path("keep"));
+    s.session.WriteFile("keep/TARGET.TXT", "target\r\n");
+    std::filesystem::create_symlink("keep/TARGET.TXT", Path("LINK.TXT"));
+    ASSERT_EQ(s.Run("<C-D> <Enter> <C-D> y"), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Path("LINK.TXT"))));
+    EXPECT_EQ(s.session.ReadFile("keep/TARGET.TXT"), "target\r\n");
+}
+
+// victim.txt goes behind the open list: VICTIM.TXT, the same name but for
+// case, must not be taken for it.
+TEST_F(BrowserTest, DeletingAnEntryGoneSinceTheListingErasesNothingAndSaysSo) {
+    Files({"VICTIM.TXT", "other.txt", "victim.txt"});
+    s.pc.beforeLastKey = [&] { std::filesystem::remove(Path("victim.txt")); };
+    ASSERT_EQ(s.Run("<C-D> <Enter> <Down> <Down> <C-D> y"), std::nullopt);
+    EXPECT_EQ(s.session.ReadFile("VICTIM.TXT"), "text of VICTIM.TXT");
+    EXPECT_TRUE(s.session.Exists("other.txt"));
+    const ScreenCells* told = s.pc.Showing(1, MessageLine, "File not found" + std::string(14, ' '));
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(testing::FrameAttr(*told, 1, MessageLine), Cfg().ErrorAttr);
+    EXPECT_EQ(s.pc.Text(1, MessageLine, 28), "Press any key to continue...");
+    EXPECT_EQ(Cell(34, 5), "VICTIM.TXT");
+    EXPECT_EQ(Cell(34, 6), "other.txt");
+    EXPECT_EQ(Cell(34, 7), "");
+    EXPECT_EQ(Highlighted(), "other.txt");
+}
+
 // Cut to 28 characters, the name would be another file's.
 TEST_F(BrowserTest, APickLongerThanAFileNameIsRefused) {
     std::filesystem::create_directory(Path("LONGDIRECTORYNAME1"));
@@ -271,8 +298,8 @@ protected:
         // Everything taken, the fresh end first; then the fresh end given back
         // but for the room wanted.
         for (size_t bytes; (bytes = heap.LargestFree()) >= 8;) fillers_.push_back({heap.Allocate(bytes), bytes});
-        constexpr size_t ScreenCopy = ScreenColumns * ScreenRows * sizeof(morvane::Cell);
-        constexpr size_t ListBoxCopy = 79 * 21 * sizeof(morvane::Cell);  // five columns, 17 rows
+        constexpr size_t ScreenCopy = ScreenColumns * ScreenRows * sizeof(morvane::SavedCell);
+        constexpr size_t ListBoxCopy = 79 * 21 * sizeof(morvane::SavedCell);  // five columns, 17 rows
         size_t keep = (ScreenCopy + 750 + ListBoxCopy + static_cast<size_t>(entries) * 25 + 15) & ~size_t{7};
         auto [fresh, size] = fillers_.front();
         heap.Free(fresh, size);

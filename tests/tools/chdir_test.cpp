@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChangeDirectoryPrompt, OffersTheCurrentDirectoryCutTo28) {
     LoggedSession s;
     ASSERT_EQ(s.Run("<C-C> <Enter>"), std::nullopt);
-    std::string current = CurrentDosDirectory().substr(0, 28);
+    std::string current = CurrentDirectoryName().substr(0, 28);
     EXPECT_TRUE(s.pc.Showing(1, 24, "Enter Drive/Dir: " + current));
     EXPECT_EQ(current.substr(0, 3), "C:\\");
 }

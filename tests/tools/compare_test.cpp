@@ -1,5 +1,6 @@
 // Ctrl+F3: the two files compared from behind their cursors, one message for
 // each outcome, and the lines that differ on both windows' top rows.
+#include "ui/messages.h"
 #include "core/twofiles_fixture.h"
 #include "core/numbering.h"
 
@@ -40,7 +41,7 @@ TEST_P(CompareOutcome, ShowsItsMessageAndMovesOnlyOnADifference) {
     EXPECT_EQ(LineNumber(ed.SecBuf, ed.SecBuf.TopLine), moved ? c.otherLine : otherTop);
     EXPECT_FALSE(ed.Buf.Changed);
     EXPECT_FALSE(ed.SecBuf.Changed);
-    EXPECT_EQ(Row(MessageLine).substr(0, NameLength), ed.Buf.FileName) << "the name is written back";
+    EXPECT_EQ(Row(MessageLine).substr(0, NameLength), Padded(ed.Buf.FileName, NameLength)) << "the name is written back";
 }
 
 const CompareCase CompareCases[] = {

@@ -1,6 +1,7 @@
 // Printing to the system's printer from the editor, as MORVANE_PRINTER names
 // it: the bytes arrive, and a printer that fails is reported once.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -53,6 +54,13 @@ TEST_F(PrinterFailureTest, MissingDirectoryEndsTheRunAtOnce) {
     EXPECT_TRUE(Reported());
     EXPECT_EQ(alarms, 1u) << "the failure's alarm, and no end alarm";
     EXPECT_EQ(s.pc.Text(1, MessageLine, 9), "NOTES.TXT");
+}
+
+TEST_F(PrinterFailureTest, FifoNobodyReadsEndsTheRunAtOnce) {
+    ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+    Print(Path("fifo"), 3);
+    EXPECT_TRUE(Reported());
+    EXPECT_EQ(alarms, 1u) << "the failure's alarm, and no end alarm";
 }
 
 TEST_F(PrinterFailureTest, CommandFailingAtTheEndIsReportedOnceBeforeTheEnd) {

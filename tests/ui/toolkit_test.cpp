@@ -115,7 +115,7 @@ TEST_F(ToolkitMessages, EveryMessagePauses) {
             EXPECT_EQ(s.pc.Clock() - before, 1992 + (beep ? 120 : 0)) << clearAfter << beep;
             EXPECT_EQ(s.pc.Tones().size(), tones + (beep ? 2 : 0));
             if (clearAfter) {
-                EXPECT_EQ(s.pc.Text(1, 24, 56), ed.Buf.FileName + std::string(28, ' '));
+                EXPECT_EQ(s.pc.Text(1, 24, 56), Padded(ed.Buf.FileName, NameLength) + std::string(28, ' '));
                 EXPECT_EQ(s.pc.AttrAt(1, 24), Cfg().MessageAttr);
             } else {
                 EXPECT_EQ(s.pc.Text(1, 24, 15), "Text Not Found!");
@@ -128,7 +128,7 @@ TEST_F(ToolkitMessages, ClearingCoversNameAnd28Blanks) {
     std::string text(60, 'm');
     ShowMessage(Cfg().MessageAttr, text, AfterMessage::RestoreLine, Sound::Silent);
     EXPECT_EQ(s.pc.Text(57, 24, 4), "mmmm");
-    EXPECT_EQ(s.pc.Text(1, 24, 56), ed.Buf.FileName + std::string(28, ' '));
+    EXPECT_EQ(s.pc.Text(1, 24, 56), Padded(ed.Buf.FileName, NameLength) + std::string(28, ' '));
     std::string row25 = s.Row(25);
     ShowMessage(Cfg().MessageAttr, std::string(100, 'z'), AfterMessage::KeepText, Sound::Silent);
     EXPECT_EQ(s.Row(24), std::string(80, 'z'));
@@ -154,6 +154,25 @@ TEST_F(ToolkitScreenSave, RestoreGivesBackCellsExactly) {
     RestoreScreen();
     EXPECT_EQ(s.pc.Cells(), before);
     EXPECT_EQ(tk.SaveStack.depth, 0);
+}
+
+TEST_F(ToolkitScreenSave, FittedTextsKeepTheirEllipsisThroughASaveAndRestore) {
+    WriteFitted(1, 24, 0x70, "/a/long/path/name", 8, Cut::AtStart);
+    WriteFitted(30, 24, 0x70, "short", 8, Cut::AtEnd);
+    WriteFitted(50, 24, 0x70, "a long name", 6, Cut::AtEnd);
+    EXPECT_EQ(s.pc.Text(1, 24, 8), "~th/name");
+    EXPECT_EQ(s.pc.Text(30, 24, 8), "short   ") << "a text that fits is padded, not marked";
+    EXPECT_EQ(s.pc.Text(50, 24, 6), "a lon~");
+    ScreenCells before = s.pc.Cells();
+    EXPECT_EQ(before[23 * 80].glyph, CellGlyph::Ellipsis);
+    EXPECT_EQ(before[23 * 80 + 54].glyph, CellGlyph::Ellipsis);
+    EXPECT_EQ(before[23 * 80 + 1].glyph, CellGlyph::Code);
+    ASSERT_TRUE(SaveScreen(1, 20, 80, 25));
+    EXPECT_EQ(tk.SaveStack.slots[0].bytes, 80u * 6u * 2u) << "two bytes a cell, as ever";
+    WriteAt(1, 24, 0x07, std::string(80, '~'));
+    EXPECT_EQ(s.pc.At(1, 24).glyph, CellGlyph::Code) << "a written cell shows its code";
+    RestoreScreen();
+    EXPECT_EQ(s.pc.Cells(), before);
 }
 
 TEST_F(ToolkitScreenSave, ThreeDeepFourthRefused) {

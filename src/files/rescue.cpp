@@ -1,0 +1,63 @@
+#include "files/rescue.h"
+
+#include <vector>
+
+#include "core/linestore.h"
+#include "files/filenames.h"
+#include "files/rescuenames.h"
+#include "files/textwriting.h"
+#include "platform/dospath.h"
+#include "platform/textfile.h"
+#include "ui/toolkit.h"
+
+namespace morvane {
+
+namespace {
+
+// The home directory as a DOS name; empty without an absolute $HOME.
+std::string HomeDirectory() {
+    std::string home = Pc().Environment("HOME");
+    return !home.empty() && home[0] == '/' ? NameOfHostPath(home) : "";
+}
+
+// What stands under the buffer's file name: its rescue takes its mode, as a save would.
+FileFacts FileOf(const FileBuffer& buffer) {
+    TextFile file;
+    file.Assign(TrimmedName(buffer.FileName));
+    FileFacts facts = file.Facts();
+    return facts.regular ? facts : FileFacts{};
+}
+
+// False when the name is in use or the text could not be written whole;
+// a part written is taken away again.
+bool WriteNew(const std::string& name, const FileBuffer& buffer, const FileFacts& file) {
+    TextFile rescue;
+    rescue.Assign(name);
+    rescue.Rewrite(file, RewriteKind::CreateNew);
+    if (rescue.TakeResult() != IOResult::Ok) return false;
+    bool whole = WriteBufferText(rescue, buffer);
+    rescue.Close();
+    whole = rescue.TakeResult() == IOResult::Ok && whole;
+    if (!whole) {
+        rescue.Erase();
+        rescue.TakeResult();
+    }
+    return whole;
+}
+
+}  // namespace
+
+std::optional<std::string> RescueText(const FileBuffer& buffer, const std::string& homeDirectory) {
+    FileFacts file = FileOf(buffer);
+    for (const std::string& name : RescueNames(buffer.FileName, homeDirectory, RescueNamingRule()))
+        if (WriteNew(name, buffer, file)) return name;
+    return std::nullopt;
+}
+
+void RescueChangedTexts() {
+    std::string home = HomeDirectory();
+    for (const FileBuffer* buffer : {&ed.Buf, &ed.SecBuf})
+        if (buffer->Changed && buffer->TopLine) RescueText(*buffer, home);
+}
+
+}  // namespace morvane

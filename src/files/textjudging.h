@@ -1,0 +1,22 @@
+// Whether the bytes of an open file read as UTF-8 made only of ASCII and the
+// characters of the PC codes above 127: ASCII is looked for first, in
+// parallel, as nearly every file is that and the load must not wait.
+#pragma once
+
+#include <cstdint>
+
+#include "files/linereading.h"
+#include "platform/textfile.h"
+
+namespace morvane {
+
+enum class FileText {
+    Ascii,         // no byte above 127
+    MappableUtf8,  // valid UTF-8, each character ASCII or a PC code's
+    Other,         // held byte for byte
+};
+
+// The file must be open for reading with a positional stamp (of size bytes).
+FileText JudgeFileText(const TextFile& file, uint64_t size, Parallelism how);
+
+}  // namespace morvane

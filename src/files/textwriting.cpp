@@ -1,0 +1,18 @@
+#include "files/textwriting.h"
+
+#include "core/linestore.h"
+
+namespace morvane {
+
+bool WriteBufferText(TextFile& file, const FileBuffer& buffer) {
+    file.SetFormat(*buffer.Format);
+    file.SetEncoding(buffer.Encoding);
+    for (LineRecord* line = FirstLine(buffer.TopLine); line; line = line->next) {
+        file.Write(line->characters, line->length);
+        if (line->next || buffer.FinalLineEnd) file.WriteLineEnd();
+        if (file.TakeResult() != IOResult::Ok) return false;
+    }
+    return true;
+}
+
+}  // namespace morvane

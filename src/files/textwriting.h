@@ -1,0 +1,13 @@
+// A buffer's whole text written to an open file in the buffer's own format:
+// its line-end style, its encoding, and a final line end only where its file had one.
+#pragma once
+
+#include "core/editor.h"
+#include "platform/textfile.h"
+
+namespace morvane {
+
+// False at the first write that fails; the file stays open.
+bool WriteBufferText(TextFile& file, const FileBuffer& buffer);
+
+}  // namespace morvane
