@@ -1,8 +1,9 @@
-// Block copy, move and delete of 100,000 whole lines in a file of 1,000,000
-// lines, each from the block key to its result on the screen, the renumbering
-// of the lines after it included.
+// Block copy, move and delete of 100,000 whole lines in files of 1,000,000 and
+// 10,000,000 lines, each from the block key to its result on the screen: the
+// cost must not grow with the lines after the block.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,24 +20,26 @@ using morvane::LineRecord;
 using morvane::testing::Session;
 
 constexpr int MillionLines = 1'000'000;
+constexpr int TenMillionLines = 10'000'000;
 constexpr int BlockLines = 100'000;
 constexpr int BlockStart = 100'001;
 constexpr int Target = 500'000;  // the copy goes to the start of this line
 
-std::unique_ptr<Session> Loaded() {
-    static const std::string text = [] {
-        std::string t;
-        for (int i = 1; i <= MillionLines; ++i) t += "line " + std::to_string(i) + " of the file with a block in it\r\n";
-        return t;
-    }();
+// A file of lines lines, loaded whole. The keys come without a pause, as when
+// they are held: no idle time numbers what they leave stale.
+std::unique_ptr<Session> Loaded(int lines) {
+    std::string text;
+    for (int i = 1; i <= lines; ++i) text += "line " + std::to_string(i) + " of the file with a block in it\r\n";
+    setenv("MORVANE_WORKSPACE", "4194304", 1);  // KiB: ten million lines fit
     auto session = morvane::bench::BigFileSession(text);
     session->Run();
+    session->pc.SetNeverIdle(true);
     return session;
 }
 
 LineRecord* Line(int n) {
     LineRecord* line = morvane::FirstLine(ed.Buf.TopLine);
-    while (line->number < n) line = line->next;
+    for (int k = 1; k < n; ++k) line = line->next;
     return line;
 }
 
@@ -61,7 +64,7 @@ void CursorTo(int n) {
 // timed key, then after to put the file back; only the key is timed.
 void TimeBlockKey(benchmark::State& state, const std::string& before, const std::string& key,
                   const std::function<void(Session&)>& after) {
-    auto session = Loaded();
+    auto session = Loaded(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         MarkLines(BlockStart, BlockLines);
@@ -73,7 +76,7 @@ void TimeBlockKey(benchmark::State& state, const std::string& before, const std:
         after(*session);
         state.ResumeTiming();
     }
-    state.counters["lines"] = ed.Buf.LastLine->number;
+    state.counters["lines"] = ed.Buf.Numbers.LineCount;
 }
 
 void BM_CopyBlock(benchmark::State& state) {
@@ -81,7 +84,7 @@ void BM_CopyBlock(benchmark::State& state) {
         session.Run("<F9> d");  // the copy is the marked block
     });
 }
-BENCHMARK(BM_CopyBlock)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CopyBlock)->Unit(benchmark::kMillisecond)->Iterations(10)->Arg(MillionLines)->Arg(TenMillionLines);
 
 void BM_MoveBlock(benchmark::State& state) {
     TimeBlockKey(state, "", "<F9> m", [](Session& session) {
@@ -89,13 +92,13 @@ void BM_MoveBlock(benchmark::State& state) {
         session.Run("<F9> m");  // and back
     });
 }
-BENCHMARK(BM_MoveBlock)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MoveBlock)->Unit(benchmark::kMillisecond)->Iterations(10)->Arg(MillionLines)->Arg(TenMillionLines);
 
 void BM_DeleteBlock(benchmark::State& state) {
     // The copy makes 100,000 more lines, marked, to delete.
     TimeBlockKey(state, "<F9> c", "<F9> d", [](Session&) {});
 }
-BENCHMARK(BM_DeleteBlock)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_DeleteBlock)->Unit(benchmark::kMillisecond)->Iterations(10)->Arg(MillionLines)->Arg(TenMillionLines);
 
 }  // namespace
 

@@ -1,15 +1,17 @@
-// Editing at the top of a file of 1,000,000 lines (every split and join
-// renumbers the lines below it), and what typing one character changes on a
+// Editing at the top of a file of 1,000,000 lines (no split or join may cost
+// more for the lines below it), and what typing one character changes on a
 // full window.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "app/dispatch.h"
 #include "core/editor.h"
 #include "core/linestore.h"
+#include "core/numbering.h"
 #include "platform/platform.h"
 #include "support/session.h"
 
@@ -49,32 +51,37 @@ int CellsChanged(const morvane::ScreenCells& before, const morvane::ScreenCells&
     return changed;
 }
 
-// The full renumbering pass, what every split or join at line 1 once cost.
-void BM_RenumberWholeFile(benchmark::State& state) {
+// The full numbering pass, what every split or join at line 1 once cost and
+// what the idle time now does once after a series of them.
+void BM_NumberWholeFile(benchmark::State& state) {
     auto session = Loaded(MillionLines, NumberedLine);
+    session->pc.SetNeverIdle(true);
     for (auto _ : state) {
-        morvane::Renumber(ed.Buf.TopLine, morvane::ChainStart::AtLine);
-        morvane::CompleteNumbering();
+        state.PauseTiming();
+        session->Run("<Enter> <Up> <End> <Del>");
+        state.ResumeTiming();
+        while (morvane::NumberAhead(ed.Buf, MillionLines)) {
+        }
     }
 }
-BENCHMARK(BM_RenumberWholeFile)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_NumberWholeFile)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // One command from its CommandCode until its result is on the screen; the
-// numbering of the lines beyond the eager ones, which follows before the next
-// key is read, is reported apart.
+// numbering that the idle time does after it is reported apart.
 void TimeCommand(benchmark::State& state, Session& session, int commandCode, const std::string& undo) {
     double numbering = 0;
     for (auto _ : state) {
         morvane::Dispatch(commandCode);
         state.PauseTiming();
         auto start = std::chrono::steady_clock::now();
-        morvane::CompleteNumbering();
+        while (morvane::NumberAhead(ed.Buf, MillionLines)) {
+        }
         numbering += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         session.Run(undo);
         state.ResumeTiming();
     }
     state.counters["numbering_after_ms"] = numbering / static_cast<double>(state.iterations());
-    state.counters["lines"] = ed.Buf.LastLine->number;
+    state.counters["lines"] = ed.Buf.Numbers.LineCount;
 }
 
 void BM_EnterAtLine1(benchmark::State& state) {
@@ -93,6 +100,97 @@ void BM_DelJoinAtLine1(benchmark::State& state) {
     TimeCommand(state, *session, 339, undo + " <Enter> <Up> <End>");
 }
 BENCHMARK(BM_DelJoinAtLine1)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// One file of 10,000,000 lines for all the held-key cases, loaded once.
+Session& TenMillionLines() {
+    static std::unique_ptr<Session> session = [] {
+        setenv("MORVANE_WORKSPACE", "2097152", 1);  // KiB: the whole file fits
+        auto loaded = Loaded(10'000'000, NumberedLine);
+        loaded->pc.SetNeverIdle(true);
+        return loaded;
+    }();
+    return *session;
+}
+
+// A key held down in the file of 10,000,000 lines: no time between keys for
+// the numbering to catch up, so each key meets the numbers the last left
+// stale. The cost of one key, whatever its place in the file.
+void HeldKey(benchmark::State& state, const std::string& place, const std::string& key, const std::string& undo) {
+    Session& session = TenMillionLines();
+    session.Run("<C-PgUp> <C-Home> " + place);
+    for (auto _ : state) {
+        session.Run(key);
+        state.PauseTiming();
+        session.Run(undo);
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = ed.Buf.Numbers.LineCount;
+}
+
+void BM_HeldEnterAtLine1(benchmark::State& state) { HeldKey(state, "", "<Enter>", "<C-F2> <Up>"); }
+BENCHMARK(BM_HeldEnterAtLine1)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_HeldCtrlF2AtLine1(benchmark::State& state) { HeldKey(state, "", "<C-F2>", "<Enter> <Up>"); }
+BENCHMARK(BM_HeldCtrlF2AtLine1)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_HeldDelJoinAtLine2(benchmark::State& state) {
+    HeldKey(state, "<Down>", "<End> <Del>", "<Enter> <Up>");
+}
+BENCHMARK(BM_HeldDelJoinAtLine2)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_HeldTypingAtLine1(benchmark::State& state) { HeldKey(state, "", "x", "<Left> <Del>"); }
+BENCHMARK(BM_HeldTypingAtLine1)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// Near the end, after an edit at the top left every number there stale.
+void BM_HeldEnterNearTheEnd(benchmark::State& state) {
+    HeldKey(state, "<Enter> <C-PgDn> <C-End>", "<Enter>", "<C-F2> <Up>");
+}
+BENCHMARK(BM_HeldEnterNearTheEnd)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_HeldEnterInTheMiddle(benchmark::State& state) {
+    HeldKey(state, "<Enter> <C-g> p 50 <Enter>", "<Enter>", "<C-F2> <Up>");
+}
+BENCHMARK(BM_HeldEnterInTheMiddle)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_HeldCtrlYInTheMiddle(benchmark::State& state) {
+    HeldKey(state, "<Enter> <C-g> p 50 <Enter>", "<C-y>", "<Enter> <Up>");
+}
+BENCHMARK(BM_HeldCtrlYInTheMiddle)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// With a second file beside the big one, the two-file keys: F5 switching,
+// a move with the window lock on in a split screen, a move of the demark line.
+Session& WithSecondFile() {
+    Session& session = TenMillionLines();
+    static bool opened = [&] {
+        std::string text;
+        for (int i = 1; i <= 1000; ++i) text += "other line " + std::to_string(i) + "\r\n";
+        session.WriteFile("OTHER.TXT", text);
+        session.Run("<F5> OTHER.TXT <Enter> <F5>");
+        return true;
+    }();
+    (void)opened;
+    return session;
+}
+
+void BM_HeldF5Switch(benchmark::State& state) {
+    WithSecondFile();
+    HeldKey(state, "<Enter>", "<F5>", "<F5>");
+}
+BENCHMARK(BM_HeldF5Switch)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_HeldDownWithWindowLock(benchmark::State& state) {
+    WithSecondFile();
+    HeldKey(state, "<Enter> <F6> h <C-F10>", "<Down>", "<Up>");
+    TenMillionLines().Run("<C-F10> <F6> f");
+}
+BENCHMARK(BM_HeldDownWithWindowLock)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_HeldDemarkMove(benchmark::State& state) {
+    WithSecondFile();
+    HeldKey(state, "<Enter> <F6> h", "<C-F5>", "<C-F6>");
+    TenMillionLines().Run("<F6> f");
+}
+BENCHMARK(BM_HeldDemarkMove)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // Cells of the screen that one typed character changes, text and status fields.
 void TypeInFullWindow(benchmark::State& state, Session& session, const std::string& undo) {

@@ -34,7 +34,7 @@ Growth Load(const std::string& text, benchmark::State* timed = nullptr, const ch
     session->Run();
     if (timed) timed->PauseTiming();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));  // pages faulted in ahead count too
-    Growth growth{(ResidentKiB() - before) * 1024.0, static_cast<double>(ed.Buf.LastLine->number)};
+    Growth growth{(ResidentKiB() - before) * 1024.0, static_cast<double>(ed.Buf.Numbers.LineCount)};
     session.reset();
     return growth;
 }
@@ -111,7 +111,7 @@ void Reload(benchmark::State& state, const std::string& text, const char* filesM
     session->pc.SetEnvironment("MORVANE_FILES", filesMode);
     session->Run();
     for (auto _ : state) session->Run("<F2> BIG.TXT <Enter>");
-    if (ed.Buf.LastLine->number != HundredMegabyteLines) state.SkipWithError("the reload lost lines");
+    if (ed.Buf.Numbers.LineCount != HundredMegabyteLines) state.SkipWithError("the reload lost lines");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 

@@ -9,6 +9,7 @@
 #include "core/config.h"
 #include "core/editor.h"
 #include "core/movement.h"
+#include "core/numbering.h"
 #include "core/window.h"
 #include "support/session.h"
 #include "ui/keyboard.h"
@@ -73,8 +74,8 @@ void BM_HeldDownPageDown(benchmark::State& state) {
         state.ResumeTiming();
         s.Run();
     }
-    if (ed.Buf.TopLine->number != 1 + HeldKeys * 22) state.SkipWithError("ended on the wrong page");
-    state.counters["lines"] = ed.Buf.LastLine->number;
+    if (morvane::LineNumber(ed.Buf, ed.Buf.TopLine) != 1 + HeldKeys * 22) state.SkipWithError("ended on the wrong page");
+    state.counters["lines"] = ed.Buf.Numbers.LineCount;
     state.counters["whole_draws"] = WholeWindowDraws(s);
 }
 BENCHMARK(BM_HeldDownPageDown)->Unit(benchmark::kMicrosecond);
@@ -87,7 +88,7 @@ void BM_FileLastPageThenStart(benchmark::State& state) {
         morvane::FileLastPage();
         morvane::FileStart();
     }
-    if (ed.Buf.TopLine->number != 1) state.SkipWithError("not on line 1");
+    if (morvane::LineNumber(ed.Buf, ed.Buf.TopLine) != 1) state.SkipWithError("not on line 1");
 }
 BENCHMARK(BM_FileLastPageThenStart)->Unit(benchmark::kMillisecond);
 

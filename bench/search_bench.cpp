@@ -69,7 +69,7 @@ void Search(benchmark::State& state, const std::string& pattern, bool forward) {
             ed.Buf.CurLine != target || morvane::CursorColumn() != 15)
             state.SkipWithError("not found where it stands");
     }
-    state.counters["lines"] = ed.Buf.LastLine->number;
+    state.counters["lines"] = ed.Buf.Numbers.LineCount;
     state.SetBytesProcessed(
         static_cast<int64_t>(state.iterations() * session.ReadFile("BIG.TXT").size()));
 }
@@ -129,7 +129,7 @@ void BM_ReplaceAll(benchmark::State& state) {
         for (const std::string& line : session->Lines()) joined += line;
         state.counters["replaced"] = static_cast<double>(Count(joined, "those"));
         state.counters["left"] = static_cast<double>(Count(joined, "the"));
-        state.counters["lines_after"] = ed.Buf.LastLine->number;
+        state.counters["lines_after"] = ed.Buf.Numbers.LineCount;
         session.reset();
         state.ResumeTiming();
     }

@@ -57,7 +57,7 @@ void BM_Compare100MBDifferingOnTheLastLine(benchmark::State& state) {
         morvane::CompareFiles();
     }
     if (ed.Buf.CurLine != ed.Buf.LastLine) state.SkipWithError("the compare did not stop at the last line");
-    double lines = ed.Buf.LastLine->number;
+    double lines = ed.Buf.Numbers.LineCount;
     state.counters["lines"] = lines;
     state.counters["per_line"] = benchmark::Counter(lines, benchmark::Counter::kIsIterationInvariantRate |
                                                                benchmark::Counter::kInvert);
@@ -78,8 +78,8 @@ void TimeLoad(benchmark::State& state, bool second) {
         session->Run(second ? "<F5> BIG2.TXT <Enter>" : "");
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(20));  // pages faulted in ahead count too
-        growth = (ResidentKiB() - before) * 1024.0 / ed.Buf.LastLine->number;
-        if (second && ed.SecBuf.LastLine->number != morvane::bench::HundredMegabyteLines)
+        growth = (ResidentKiB() - before) * 1024.0 / ed.Buf.Numbers.LineCount;
+        if (second && ed.SecBuf.Numbers.LineCount != morvane::bench::HundredMegabyteLines)
             state.SkipWithError("the first file is not kept");
         session.reset();
         state.ResumeTiming();

@@ -26,7 +26,7 @@ const std::string Prompt = "Option (S,E,C,M,D,P,F1):    ";
 
 void Copy() {
     if (!BlockMarkedAnywhere() || RefuseCopyIntoBlock()) return;
-    if (CopyBlock(Numbering::Complete)) RefreshScreen(ScreenPart::Text);
+    if (CopyBlock()) RefreshScreen(ScreenPart::Text);
 }
 
 // The marks of the copy, as CopyBlock left them.
@@ -35,21 +35,13 @@ void NewMarksTo(TextPoint& start, TextPoint& end) {
     end = {ed.Block.EndLine, ed.Block.EndColumn};
 }
 
-// Within one file the copy and the delete leave the numbering to one pass
-// from the earlier of the two places, taken while the numbers still hold:
-// the cursor's line when it comes first or is the block's start line, else
-// the line before the block, or the file's first line when the block started
-// the file. The old block's ends are carried through the copy, the copy's
-// through the delete.
+// Within one file the old block's ends are carried through the copy, the
+// copy's through the delete.
 bool MoveInOneFile(BlockMarks old, TextPoint& newStart, TextPoint& newEnd) {
-    LineRecord* d = ed.Buf.CurLine;
-    LineRecord* start = old.StartLine;
-    bool cursorFirst = d->number <= start->number;
-    LineRecord* before = start->prev;
     TextPoint oldStart{old.StartLine, old.StartColumn}, oldEnd{old.EndLine, old.EndColumn};
     {
         CarriedPoints carried{&oldStart, &oldEnd};
-        if (!CopyBlock(Numbering::LeftToCaller)) return false;
+        if (!CopyBlock()) return false;
     }
     NewMarksTo(newStart, newEnd);
     old.StartLine = oldStart.line;
@@ -57,16 +49,15 @@ bool MoveInOneFile(BlockMarks old, TextPoint& newStart, TextPoint& newEnd) {
     old.EndLine = oldEnd.line;
     old.EndColumn = oldEnd.column;
     CarriedPoints carried{&newStart, &newEnd};
-    LineRecord* changed = DeleteBlock(BlockPlace::Active, old, Numbering::LeftToCaller);
-    NumberFrom(cursorFirst ? d : before ? before : changed ? changed : start);
+    DeleteBlock(BlockPlace::Active, old);
     return true;
 }
 
 // From the other file: the copy comes into this one, the old text goes there.
 bool MoveFromOtherFile(BlockPlace place, const BlockMarks& old, TextPoint& newStart, TextPoint& newEnd) {
-    if (!CopyBlock(Numbering::Complete)) return false;
+    if (!CopyBlock()) return false;
     NewMarksTo(newStart, newEnd);
-    DeleteBlock(place, old, Numbering::Complete);
+    DeleteBlock(place, old);
     return true;
 }
 
@@ -96,7 +87,7 @@ void Delete() {
     BlockMarks marks = ed.Block;
     ClearBlockMarks();
     ed.SecBuf.BlockMarked = false;
-    DeleteBlock(place, marks, Numbering::Complete);
+    DeleteBlock(place, marks);
     DrawBlockWindow(place);
 }
 
@@ -119,7 +110,6 @@ void Shift(int key) {
 }  // namespace
 
 void BlockCommand() {
-    CompleteNumbering();
     int key = AskOption(Prompt, BlockHelpPage);
     if (key == Key::Left || key == Key::Right) {
         Shift(key);

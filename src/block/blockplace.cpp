@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/linestore.h"
+#include "core/numbering.h"
 #include "core/window.h"
 
 namespace morvane {
@@ -10,21 +10,20 @@ namespace morvane {
 BlockPlace WhereBlockIs() {
     const BlockMarks& b = ed.Block;
     if (!b.StartLine || !b.EndLine || b.StartFile != b.EndFile) return BlockPlace::None;
+    BlockPlace place = BlockPlace::None;
+    if (ed.Buf.TopLine && b.StartFile == ed.Buf.Identity)
+        place = BlockPlace::Active;
+    else if (ed.SecBuf.TopLine && b.StartFile == ed.SecBuf.Identity)
+        place = BlockPlace::Other;
+    if (place == BlockPlace::None) return place;
+    FileBuffer& holder = place == BlockPlace::Active ? ed.Buf : ed.SecBuf;
     bool ordered = b.StartLine == b.EndLine ? b.StartColumn <= b.EndColumn
-                                            : b.StartLine->number < b.EndLine->number;
-    if (!ordered) return BlockPlace::None;
-    if (ed.Buf.TopLine && b.StartFile == ed.Buf.Identity) return BlockPlace::Active;
-    if (ed.SecBuf.TopLine && b.StartFile == ed.SecBuf.Identity) return BlockPlace::Other;
-    return BlockPlace::None;
+                                            : LineBefore(holder, b.StartLine, b.EndLine);
+    return ordered ? place : BlockPlace::None;
 }
 
 bool BlockMarkedAnywhere() {
     return (ed.Buf.BlockMarked || ed.SecBuf.BlockMarked) && WhereBlockIs() != BlockPlace::None;
-}
-
-void NumberFrom(LineRecord* line) {
-    Renumber(line, ChainStart::AtLine);
-    CompleteNumbering();
 }
 
 std::string Chars(const LineRecord* line, int from, int to) {

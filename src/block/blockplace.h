@@ -14,12 +14,6 @@ BlockPlace WhereBlockIs();
 // A valid block that is shown in one of the buffers.
 bool BlockMarkedAnywhere();
 
-// When an operation renumbers the lines after it: before it returns, or
-// never, because its caller renumbers once for several.
-enum class Numbering { Complete, LeftToCaller };
-// Renumbers from line to the end of its chain, at once.
-void NumberFrom(LineRecord* line);
-
 // Characters from..to (1-based, inclusive) of a line, as far as its text reaches.
 std::string Chars(const LineRecord* line, int from, int to);
 

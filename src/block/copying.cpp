@@ -6,6 +6,7 @@
 #include "core/lineedit.h"
 #include "core/lineroom.h"
 #include "core/linestore.h"
+#include "core/numbering.h"
 #include "core/window.h"
 #include "ui/messages.h"
 
@@ -34,18 +35,11 @@ public:
     // The records, in order, linked in after line.
     void LinkAfter(LineRecord* line) {
         if (lines_.empty()) return;
-        LineRecord* after = line->next;
-        LineRecord* previous = line;
-        for (LineRecord* l : lines_) {
-            l->prev = previous;
-            previous->next = l;
-            previous = l;
+        for (size_t k = 1; k < lines_.size(); ++k) {
+            lines_[k]->prev = lines_[k - 1];
+            lines_[k - 1]->next = lines_[k];
         }
-        previous->next = after;
-        if (after)
-            after->prev = previous;
-        else
-            ed.Buf.LastLine = previous;
+        morvane::LinkAfter(line, lines_.front(), lines_.back(), static_cast<int32_t>(lines_.size()));
     }
 
 private:
@@ -126,12 +120,12 @@ bool RefuseCopyIntoBlock() {
     const BlockMarks& b = ed.Block;
     if (b.StartFile != ed.Buf.Identity) return false;
     const LineRecord* line = ed.Buf.CurLine;
-    int n = line->number, col = CursorColumn();
+    int col = CursorColumn();
     bool inside;
     if (b.StartLine == b.EndLine)
         inside = line == b.StartLine && b.StartColumn <= col && col <= b.EndColumn;
     else
-        inside = (b.StartLine->number < n && n < b.EndLine->number) ||
+        inside = (LineBefore(ed.Buf, b.StartLine, line) && LineBefore(ed.Buf, line, b.EndLine)) ||
                  (line == b.StartLine && col >= b.StartColumn) || (line == b.EndLine && col <= b.EndColumn);
     if (!inside) return false;
     ClearBlockMarks();
@@ -140,13 +134,12 @@ bool RefuseCopyIntoBlock() {
     return true;
 }
 
-bool CopyBlock(Numbering numbering) {
+bool CopyBlock() {
     LineRecord* d = ed.Buf.CurLine;
     // A window widened past the line's end shows columns no line can hold.
     int col = std::min(CursorColumn(), ed.LineLength + 1);
     bool oneLine = ed.Block.StartLine == ed.Block.EndLine;
     if (!(oneLine ? CopyWithinLine(d, col) : CopyOverLines(d, col))) return false;
-    if (numbering == Numbering::Complete) NumberFrom(d);
     ed.Buf.CurLine = d;
     ed.Buf.Changed = true;
     ed.Block.StartFile = ed.Block.EndFile = ed.Buf.Identity;

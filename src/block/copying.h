@@ -14,6 +14,6 @@ bool RefuseCopyIntoBlock();
 // copy needs is taken before anything changes: without room for all of them
 // the error box is shown, nothing changes and the answer is false. Carried
 // points (core/marks.h) follow their characters.
-bool CopyBlock(Numbering numbering);
+bool CopyBlock();
 
 }  // namespace morvane

@@ -18,9 +18,8 @@ void CursorToCurrentRow() {
 }
 
 // The start line keeps what stood before the block and takes what follows it
-// on the end line; what does not fit stays on the end line. Answers the line
-// to number from, or null when no line went.
-LineRecord* DeleteOverLines(const BlockMarks& m) {
+// on the end line; what does not fit stays on the end line.
+void DeleteOverLines(const BlockMarks& m) {
     LineRecord* start = m.StartLine;
     LineRecord* end = m.EndLine;
     TruncateLine(start, m.StartColumn - 1, MarkUpkeep::Follow);
@@ -28,25 +27,22 @@ LineRecord* DeleteOverLines(const BlockMarks& m) {
     bool whole = JoinUp(start, end);
     LineRecord* first = start->length == 0 ? start : start->next.get();
     LineRecord* last = whole ? end : end->prev.get();
-    return first != last->next ? RemoveLines(first, last) : nullptr;
+    if (first != last->next) RemoveLines(first, last);
 }
 
 }  // namespace
 
-LineRecord* DeleteBlock(BlockPlace place, const BlockMarks& marks, Numbering numbering) {
-    if (place == BlockPlace::None) return nullptr;
+void DeleteBlock(BlockPlace place, const BlockMarks& marks) {
+    if (place == BlockPlace::None) return;
     if (place == BlockPlace::Other) SwitchBuffer();
-    LineRecord* changed = nullptr;
     if (marks.StartLine == marks.EndLine)
         RemoveChars(marks.StartLine, marks.StartColumn, marks.EndColumn - marks.StartColumn + 1,
                     Marks::RemovedEnd::Stays);
     else
-        changed = DeleteOverLines(marks);
-    if (changed && numbering == Numbering::Complete) NumberFrom(changed);
+        DeleteOverLines(marks);
     ed.Buf.Changed = true;
     CursorToCurrentRow();
     if (place == BlockPlace::Other) SwitchBuffer();
-    return changed;
 }
 
 }  // namespace morvane

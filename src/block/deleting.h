@@ -8,9 +8,7 @@ namespace morvane {
 // Deletes the text the marks designate in the buffer at place (switching to
 // it and back when it is the other one). The marks are taken as given; the
 // editor's own marks must not lie in the text removed. Carried points
-// (core/marks.h) outside the block follow their characters. Line numbers are
-// not read: they may wait for the caller's renumbering, which then starts at
-// the line answered (null when no line went).
-LineRecord* DeleteBlock(BlockPlace place, const BlockMarks& marks, Numbering numbering);
+// (core/marks.h) outside the block follow their characters.
+void DeleteBlock(BlockPlace place, const BlockMarks& marks);
 
 }  // namespace morvane

@@ -53,7 +53,7 @@ constexpr size_t LinkReach = size_t{16} << 30;
 // fields and no more.
 #pragma pack(push, 4)
 struct LineRecord {
-    int32_t number;  // 32-bit: files of more than 32767 lines number correctly
+    int32_t number;  // as last numbered, maybe stale: read it through core/numbering.h
     LineLink next;
     LineLink prev;
     uint8_t length;
@@ -69,6 +69,16 @@ BufferIdentity NewBufferIdentity();
 // Where the disk holds the last complete version of a buffer's text: the one
 // that was loaded or the last save that completed.
 enum class KeptVersion { Nowhere, UnderFileName, UnderBackupName };
+
+// How far a chain's stored numbers hold; core/numbering.h keeps and reads them.
+// Every record before NumbersStaleFrom holds its true number; every record
+// holds one between true - InsertedSinceNumbered and true + DeletedSinceNumbered.
+struct LineNumbering {
+    int32_t LineCount = 0;                   // lines in the chain: the last line's number
+    LineRecord* NumbersStaleFrom = nullptr;  // the first record whose number may be wrong; null when none is
+    int32_t InsertedSinceNumbered = 0;       // lines put in since every number was last right
+    int32_t DeletedSinceNumbered = 0;        // lines taken out since then
+};
 
 struct FileBuffer {
     BufferIdentity Identity = NewBufferIdentity();  // tells this buffer from every other
@@ -90,6 +100,7 @@ struct FileBuffer {
     const TextFormat* Format = &DosText;  // the style of the file's line ends, which a save writes back
     TextEncoding Encoding = TextEncoding::Bytes;  // how codes above 127 stand in the file
     bool FinalLineEnd = true;        // the last line is written with a line end: unless its file had none
+    LineNumbering Numbers;           // the line count and how far the stored numbers hold
 };
 
 struct EditWindow {
@@ -126,10 +137,6 @@ struct Editor {
     int DemarkRow = 12;     // the row of the horizontal demark line
     int DemarkColumn = 40;  // the column of the vertical demark line
     bool WindowLock = false;  // movement commands are repeated in the other file
-
-    // The first line whose number still waits for the end of a renumbering;
-    // the main loop completes it before the next key.
-    LineRecord* NumberingFrom = nullptr;
 
     bool QuitFlag = false;   // the last file has been closed; the main loop ends
 

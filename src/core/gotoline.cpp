@@ -7,6 +7,7 @@
 
 #include "core/editing.h"
 #include "core/editor.h"
+#include "core/numbering.h"
 #include "core/window.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
@@ -46,7 +47,7 @@ std::optional<double> ParseNumber(const std::string& entry, bool fraction) {
 
 // Rounded to the nearest line, halves away from zero, and kept inside the file.
 long NearestLine(double target) {
-    long last = ed.Buf.LastLine->number;
+    long last = ed.Buf.Numbers.LineCount;
     if (!(target >= 1)) return 1;
     if (target >= last) return last;
     return std::lround(target);
@@ -55,14 +56,15 @@ long NearestLine(double target) {
 long TargetFor(char letter, const std::string& entry, long current) {
     std::optional<double> number = ParseNumber(entry, letter == 'P');
     if (!number) return current;
-    return NearestLine(letter == 'P' ? ed.Buf.LastLine->number * *number / 100 : *number);
+    return NearestLine(letter == 'P' ? ed.Buf.Numbers.LineCount * *number / 100 : *number);
 }
 
-// Walks from the current line; the line numbers make the direction plain.
+// Walks from the current line; its number makes the direction plain.
 LineRecord* LineNumbered(long target) {
     LineRecord* line = ed.Buf.CurLine;
-    while (line->number < target && line->next) line = line->next;
-    while (line->number > target && line->prev) line = line->prev;
+    long number = LineNumber(ed.Buf, line);
+    for (; number < target && line->next; ++number) line = line->next;
+    for (; number > target && line->prev; --number) line = line->prev;
     return line;
 }
 
@@ -78,7 +80,7 @@ std::optional<ScreenPart> RedrawAfterEcho() {
 
 void GotoLine() {
     FileBuffer& buf = ed.Buf;
-    long target = buf.CurLine->number;
+    long target = LineNumber(buf, buf.CurLine);
     WriteAt(1, MessageLine, Cfg().MessageAttr, Padded("Percent/Line no.:", NameLength));
     GotoXY(19, MessageLine);
     int key = ReadKeyCode();

@@ -3,6 +3,7 @@
 #include "core/editing.h"
 #include "core/editor.h"
 #include "core/lineedit.h"
+#include "core/numbering.h"
 #include "core/window.h"
 #include "ui/screen.h"
 
@@ -17,7 +18,7 @@ void JoinNext(LineRecord* line, int d) {
     PadLineTo(line, d - 2);
     if (JoinUp(line, next)) {
         RemoveLine(next);
-        GotoXY(WhereX(), ed.Win.Top + line->number - ed.Buf.TopLine->number);
+        GotoXY(WhereX(), ed.Win.Top + LineNumber(ed.Buf, line) - LineNumber(ed.Buf, ed.Buf.TopLine));
     }
     DrawActiveWindow();
 }

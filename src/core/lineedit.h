@@ -56,7 +56,7 @@ bool JoinUp(LineRecord* line, LineRecord* next);
 LineRecord* RemoveLine(LineRecord* line);
 // Takes the lines first..last out of the active buffer and frees them; the
 // cursor goes to the window's top when the lines it showed went. Answers the
-// line from which the rest of the file is to be numbered.
+// line next to them, the one before when there is one.
 LineRecord* RemoveLines(LineRecord* first, LineRecord* last);
 
 // Column of the first character that is not a blank; length + 1 when there is none.

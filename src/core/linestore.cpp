@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/numbering.h"
 #include "ui/screen.h"
 
 namespace morvane {
@@ -22,11 +23,7 @@ LineRecord* NewLineRecord() {
     return line;
 }
 
-void FreeLineRecord(LineRecord* line) {
-    // The numbering that waits goes on from the line that follows this one.
-    if (line == ed.NumberingFrom) ed.NumberingFrom = line->next;
-    tk.Heap->Free(line, LineBlockSize());
-}
+void FreeLineRecord(LineRecord* line) { tk.Heap->Free(line, LineBlockSize()); }
 
 bool HasRoomForLine() {
     void* probe = tk.Heap->Allocate(LineBlockSize());
@@ -35,71 +32,60 @@ bool HasRoomForLine() {
 }
 
 void InsertLineAfter() {
-    LineRecord* current = ed.Buf.CurLine;
     LineRecord* line = NewLineRecord();
-    line->prev = current;
-    line->next = current->next;
-    if (current->next)
-        current->next->prev = line;
-    else
-        ed.Buf.LastLine = line;
-    current->next = line;
+    LinkAfter(ed.Buf.CurLine, line, line, 1);
     ed.Buf.CurLine = line;
 }
 
-void Renumber(LineRecord* start, ChainStart from) {
-    CompleteNumbering();
-    LineRecord* line = from == ChainStart::AtFirstLine ? FirstLine(start) : start;
-    int32_t number = line->prev ? line->prev->number + 1 : 1;
-    for (int n = 0; line && n < EagerLines; ++n, line = line->next) line->number = number++;
-    ed.NumberingFrom = line;
+void LinkAfter(LineRecord* line, LineRecord* first, LineRecord* last, int32_t count) {
+    LinesInserting(ed.Buf, line, first, last, count);
+    LineRecord* after = line->next;
+    first->prev = line;
+    line->next = first;
+    last->next = after;
+    if (after)
+        after->prev = last;
+    else
+        ed.Buf.LastLine = last;
 }
 
-void CompleteNumbering() {
-    LineRecord* line = ed.NumberingFrom;
-    if (!line) return;
-    ed.NumberingFrom = nullptr;
-    for (int32_t number = line->prev->number + 1; line; line = line->next) line->number = number++;
+void UnlinkLines(LineRecord* first, LineRecord* last, int32_t count) {
+    LinesRemoving(ed.Buf, first, last, count);
+    LineRecord* before = first->prev;
+    LineRecord* after = last->next;
+    if (before)
+        before->next = after;
+    else
+        after->prev = nullptr;
+    if (after)
+        after->prev = before;
+    else
+        ed.Buf.LastLine = before;
+    first->prev = last->next = nullptr;
 }
 
 LineRecord* DeleteLine(LineRecord* line) {
     FileBuffer& b = ed.Buf;
-    LineRecord* result;
     if (!line->prev && !line->next) {
         line->length = 0;
-        result = line;
-    } else if (!line->prev) {
-        LineRecord* following = line->next;
-        following->prev = nullptr;
-        following->number = 1;
-        b.TopLine = following;
-        if (b.CurLine == line) b.CurLine = following;
-        FreeLineRecord(line);
-        Renumber(following, ChainStart::AtLine);
-        result = following;
+        return line;
+    }
+    LineRecord* previous = line->prev;
+    LineRecord* result = line->next ? line->next.get() : previous;
+    if (!previous) {
+        b.TopLine = result;
     } else {
         if (line == b.LastLine && line == b.CurLine) {
-            if (b.TopLine->number > 1)
+            if (b.TopLine->prev)
                 b.TopLine = b.TopLine->prev;
             else
                 GotoXY(WhereX(), WhereY() - 1);
         }
-        LineRecord* previous = line->prev;
-        if (line->next) {
-            previous->next = line->next;
-            line->next->prev = previous;
-            if (b.TopLine == line) b.TopLine = line->next;
-            result = line->next;
-        } else {
-            previous->next = nullptr;
-            b.LastLine = previous;
-            if (b.TopLine == line) b.TopLine = previous;
-            result = previous;
-        }
-        if (b.CurLine == line) b.CurLine = result;
-        FreeLineRecord(line);
-        Renumber(previous, ChainStart::AtLine);
+        if (b.TopLine == line) b.TopLine = result;
     }
+    if (b.CurLine == line) b.CurLine = result;
+    UnlinkLines(line, line, 1);
+    FreeLineRecord(line);
     return result;
 }
 
@@ -122,14 +108,12 @@ void FreeChain(ChainStart from, LineRecord* first, LineRecord* last) {
     LineRecord* start = from == ChainStart::AtFirstLine ? FirstLine(first) : first;
     LineRecord *lowest = start, *highest = start, *end = start;
     size_t count = 0;
-    bool numbering = false;  // the numbering that waits starts among them
     std::ptrdiff_t ahead = PrefetchDistance(WalkDirection::Forward, FreeingLookAhead);
     for (LineRecord* line = start; line; line = line->next) {
         PrefetchAhead(line, ahead, RecordPart::Links);
         ++count;
         lowest = std::min(lowest, line);
         highest = std::max(highest, line);
-        numbering |= line == ed.NumberingFrom;
         end = line;
         if (line == last) break;
     }
@@ -143,7 +127,6 @@ void FreeChain(ChainStart from, LineRecord* first, LineRecord* last) {
         return;
     }
     // A whole file loaded at once goes back as one piece.
-    if (numbering) ed.NumberingFrom = end->next;
     tk.Heap->FreeRun(lowest, LineBlockSize(), count);
 }
 

@@ -1,8 +1,9 @@
-// The line store: each file a doubly linked, numbered chain of fixed-size line
+// The line store: each file a doubly linked chain of fixed-size line
 // records taken from the work space.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "core/editor.h"
 
@@ -17,17 +18,16 @@ void FreeLineRecord(LineRecord* line);
 // Whether the heap has room for one more record; it keeps none. What the user
 // is told when it has not is core/lineroom.h's.
 bool HasRoomForLine();
+// A new line after the active buffer's CurLine, which becomes CurLine.
 void InsertLineAfter();
-// Numbers the first EagerLines lines at once and leaves the rest of the chain
-// to CompleteNumbering, so that an edit at the top of a long file shows without
-// waiting for the pass. Until then, numbers further down are off by the change,
-// which keeps the order of any two lines that far apart.
-constexpr int EagerLines = 256;
-// Where a renumbering or a freeing starts: at the line given, or at the first
-// line of its chain.
+// The records first..last, count of them and linked among themselves, go in
+// after line in the active buffer.
+void LinkAfter(LineRecord* line, LineRecord* first, LineRecord* last, int32_t count);
+// The lines first..last, count of them, leave the active buffer's chain, which
+// is not left empty; they stay linked among themselves.
+void UnlinkLines(LineRecord* first, LineRecord* last, int32_t count);
+// Where a freeing starts: at the line given, or at the first line of its chain.
 enum class ChainStart { AtLine, AtFirstLine };
-void Renumber(LineRecord* start, ChainStart from);
-void CompleteNumbering();
 // Takes line out of the active buffer's chain and answers the line that takes
 // its place; the only line of a file is emptied instead. It shows nothing.
 LineRecord* DeleteLine(LineRecord* line);

@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "core/linestore.h"
+#include "core/numbering.h"
 
 namespace morvane {
 
@@ -42,8 +43,10 @@ namespace {
 // or when the end stepped back onto the line above the start.
 void UnmarkIfReversed() {
     const BlockMarks& b = ed.Block;
-    if (!b.StartLine || !b.EndLine) return;
-    bool reversed = b.StartLine == b.EndLine ? b.EndColumn < b.StartColumn : b.EndLine->number < b.StartLine->number;
+    // Only a block shown in the active buffer has both ends in its chain.
+    if (!b.StartLine || !b.EndLine || !ed.Buf.BlockMarked) return;
+    bool reversed = b.StartLine == b.EndLine ? b.EndColumn < b.StartColumn
+                                            : LineBefore(ed.Buf, b.EndLine, b.StartLine);
     if (reversed) ed.Buf.BlockMarked = false;
 }
 

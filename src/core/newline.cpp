@@ -41,7 +41,6 @@ void Split(SplitMode mode, const Indentation& indent) {
     int k = CursorColumn();
     InsertLineAfter();
     LineRecord* line = buf.CurLine;
-    Renumber(line, ChainStart::AtLine);
     if (mode == SplitMode::BreakLine) {
         BreakLine(old, k, line);
         InsertBlanks(line, 1, indent.blanks, indent.marks);

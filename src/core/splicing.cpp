@@ -50,9 +50,11 @@ LineRecord* RemoveLines(LineRecord* first, LineRecord* last) {
     LineRecord* before = first->prev;
     LineRecord* after = last->next;
     bool current = false, top = false;
+    int32_t count = 0;
     for (const LineRecord* l = first;; l = l->next) {
         current |= l == b.CurLine;
         top |= l == b.TopLine;
+        ++count;
         if (l == last) break;
     }
     if (current) b.CurLine = before;
@@ -60,21 +62,16 @@ LineRecord* RemoveLines(LineRecord* first, LineRecord* last) {
     if (!before && !after) {
         // The whole file: its first line stays, emptied.
         first->length = 0;
-        LineRecord* rest = first == last ? nullptr : first->next.get();
-        first->next = nullptr;
-        b.TopLine = b.CurLine = b.LastLine = first;
-        if (rest) FreeChain(ChainStart::AtLine, rest, last);
+        b.TopLine = b.CurLine = first;
+        if (first != last) {
+            LineRecord* rest = first->next;
+            UnlinkLines(rest, last, count - 1);
+            FreeChain(ChainStart::AtLine, rest, last);
+        }
         GotoXY(ed.Win.Left + 1, ed.Win.Top);
         return first;
     }
-    if (before)
-        before->next = after;
-    else
-        after->prev = nullptr;
-    if (after)
-        after->prev = before;
-    else
-        b.LastLine = before;
+    UnlinkLines(first, last, count);
     // A run at either end of the file takes the window's top along when it
     // held it; the line next to the run becomes the top and the current line.
     if (top) {

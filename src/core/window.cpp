@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/numbering.h"
 #include "platform/scancodes.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -58,19 +59,38 @@ void DrawBlockPart(int row, int left, int width, int h, const LineRecord* line) 
     }
 }
 
+// The buffer the block was marked in.
+FileBuffer& BlockBuffer() { return ed.Block.StartFile == ed.Buf.Identity ? ed.Buf : ed.SecBuf; }
+
+// Whether a line lies between the block's first and last lines. Asked once for
+// a window's first row; each row after it follows from the row before.
+bool BetweenBlockLines(const LineRecord* line) {
+    const BlockMarks& b = ed.Block;
+    FileBuffer& buffer = BlockBuffer();
+    return LineBefore(buffer, b.StartLine, line) && LineBefore(buffer, line, b.EndLine);
+}
+
+bool NextBetweenBlockLines(const LineRecord* line, bool between) {
+    const BlockMarks& b = ed.Block;
+    if (line == b.EndLine || line->next == b.EndLine) return false;
+    if (line == b.StartLine) return LineBefore(BlockBuffer(), b.StartLine, b.EndLine);
+    return between;
+}
+
 }  // namespace
 
 void DrawWindow(int top, int bottom, int left, int right, int h, LineRecord* line, bool shown) {
     int width = right - left;
     const BlockMarks& b = ed.Block;
+    bool marked = shown && b.StartLine && b.EndLine;
+    bool inside = marked && line && BetweenBlockLines(line);
     int row = top;
     for (; row <= bottom && line; ++row, line = line->next) {
         if (PagingKeyWaiting()) return;
-        bool inside = shown && b.StartLine && b.EndLine && b.StartLine->number < line->number &&
-                      line->number < b.EndLine->number;
         WriteAt(left + 1, row, inside ? Cfg().BlockAttr : Cfg().TextAttr,
                 PaddedRow(Slice(line, h, line->length), width));
         if (shown) DrawBlockPart(row, left, width, h, line);
+        if (marked) inside = NextBetweenBlockLines(line, inside);
     }
     if (row <= bottom) ScrollRect(left + 1, row, right, bottom, 0, Cfg().TextAttr);
     if (ed.ScreenMode == ScreenModeKind::HorizontalSplit)
@@ -105,8 +125,8 @@ void DrawDemarkLine() {
 
 void ShowPosition() {
     uint8_t attr = Cfg().MessageAttr;
-    WriteAt(StatusColumn::TopNumber, MessageLine, attr, NumberField(ed.Buf.TopLine->number));
-    WriteAt(StatusColumn::CurNumber, MessageLine, attr, NumberField(ed.Buf.CurLine->number));
+    WriteAt(StatusColumn::TopNumber, MessageLine, attr, NumberField(LineNumber(ed.Buf, ed.Buf.TopLine)));
+    WriteAt(StatusColumn::CurNumber, MessageLine, attr, NumberField(LineNumber(ed.Buf, ed.Buf.CurLine)));
     WriteAt(StatusColumn::TopNumber, KeyBar, attr, NumberField(CursorColumn()));
     WriteAt(StatusColumn::RowNumber, KeyBar, attr, NumberField(WhereY()).substr(0, 2));
 }

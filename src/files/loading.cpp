@@ -4,6 +4,7 @@
 
 #include "core/lineroom.h"
 #include "core/linestore.h"
+#include "core/numbering.h"
 #include "core/marks.h"
 #include "core/namefield.h"
 #include "core/screenmodes.h"
@@ -146,6 +147,7 @@ LineRecord* ReadTextFile() {
     ed.Buf.Format = outcome.format ? outcome.format : &HostTextFormat();
     ed.Buf.Encoding = encoding;
     ed.Buf.FinalLineEnd = finalLineEnd;
+    ChainNumbered(ed.Buf, outcome.last);
     ed.Buf.Kept = opened ? KeptVersion::UnderFileName : KeptVersion::Nowhere;
     ed.Buf.LoadedInPart = outcome.stoppedShort || outcome.failed || outcome.cutAtFileEnd;
     CanAllocateLine(NoRoomNotice::PartialFile);
@@ -181,6 +183,7 @@ bool LoadFile() {
     if (ed.Buf.TopLine) {
         FreeChain(ChainStart::AtFirstLine, ed.Buf.TopLine, ed.Buf.LastLine);
         ed.Buf.TopLine = ed.Buf.CurLine = ed.Buf.LastLine = nullptr;
+        ed.Buf.Numbers = LineNumbering{};
     }
     io.FirstLoad = false;
     ScrollRect(1, MessageLine, StatusColumn::ModeText - 1, MessageLine, 0, Cfg().MessageAttr);

@@ -45,7 +45,7 @@ KeyStroke HeadlessPlatform::ReadKey() {
 }
 
 std::optional<KeyStroke> HeadlessPlatform::PeekKey() {
-    if (keys_.empty() || keys_.front() == KeyStroke{0, 0}) return std::nullopt;
+    if (keys_.empty() || keys_.front() == KeyStroke{0, 0}) return neverIdle_ ? std::optional(KeyStroke{0, 0}) : std::nullopt;
     return keys_.front();
 }
 

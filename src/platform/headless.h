@@ -28,6 +28,9 @@ public:
     // Once the keys have run out, this ending signal comes instead of
     // KeyScriptEnded: the rescue runs and the program ends with 128 + signal.
     void EndWhenKeysRunOut(int signal) { endingSignal_ = signal; }
+    // A user who never pauses: past the script's end some key always seems to
+    // wait, so that nothing is left for the time between keys.
+    void SetNeverIdle(bool on) { neverIdle_ = on; }
     void SetEnvironment(const std::string& name, const std::string& value) { env_[name] = value; }
     void SetMonochrome(bool on) { monochrome_ = on; }
     // Programs are not run: each call is recorded and answered with the start
@@ -81,6 +84,7 @@ private:
     std::optional<int> exitStatus_;
     long clock_ = 0;
     bool monochrome_ = false;
+    bool neverIdle_ = false;  // PeekKey answers a key, a blank one, when none is scripted
     std::vector<ProgramCall> programsRun_;
     int programStart_ = 0;
     uint64_t availableMemory_ = 0;

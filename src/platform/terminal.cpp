@@ -91,12 +91,13 @@ KeyStroke TerminalPlatform::ReadKey() {
     belled_ = false;
     for (;;) {
         EndIfSignalled();
-        Flush();
+        // Keys already typed ahead come first: the frame goes out once they are done.
         if (!peeked_.empty()) {
             KeyStroke key = peeked_.front();
             peeked_.pop_front();
             return key;
         }
+        Flush();
         // Keys typed while the screen cannot be shown wait for a resize.
         if (tooSmall_ && !handedOver_) {
             WaitFor(false, -1);

@@ -21,23 +21,10 @@ constexpr int TextWidth = 15;
 
 struct Series {
     int answer;  // the last answer key; the command's own letter at first
-    // Lines are renumbered once before they are next shown, so that a long
-    // series of splits costs one pass over the file instead of one per split.
-    LineRecord* renumberFrom = nullptr;
 };
 
-void CatchUpNumbers(Series& series) {
-    if (series.renumberFrom) Renumber(series.renumberFrom, ChainStart::AtLine);
-    series.renumberFrom = nullptr;
-}
-
-void Redraw(Series& series) {
-    CatchUpNumbers(series);
+void RedrawWithStatus() {
     DrawActiveWindow();
-}
-
-void RedrawWithStatus(Series& series) {
-    Redraw(series);
     ShowPosition();
 }
 
@@ -65,8 +52,7 @@ int LeadingBlanks(const LineRecord* line) {
 // a new line after it, indented like it as far as the new line has room. The
 // cursor goes to the replacement's last character, on whichever line that is;
 // the block marks stay where they were.
-bool ReplaceSplitting(Series& series, LineRecord* line, int start, int length,
-                      const std::string& text) {
+bool ReplaceSplitting(LineRecord* line, int start, int length, const std::string& text) {
     if (!CanAllocateLine(NoRoomNotice::FunctionTerminated)) return false;
     int before = start - 1;
     int pushed = line->length - length + static_cast<int>(text.size()) - ed.LineLength;
@@ -74,7 +60,6 @@ bool ReplaceSplitting(Series& series, LineRecord* line, int start, int length,
 
     InsertLineAfter();
     LineRecord* added = ed.Buf.CurLine;
-    if (!series.renumberFrom) series.renumberFrom = line;
     PadLineTo(added, indent);
     ReplaceChars(line, start, length, text, added, MarkUpkeep::Stay);
 
@@ -117,7 +102,7 @@ void ReplaceOne(SearchMode mode, Series& series) {
     bool fits = static_cast<int>(text.size()) <= ed.LineLength - (line->length - length);
     if (fits)
         ReplaceInPlace(line, start, length, text);
-    else if (!ReplaceSplitting(series, line, start, length, text))
+    else if (!ReplaceSplitting(line, start, length, text))
         return;
     ed.Buf.Changed = true;
 }
@@ -132,11 +117,11 @@ void ReplaceSeries(Series& series) {
     do {
         found = FindOccurrence(SearchMode::Again) == SearchOutcome::Found;
         if (found) {
-            if (HasOption('P')) Redraw(series);
+            if (HasOption('P')) DrawActiveWindow();
             ReplaceOne(SearchMode::Again, series);
         }
     } while (found && GoesOn(series.answer));
-    RedrawWithStatus(series);
+    RedrawWithStatus();
 }
 
 }  // namespace
@@ -145,10 +130,9 @@ SearchOutcome ReplaceOccurrences(SearchMode mode) {
     Series series{'R'};
     SearchOutcome outcome = FindOccurrence(mode);
     if (outcome != SearchOutcome::Found) return outcome;
-    RedrawWithStatus(series);
+    RedrawWithStatus();
     ReplaceOne(mode, series);
     if (mode == SearchMode::AskTexts && HasOption('A')) ReplaceSeries(series);
-    CatchUpNumbers(series);
     return outcome;
 }
 

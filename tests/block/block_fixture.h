@@ -14,6 +14,7 @@
 #include "core/window.h"
 #include "files/loading.h"
 #include "ui/screen.h"
+#include "support/chains.h"
 
 namespace morvane {
 
@@ -73,7 +74,7 @@ protected:
     static MarksSeen ShownMarks(const FileBuffer& buffer = ed.Buf) {
         const BlockMarks& b = ed.Block;
         if (!buffer.BlockMarked || !b.StartLine || !b.EndLine) return {};
-        return {b.StartLine->number, b.StartColumn, b.EndLine->number, b.EndColumn};
+        return {testing::NumberOf(b.StartLine), b.StartColumn, testing::NumberOf(b.EndLine), b.EndColumn};
     }
 
     // The active file goes aside as the secondary one, as F5 does, and name,

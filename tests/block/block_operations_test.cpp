@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "block/block_fixture.h"
+#include "core/numbering.h"
 
 namespace morvane {
 namespace {
@@ -152,7 +153,7 @@ TEST_F(BlockTest, LongCopyIsNumberedAndShownMarked) {
     Mark({50, 1}, {350, 1});
     Keys(GoTo({1, 1}) + "<F9> c");
     EXPECT_EQ(ShownMarks(), (MarksSeen{1, 1, 301, 0}));
-    EXPECT_EQ(ed.Buf.LastLine->number, 700);
+    EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.LastLine), 700);
     EXPECT_EQ(S().pc.AttrAt(1, 2), Cfg().BlockAttr) << "a line inside the copy";
     EXPECT_EQ(S().pc.Text(1, 2, 7), "line 51");
 }

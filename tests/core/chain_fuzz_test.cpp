@@ -1,6 +1,7 @@
 // Long random key sequences from the editing, movement and two-file keys over
 // two random small files, one key at a time: after every key both line chains,
-// both cursors, both windows and the demark line must still agree.
+// every line's number, both cursors, both windows and the demark line must
+// still agree.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "support/key_fuzz.h"
 #include "support/session.h"
 #include "ui/screen.h"
+#include "core/numbering.h"
 
 namespace morvane {
 namespace {
@@ -38,6 +40,8 @@ public:
 
     void Start() {
         session_ = std::make_unique<testing::Session>(ChooseArguments());
+        // Mostly a user who never pauses, so that the keys meet stale numbers.
+        session_->pc.SetNeverIdle(Between(0, 3) != 0);
         session_->WriteFile("FUZZ.TXT", RandomFile());
         session_->WriteFile("FUZZ2.TXT", RandomFile());
         session_->Run();
@@ -58,7 +62,7 @@ public:
 
     void MarkRandomBlock() {
         LineRecord* first = FirstLine(ed.Buf.TopLine);
-        int last = ed.Buf.LastLine->number;
+        int last = LineNumber(ed.Buf, ed.Buf.LastLine);
         int a = Between(1, last), b = Between(1, last);
         if (a > b) std::swap(a, b);
         ed.Block.StartLine = Nth(first, a);
@@ -72,7 +76,7 @@ public:
 
 private:
     static LineRecord* Nth(LineRecord* line, int n) {
-        while (line->number < n) line = line->next;
+        for (int k = 1; k < n; ++k) line = line->next;
         return line;
     }
 
@@ -139,8 +143,8 @@ std::string DemarkViolation() {
 
 // The first broken rule, or nothing.
 std::string Violation() {
-    const FileBuffer& b = ed.Buf;
-    const FileBuffer& other = ed.SecBuf;
+    FileBuffer& b = ed.Buf;
+    FileBuffer& other = ed.SecBuf;
     std::string broken = ChainViolation(b, "active");
     if (broken.empty() && other.TopLine) broken = ChainViolation(other, "secondary");
     if (broken.empty()) broken = WindowsViolation();

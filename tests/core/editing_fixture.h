@@ -12,6 +12,7 @@
 #include "support/session.h"
 #include "support/text.h"
 #include "ui/screen.h"
+#include "core/numbering.h"
 
 namespace morvane {
 
@@ -22,8 +23,8 @@ protected:
     std::vector<std::string> Lines() const { return Opened().Lines(); }
     int Column() const { return CursorColumn(); }
     int Row() const { return WhereY(); }
-    int CurNumber() const { return ed.Buf.CurLine->number; }
-    int TopNumber() const { return ed.Buf.TopLine->number; }
+    int CurNumber() const { return LineNumber(ed.Buf, ed.Buf.CurLine); }
+    int TopNumber() const { return LineNumber(ed.Buf, ed.Buf.TopLine); }
     static LineRecord* Line(int n) { return testing::LineNumbered(n); }
     std::string Shown(int row) const { return Opened().Shown(row); }
 };

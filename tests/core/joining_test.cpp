@@ -6,6 +6,7 @@
 #include "core/editing_fixture.h"
 #include "support/test_names.h"
 #include "support/window_check.h"
+#include "core/numbering.h"
 
 namespace morvane {
 namespace {
@@ -31,7 +32,7 @@ TEST_P(CharacterDeleteTable, LeavesTheTextTheCursorAndTheWindow) {
     EXPECT_EQ(Row(), c.row);
     EXPECT_EQ(Column(), c.column);
     EXPECT_EQ(ed.Buf.HOffset, c.hoffset);
-    EXPECT_EQ(ed.Buf.LastLine->number, static_cast<int>(c.after.size()));
+    EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.LastLine), static_cast<int>(c.after.size()));
     EXPECT_TRUE(ed.Buf.Changed) << "even when nothing was there to delete";
     testing::ExpectWindowShowsItsLines(S());
 }

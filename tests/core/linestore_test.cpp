@@ -12,6 +12,7 @@
 #include "support/window_check.h"
 #include "ui/screen.h"
 #include "ui/popup.h"
+#include "core/numbering.h"
 
 namespace morvane {
 namespace {
@@ -30,7 +31,7 @@ void ExpectSoundChain() {
     ASSERT_EQ(Prev(line), nullptr);
     int number = 1;
     for (; line; line = line->next, ++number) {
-        EXPECT_EQ(line->number, number);
+        EXPECT_EQ(LineNumber(ed.Buf, line), number);
         EXPECT_LE(line->length, ed.LineLength);
         if (line->next) {
             EXPECT_EQ(Prev(line->next), line);
@@ -79,7 +80,7 @@ TEST_P(LineStoreDelete, UnlinksRenumbersAndRedraws) {
 
     LineRecord* returned = RemoveLine(LineNumbered(c.deleted));
     EXPECT_EQ(LineText(returned), c.returned);
-    EXPECT_EQ(LineNumbered(returned->number), returned) << "a line of the buffer, not a freed record";
+    EXPECT_EQ(LineNumbered(LineNumber(ed.Buf, returned)), returned) << "a line of the buffer, not a freed record";
     EXPECT_EQ(s.Lines(), expected);
     EXPECT_EQ(LineText(ed.Buf.TopLine), top);
     EXPECT_EQ(LineText(ed.Buf.CurLine), cur);
@@ -113,8 +114,7 @@ TEST_F(LineStore, InsertingAfterLastLine) {
     EXPECT_EQ(Prev(added), old);
     EXPECT_EQ(Next(added), nullptr);
     EXPECT_EQ(added->length, 0);
-    Renumber(added, ChainStart::AtLine);
-    EXPECT_EQ(added->number, 4);
+    EXPECT_EQ(LineNumber(ed.Buf, added), 4);
     ExpectSoundChain();
 }
 
@@ -123,7 +123,6 @@ TEST_F(LineStore, SeriesOfInsertionsAndDeletionsKeepsNumbering) {
     for (int round = 0; round < 30; ++round) {
         ed.Buf.CurLine = LineNumbered(1 + round % static_cast<int>(s.Lines().size()));
         InsertLineAfter();
-        Renumber(ed.Buf.CurLine, ChainStart::AtLine);
         ExpectSoundChain();
         if (round % 3 == 0) {
             LineRecord* gone = LineNumbered(1 + (round * 7) % static_cast<int>(s.Lines().size()));
@@ -136,24 +135,12 @@ TEST_F(LineStore, SeriesOfInsertionsAndDeletionsKeepsNumbering) {
     EXPECT_EQ(s.Lines().size(), 4u + 30u - 10u);
 }
 
-TEST_F(LineStore, RenumberFromFirstOrFromStart) {
-    Load(6);
-    LineRecord* middle = LineNumbered(4);
-    for (LineRecord* l = FirstLine(middle); l; l = l->next) l->number = 99;
-    Renumber(middle, ChainStart::AtLine);
-    EXPECT_EQ(middle->number, 100);
-    EXPECT_EQ(ed.Buf.LastLine->number, 102);
-    EXPECT_EQ(FirstLine(middle)->number, 99);
-    Renumber(middle, ChainStart::AtFirstLine);
-    ExpectSoundChain();
-}
-
 TEST_F(LineStore, FirstLineOfAnyLine) {
     Load(5);
     LineRecord* first = FirstLine(ed.Buf.TopLine);
     EXPECT_EQ(FirstLine(ed.Buf.LastLine), first);
     EXPECT_EQ(FirstLine(LineNumbered(3)), first);
-    EXPECT_EQ(first->number, 1);
+    EXPECT_EQ(LineNumber(ed.Buf, first), 1);
 }
 
 TEST_F(LineStore, FreeChainFromMiddleWithFromFirst) {
@@ -213,13 +200,17 @@ TEST_F(LineStore, FreeChainOfScatteredRecords) {
     EXPECT_EQ(tk.Heap->LargestFree(), empty);
 }
 
-// The numbering that waits never points into freed records.
-TEST_F(LineStore, FreeChainDropsTheWaitingNumberingWithTheChain) {
-    Load(EagerLines * 2);
-    Renumber(FirstLine(ed.Buf.TopLine), ChainStart::AtLine);
-    ASSERT_NE(ed.NumberingFrom, nullptr);
-    FreeChain(ChainStart::AtFirstLine, ed.Buf.TopLine, ed.Buf.LastLine);
-    EXPECT_EQ(ed.NumberingFrom, nullptr);
+// The stale point never stays on freed records: taking every line out leaves
+// one line, wholly numbered.
+TEST_F(LineStore, RemovingEveryLineDropsTheStalePoint) {
+    Load(40);
+    ed.Buf.CurLine = FirstLine(ed.Buf.TopLine);
+    InsertLineAfter();
+    ASSERT_NE(ed.Buf.Numbers.NumbersStaleFrom, nullptr);
+    RemoveLines(FirstLine(ed.Buf.TopLine), ed.Buf.LastLine);
+    EXPECT_EQ(ed.Buf.Numbers.NumbersStaleFrom, nullptr);
+    EXPECT_EQ(ed.Buf.Numbers.LineCount, 1);
+    ExpectSoundChain();
 }
 
 TEST_F(LineStore, CanAllocateLineWithRoom) {

@@ -14,6 +14,7 @@
 #include "support/window_check.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
+#include "core/numbering.h"
 
 namespace morvane {
 namespace {
@@ -35,7 +36,7 @@ std::ostream& operator<<(std::ostream& out, const Place& p) {
 }
 
 Place Now(const Session& s) {
-    return {ed.Buf.TopLine->number, ed.Buf.CurLine->number, s.pc.CursorX(), s.pc.CursorY(),
+    return {LineNumber(ed.Buf, ed.Buf.TopLine), LineNumber(ed.Buf, ed.Buf.CurLine), s.pc.CursorX(), s.pc.CursorY(),
             ed.Buf.HOffset};
 }
 
@@ -191,9 +192,9 @@ TEST_P(WordTable, EndsOnWord) {
     Session s;
     s.Open(c.lines);
     s.Run(std::string(c.setup) + " " + c.key);
-    EXPECT_EQ(ed.Buf.CurLine->number, c.line);
+    EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.CurLine), c.line);
     EXPECT_EQ(CursorColumn(), c.column);
-    EXPECT_EQ(ed.Buf.TopLine->number, 1);  // short files: nothing scrolls
+    EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.TopLine), 1);  // short files: nothing scrolls
     ExpectWindowShowsItsLines(s);
 }
 
@@ -316,7 +317,7 @@ TEST_P(WindowLockTable, RepeatedInOtherFileOnlyForLockedMoves) {
     ed.WindowLock = true;
     const Place before{30, 34, 20, 5, 1};
     s.Run(GetParam().key);
-    Place after{other.TopLine->number, other.CurLine->number, other.CursorX, other.CursorY,
+    Place after{LineNumber(other, other.TopLine), LineNumber(other, other.CurLine), other.CursorX, other.CursorY,
                 other.HOffset};
     EXPECT_NE(Now(s), before);
     EXPECT_EQ(after != before, GetParam().repeated) << after;

@@ -4,6 +4,7 @@
 #include "core/editing.h"
 #include "core/editing_fixture.h"
 #include "core/linestore.h"
+#include "core/numbering.h"
 
 namespace morvane {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(NewLineTest, SplitsWithTheIndentationOfTheLineAbove) {
         EXPECT_EQ(Column(), c.cursorColumn) << c.line << " at " << c.column;
         EXPECT_EQ(CurNumber(), 2);
         EXPECT_EQ(Row(), 2);
-        EXPECT_EQ(ed.Buf.LastLine->number, 3);
+        EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.LastLine), 3);
         EXPECT_TRUE(ed.Buf.Changed);
     }
 }
@@ -48,8 +49,8 @@ TEST_F(NewLineTest, RedrawsTheWindowAndRenumbers) {
     EXPECT_EQ(Shown(2), "b");
     EXPECT_EQ(Shown(3), "c");
     int n = 1;
-    for (LineRecord* line = FirstLine(ed.Buf.TopLine); line; line = line->next) EXPECT_EQ(line->number, n++);
-    EXPECT_EQ(ed.Buf.LastLine->number, 4);
+    for (LineRecord* line = FirstLine(ed.Buf.TopLine); line; line = line->next) EXPECT_EQ(LineNumber(ed.Buf, line), n++);
+    EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.LastLine), 4);
 }
 
 // A split inside a long line's indentation would need more blanks than the line holds.
@@ -127,7 +128,7 @@ TEST_F(OverwriteEnterTest, OnTheLastLineOnlyGoesToTheFirstColumn) {
     Keys("<Ins> <Down> <Right> <Enter>");
     EXPECT_EQ(CurNumber(), 2);
     EXPECT_EQ(WhereX(), 1);
-    EXPECT_EQ(ed.Buf.LastLine->number, 2);
+    EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.LastLine), 2);
 }
 
 TEST_F(OverwriteEnterTest, ScrollsOnTheLowestRowAndResetsHOffset) {

@@ -12,6 +12,7 @@
 #include "support/test_names.h"
 #include "ui/keyboard.h"
 #include "ui/popup.h"
+#include "core/numbering.h"
 
 namespace morvane {
 namespace {
@@ -98,7 +99,7 @@ TEST(StartupKeyTable, PatchedEntryRunsItsCommand) {
     PatchKey(Key::F1, Key::Down);
     EXPECT_EQ(s.Run("<F1>"), std::nullopt);
     EXPECT_EQ(s.pc.CursorY(), 2) << "F1 moves down";
-    EXPECT_EQ(ed.Buf.CurLine->number, 2);
+    EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.CurLine), 2);
     PatchKey(Key::F1, Key::F4);
     EXPECT_EQ(s.Run("<F1>"), 0) << "the table is read on every key";
 }

@@ -1,6 +1,7 @@
 // Ctrl+F10: with the lock on, the twelve moves run in both files; the other
 // moves stay in the active one; every load ends the lock.
 #include "core/twofiles_fixture.h"
+#include "core/numbering.h"
 
 namespace morvane {
 namespace {
@@ -13,11 +14,11 @@ protected:
         bool operator==(const Place&) const = default;
     };
     static Place ActivePlace() {
-        return {ed.Buf.TopLine->number, ed.Buf.CurLine->number, WhereX(), WhereY(), ed.Buf.HOffset};
+        return {LineNumber(ed.Buf, ed.Buf.TopLine), LineNumber(ed.Buf, ed.Buf.CurLine), WhereX(), WhereY(), ed.Buf.HOffset};
     }
     static Place OtherPlace() {
-        const FileBuffer& b = ed.SecBuf;
-        return {b.TopLine->number, b.CurLine->number, b.CursorX, b.CursorY, b.HOffset};
+        FileBuffer& b = ed.SecBuf;
+        return {LineNumber(b, b.TopLine), LineNumber(b, b.CurLine), b.CursorX, b.CursorY, b.HOffset};
     }
     // Two equal files of long lines with words, both cursors on line 31, row 12, column 3.
     void OpenEqualFiles() {
@@ -81,8 +82,8 @@ TEST_P(LockedPaging, PgDnPagesBothFilesInEveryMode) {
     Open(Numbered("note", 100), Numbered("other", 100));
     Keys(std::string(GetParam().mode) + " <C-F10> <PgDn>");
     int rows = ed.Win.Bottom - ed.Win.Top, otherRows = ed.OtherWin.Bottom - ed.OtherWin.Top;
-    EXPECT_EQ(ed.Buf.TopLine->number, 1 + rows);
-    EXPECT_EQ(ed.SecBuf.TopLine->number, 1 + otherRows);
+    EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.TopLine), 1 + rows);
+    EXPECT_EQ(LineNumber(ed.SecBuf, ed.SecBuf.TopLine), 1 + otherRows);
     EXPECT_EQ(Name(ed.Buf), "OTHER.TXT");
     EXPECT_EQ(Shown(ed.Win.Top, ed.Win.Left + 1, ed.Win.Width()), "other" + std::to_string(1 + rows));
     if (ed.ScreenMode != ScreenModeKind::FullScreen) {
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, LockedPaging, ::testing::ValuesIn(ModeCases),
 TEST_F(WindowLock, WithOneFileTheMovesRunOnce) {
     OpenFirst(Numbered("note", 100));
     Keys("<C-F10> <PgDn>");
-    EXPECT_EQ(ed.Buf.TopLine->number, 23);
+    EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.TopLine), 23);
     EXPECT_EQ(ed.SecBuf.TopLine, nullptr);
 }
 

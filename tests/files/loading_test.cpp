@@ -12,6 +12,7 @@
 #include "support/text.h"
 #include "ui/screen.h"
 #include "ui/popup.h"
+#include "core/numbering.h"
 
 namespace morvane {
 namespace {
@@ -62,7 +63,7 @@ TEST_P(LoadingFormat, Lines) {
     s.WriteFile("NOTES.TXT", GetParam().bytes);
     ASSERT_EQ(s.Run(), std::nullopt);
     EXPECT_EQ(s.Lines(), GetParam().lines);
-    EXPECT_EQ(ed.Buf.LastLine->number, static_cast<int>(GetParam().lines.size()));
+    EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.LastLine), static_cast<int>(GetParam().lines.size()));
     EXPECT_EQ(MessagePauses(s.pc), GetParam().cutAtCtrlZ ? 1 : 0)
         << "an existing file is no New File; only text left behind a Ctrl-Z is told";
     EXPECT_EQ(ed.Buf.LoadedInPart, GetParam().cutAtCtrlZ);
@@ -141,7 +142,7 @@ TEST(Loading, SmallHeapLoadsPartOfTheFile) {
     ASSERT_GT(lines.size(), 10u);
     ASSERT_LT(lines.size(), 100u);
     EXPECT_EQ(lines, testing::NumberedLines(static_cast<int>(lines.size())));
-    EXPECT_EQ(ed.Buf.LastLine->number, static_cast<int>(lines.size()));
+    EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.LastLine), static_cast<int>(lines.size()));
     EXPECT_TRUE(ed.Buf.LastLine->next == nullptr);
     EXPECT_TRUE(BoxShowed(s.pc, "Memory full -- editing partial file!"));
     EXPECT_NE(tk.ReserveBlock, nullptr) << "the reserve is held again after the box";

@@ -4,6 +4,7 @@
 #include "core/linestore.h"
 #include "search/search_fixture.h"
 #include "support/text.h"
+#include "core/numbering.h"
 
 namespace morvane {
 namespace {
@@ -198,8 +199,8 @@ TEST_F(ReplaceTest, SplitsALineThatWouldGrowTooLong) {
          {2, 80, 2, 1, 1}},
     };
     ExpectCases(cases, 80);
-    EXPECT_EQ(ed.Buf.CurLine->number, 2);
-    EXPECT_EQ(ed.Buf.LastLine->number, 2);
+    EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.CurLine), 2);
+    EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.LastLine), 2);
 }
 
 TEST_F(ReplaceTest, ReplaceAllThroughSplitsReplacesEachOriginalOnce) {
@@ -208,12 +209,12 @@ TEST_F(ReplaceTest, ReplaceAllThroughSplitsReplacesEachOriginalOnce) {
     std::string joined;
     int number = 0;
     for (LineRecord* line = FirstLine(ed.Buf.CurLine); line; line = line->next) {
-        EXPECT_EQ(line->number, ++number);
+        EXPECT_EQ(LineNumber(ed.Buf, line), ++number);
         EXPECT_LE(line->length, 80);
     }
     for (const std::string& line : Lines()) joined += line;
     EXPECT_EQ(joined, Repeat("<a>-", 40) + Repeat("-<a>", 40) + "<a>");
-    EXPECT_EQ(Row(24).substr(74, 4), NumberField(ed.Buf.CurLine->number)) << "shown renumbered";
+    EXPECT_EQ(Row(24).substr(74, 4), NumberField(LineNumber(ed.Buf, ed.Buf.CurLine))) << "shown renumbered";
 }
 
 TEST_F(ReplaceTest, TheCursorStaysVisibleRightOfTheWindow) {

@@ -15,6 +15,7 @@
 #include "support/screen_log.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
+#include "core/numbering.h"
 
 namespace morvane {
 
@@ -40,7 +41,7 @@ protected:
     }
 
     static Where Now() {
-        return {ed.Buf.CurLine->number, CursorColumn(), WhereY(), ed.Buf.TopLine->number,
+        return {LineNumber(ed.Buf, ed.Buf.CurLine), CursorColumn(), WhereY(), LineNumber(ed.Buf, ed.Buf.TopLine),
                 ed.Buf.HOffset};
     }
     std::vector<std::string> Lines() const { return Opened().session.Lines(); }

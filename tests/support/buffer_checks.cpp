@@ -1,6 +1,9 @@
 #include "support/buffer_checks.h"
 
+#include <vector>
+
 #include "core/linestore.h"
+#include "core/numbering.h"
 #include "ui/toolkit.h"
 
 namespace morvane::testing {
@@ -20,7 +23,56 @@ bool InChain(const LineRecord* line, const LineRecord* first) {
     return false;
 }
 
-std::string ChainViolation(const FileBuffer& b, const std::string& which) {
+namespace {
+
+// The stored numbers keep what the numbering promises of them, read as they
+// stand: exact before the first stale record, within the counts of lines put
+// in and taken out since everything was numbered anywhere.
+std::string StoredNumberViolation(const FileBuffer& b, const std::string& which) {
+    const LineNumbering& n = b.Numbers;
+    bool stale = false;
+    int place = 0;
+    for (const LineRecord* line = FirstLine(b.TopLine); line; line = line->next) {
+        ++place;
+        stale |= line == n.NumbersStaleFrom;
+        std::string at = which + " line " + std::to_string(place);
+        if (!stale && line->number != place) return at + " stores " + std::to_string(line->number) + " before the stale ones";
+        if (line->number < place - n.InsertedSinceNumbered || line->number > place + n.DeletedSinceNumbered)
+            return at + " stores " + std::to_string(line->number) + ", beyond the counts of changes";
+    }
+    if (n.NumbersStaleFrom && !stale) return which + " stale point is not in the chain";
+    if (!n.NumbersStaleFrom && (n.InsertedSinceNumbered || n.DeletedSinceNumbered))
+        return which + " counts changes while every number holds";
+    if (n.LineCount != place) return which + " counts " + std::to_string(n.LineCount) + " lines of " + std::to_string(place);
+    return {};
+}
+
+// Every line reads its place, asked in an order that starts at the ends and
+// works inwards; the stored numbers and the stale point are put back, so that
+// the check leaves the buffer as it found it.
+std::string ReadNumberViolation(FileBuffer& b, const std::string& which) {
+    std::vector<LineRecord*> lines;
+    std::vector<int32_t> stored;
+    for (LineRecord* line = FirstLine(b.TopLine); line; line = line->next) {
+        lines.push_back(line);
+        stored.push_back(line->number);
+    }
+    LineNumbering kept = b.Numbers;
+    std::string broken;
+    for (size_t low = 0, high = lines.size(); low < high && broken.empty();) {
+        size_t k = (low + high) % 2 ? low++ : --high;
+        int32_t number = LineNumber(b, lines[k]);
+        if (number != static_cast<int32_t>(k + 1))
+            broken = which + " line " + std::to_string(k + 1) + " reads " + std::to_string(number);
+    }
+    for (size_t k = 0; k < lines.size(); ++k) lines[k]->number = stored[k];
+    b.Numbers = kept;
+    return broken;
+}
+
+}  // namespace
+
+std::string ChainViolation(FileBuffer& b, const std::string& which) {
     LineRecord* first = FirstLine(b.TopLine);
     const LineRecord* prev = nullptr;
     int n = 0;
@@ -28,12 +80,12 @@ std::string ChainViolation(const FileBuffer& b, const std::string& which) {
         ++n;
         if (n > 1'000'000) return which + " chain does not end";
         if (line->prev != prev) return which + " prev link of line " + std::to_string(n);
-        if (line->number != n) return which + " line " + std::to_string(n) + " is numbered " + std::to_string(line->number);
         if (line->length > ed.LineLength) return which + " line " + std::to_string(n) + " is too long";
     }
     if (prev != b.LastLine) return which + " LastLine is not the end of the chain";
     if (!InChain(b.CurLine, first)) return which + " CurLine is not in the chain";
-    return {};
+    if (std::string broken = StoredNumberViolation(b, which); !broken.empty()) return broken;
+    return ReadNumberViolation(b, which);
 }
 
 std::string PlaceViolation(const FileBuffer& b, const EditWindow& w, int x, int y, const std::string& which,

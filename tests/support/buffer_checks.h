@@ -11,8 +11,10 @@ namespace morvane::testing {
 
 bool InChain(const LineRecord* line, const LineRecord* first);
 
-// Links, numbering and line lengths of the whole chain; LastLine its end and CurLine in it.
-std::string ChainViolation(const FileBuffer& b, const std::string& which);
+// Links, numbering and line lengths of the whole chain; LastLine its end and
+// CurLine in it. Every line's number is read and must be its place; the
+// reading leaves the buffer's numbering as it was.
+std::string ChainViolation(FileBuffer& b, const std::string& which);
 
 // Whether a window may be wider than the text: only Ctrl+F6 widens one, side by side.
 enum class Widening { Never, InVerticalSplit };

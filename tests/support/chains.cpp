@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/linestore.h"
+#include "core/numbering.h"
 #include "ui/messages.h"
 
 namespace morvane::testing {
@@ -23,12 +24,20 @@ std::vector<LineRecord*> BuildChain(const std::vector<std::string>& lines) {
     return chain;
 }
 
+int NumberOf(const LineRecord* line) {
+    const LineRecord* first = line;
+    while (first->prev) first = first->prev;
+    bool active = ed.Buf.TopLine && first == FirstLine(ed.Buf.TopLine);
+    return LineNumber(active ? ed.Buf : ed.SecBuf, line);
+}
+
 void OpenSecondFile(const std::vector<std::string>& lines, const std::string& name, int cursorX,
                     int cursorY) {
     std::vector<LineRecord*> chain = BuildChain(lines);
     FileBuffer& b = ed.SecBuf;
     b.TopLine = b.CurLine = chain.front();
     b.LastLine = chain.back();
+    ChainNumbered(b, b.LastLine);
     b.FileName = Padded(name, NameLength);
     b.CursorX = cursorX;
     b.CursorY = cursorY;

@@ -13,6 +13,9 @@ namespace morvane::testing {
 // order and numbered from 1.
 std::vector<LineRecord*> BuildChain(const std::vector<std::string>& lines);
 
+// A line's number in whichever buffer holds it.
+int NumberOf(const LineRecord* line);
+
 // The secondary buffer holding the lines under the name, as loading it with F5
 // leaves it: top and current line the first, its saved cursor at (cursorX, cursorY).
 void OpenSecondFile(const std::vector<std::string>& lines, const std::string& name = "OTHER.TXT",

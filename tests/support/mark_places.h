@@ -5,6 +5,7 @@
 
 #include "core/editor.h"
 #include "support/session.h"
+#include "support/chains.h"
 
 namespace morvane::testing {
 
@@ -31,7 +32,7 @@ inline void SetMarks(const MarkPlaces& m) {
 
 inline MarkPlaces CurrentMarks() {
     const BlockMarks& b = ed.Block;
-    return {b.StartLine ? b.StartLine->number : 0, b.StartColumn, b.EndLine ? b.EndLine->number : 0, b.EndColumn,
+    return {b.StartLine ? testing::NumberOf(b.StartLine) : 0, b.StartColumn, b.EndLine ? testing::NumberOf(b.EndLine) : 0, b.EndColumn,
             ed.Buf.BlockMarked};
 }
 

@@ -74,7 +74,7 @@ std::vector<std::string> Session::Lines() const {
 
 LineRecord* LineNumbered(int n) {
     LineRecord* line = ed.Buf.TopLine ? FirstLine(ed.Buf.TopLine) : nullptr;
-    while (line && line->number != n) line = line->next;
+    for (int k = 1; line && k < n; ++k) line = line->next;
     return line;
 }
 

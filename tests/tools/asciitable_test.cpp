@@ -6,6 +6,7 @@
 
 #include "tools/popup_fixture.h"
 #include "tools/toolmemory.h"
+#include "core/numbering.h"
 
 namespace morvane {
 namespace {
@@ -144,7 +145,7 @@ TEST_P(AsciiCloseTest, AnyOtherKeyClosesAndLeavesScreenAndCursorAsBefore) {
         EXPECT_EQ(tools.AsciiChar, 3);
         Keys("<Down>");
         EXPECT_EQ(tools.AsciiChar, 3) << "the next key is the editor's";
-        EXPECT_EQ(ed.Buf.CurLine->number, 2);
+        EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.CurLine), 2);
         Keys("<Up>");
     }
 }

@@ -2,6 +2,7 @@
 // each outcome, and the lines that differ on both windows' top rows.
 #include "ui/messages.h"
 #include "core/twofiles_fixture.h"
+#include "core/numbering.h"
 
 namespace morvane {
 namespace {
@@ -31,13 +32,13 @@ TEST_P(CompareOutcome, ShowsItsMessageAndMovesOnlyOnADifference) {
     const CompareCase& c = GetParam();
     Open(c.other, c.active);
     Keys(c.keys);
-    int top = ed.Buf.TopLine->number, otherTop = ed.SecBuf.TopLine->number;
+    int top = LineNumber(ed.Buf, ed.Buf.TopLine), otherTop = LineNumber(ed.SecBuf, ed.SecBuf.TopLine);
     EXPECT_TRUE(CompareShows(c.message));
-    EXPECT_EQ(ed.Buf.CurLine->number, c.activeLine);
-    EXPECT_EQ(ed.SecBuf.CurLine->number, c.otherLine);
+    EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.CurLine), c.activeLine);
+    EXPECT_EQ(LineNumber(ed.SecBuf, ed.SecBuf.CurLine), c.otherLine);
     bool moved = std::string(c.message) == "Record not equal";
-    EXPECT_EQ(ed.Buf.TopLine->number, moved ? c.activeLine : top);
-    EXPECT_EQ(ed.SecBuf.TopLine->number, moved ? c.otherLine : otherTop);
+    EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.TopLine), moved ? c.activeLine : top);
+    EXPECT_EQ(LineNumber(ed.SecBuf, ed.SecBuf.TopLine), moved ? c.otherLine : otherTop);
     EXPECT_FALSE(ed.Buf.Changed);
     EXPECT_FALSE(ed.SecBuf.Changed);
     EXPECT_EQ(Row(MessageLine).substr(0, NameLength), Padded(ed.Buf.FileName, NameLength)) << "the name is written back";
@@ -62,16 +63,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompareOutcome, ::testing::ValuesIn(CompareCases
 TEST_F(Compare, WithoutASecondFileRefuses) {
     OpenFirst({"a", "b"});
     EXPECT_TRUE(CompareShows("Secondary file not loaded!  "));
-    EXPECT_EQ(ed.Buf.CurLine->number, 1);
+    EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.CurLine), 1);
 }
 
 TEST_F(Compare, PressedAgainGoesOnBehindTheDifference) {
     Open({"a", "b1", "c", "d1", "e"}, {"a", "b2", "c", "d2", "e"});
     EXPECT_TRUE(CompareShows("Record not equal"));
-    EXPECT_EQ(ed.Buf.CurLine->number, 2);
+    EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.CurLine), 2);
     EXPECT_TRUE(CompareShows("Record not equal"));
-    EXPECT_EQ(ed.Buf.CurLine->number, 4);
-    EXPECT_EQ(ed.SecBuf.CurLine->number, 4);
+    EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.CurLine), 4);
+    EXPECT_EQ(LineNumber(ed.SecBuf, ed.SecBuf.CurLine), 4);
     EXPECT_TRUE(CompareShows("Files equal!"));
 }
 
@@ -96,7 +97,7 @@ TEST_F(Compare, InFullScreenTheHiddenFileMovesToo) {
     EXPECT_EQ(Shown(1), "line60");
     Keys("<F5>");
     EXPECT_EQ(Shown(1), "Line60");
-    EXPECT_EQ(ed.Buf.CurLine->number, 60);
+    EXPECT_EQ(LineNumber(ed.Buf, ed.Buf.CurLine), 60);
     EXPECT_EQ(WhereX(), 1);
     EXPECT_EQ(WhereY(), 1);
 }
