@@ -167,6 +167,15 @@ protected:
         });
     }
 
+    // After an F10 program: the continue prompt on some row, below its output.
+    bool ContinuePromptShown() {
+        return PaneShows([](const auto& rows) {
+            for (const std::string& row : rows)
+                if (row.rfind("Press any key to continue...", 0) == 0) return true;
+            return false;
+        });
+    }
+
     bool FarewellShown() {
         return PaneShows([](const auto& rows) {
             return rows[0].rfind(Farewell, 0) == 0 && rows[1].rfind(Prompt, 0) == 0;
@@ -431,11 +440,7 @@ TEST_F(TmuxTest, ModesAProgramLeavesAreResetWhenItReturns) {
     ASSERT_NO_FATAL_FAILURE(SendKey("F10"));
     ASSERT_NO_FATAL_FAILURE(SendKey("-l '%sh MODES.SH'"));
     ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
-    ASSERT_TRUE(PaneShows([](const auto& rows) {
-        for (const std::string& row : rows)
-            if (row.find("Press any key to continue...") != std::string::npos) return true;
-        return false;
-    })) << PaneText();
+    ASSERT_TRUE(ContinuePromptShown()) << PaneText();
     const std::string flags = "display-message -p '#{insert_flag}#{origin_flag}#{mouse_any_flag}'";
     ASSERT_EQ(Tmux(flags).output, "111\n") << "the program's modes took";
     ASSERT_NO_FATAL_FAILURE(SendKey("x"));
@@ -459,11 +464,7 @@ TEST_F(TmuxTest, AKilledShellLeavesTheTerminalToTheEditor) {
     ASSERT_NO_FATAL_FAILURE(SendKey("F10"));
     ASSERT_NO_FATAL_FAILURE(SendKey("-l \"%bash --norc -i -c 'kill -9 \\$\\$'\""));
     ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
-    ASSERT_TRUE(PaneShows([](const auto& rows) {
-        for (const std::string& row : rows)
-            if (row.rfind("Press any key to continue...", 0) == 0) return true;
-        return false;
-    })) << PaneText();
+    ASSERT_TRUE(ContinuePromptShown()) << PaneText();
     ASSERT_NO_FATAL_FAILURE(SendKey("x"));
     EXPECT_TRUE(EditorShown()) << PaneText();
 }
@@ -478,11 +479,7 @@ TEST_F(TmuxTest, AJobLeftHoldingTheTerminalGivesItBackToTheEditor) {
     ASSERT_NO_FATAL_FAILURE(SendKey("F10"));
     ASSERT_NO_FATAL_FAILURE(SendKey("-l '%sh takeover'"));
     ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
-    ASSERT_TRUE(PaneShows([](const auto& rows) {
-        for (const std::string& row : rows)
-            if (row.rfind("Press any key to continue...", 0) == 0) return true;
-        return false;
-    })) << PaneText();
+    ASSERT_TRUE(ContinuePromptShown()) << PaneText();
     pid_t job = std::atoi(testing::TempDir::Get((directory_ / "job").string()).c_str());
     ASSERT_GT(job, 0) << "the job did not start";
     EXPECT_EQ(kill(-job, 0), 0) << "the job was meant to outlive its shell";

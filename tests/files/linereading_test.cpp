@@ -13,6 +13,7 @@ namespace {
 
 using testing::ChainRead;
 using testing::Reader;
+using testing::Split;
 using testing::ReadChain;
 using testing::Session;
 
@@ -75,13 +76,6 @@ const ReadingCase Cases[] = {
 };
 
 void PrintTo(const ReadingCase& c, std::ostream* out) { *out << c.name; }
-
-struct Split {
-    const char* name;
-    Parallelism how;
-};
-
-void PrintTo(const Split& s, std::ostream* out) { *out << s.name; }
 
 // Windows so small that lines, line ends and Ctrl-Z fall across their edges.
 const Split Splits[] = {

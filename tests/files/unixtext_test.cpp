@@ -18,6 +18,7 @@ namespace {
 
 using testing::ChainRead;
 using testing::Reader;
+using testing::Split;
 using testing::ReadChain;
 using testing::Session;
 
@@ -58,13 +59,6 @@ const LineEndCase LineEndCases[] = {
     {"CrBeyondThePiece", Repeated('p', 254) + "\r\n" + "e\n", 240, {Repeated('p', 240), "e\n"},
      {Repeated('p', 240), "e"}, Style::CrLf, true},
 };
-
-struct Split {
-    const char* name;
-    Parallelism how;
-};
-
-void PrintTo(const Split& s, std::ostream* out) { *out << s.name; }
 
 const Split Splits[] = {
     {"OnePartTwoBytes", {1, 2}},

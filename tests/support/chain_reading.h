@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,15 @@ struct ChainRead {
 };
 
 enum class Reader { InOrder, Parallel };
+
+// How the parallel reader cuts the file: windows small enough put lines and
+// line ends across their edges.
+struct Split {
+    const char* name;
+    Parallelism how;
+};
+
+inline void PrintTo(const Split& s, std::ostream* out) { *out << s.name; }
 
 inline ChainRead DescribeChain(LineRecord* first, const ReadOutcome& outcome) {
     ChainRead read{{}, outcome.truncated, outcome.failed, outcome.stoppedShort, outcome.cutAtFileEnd, !first->prev};
