@@ -37,6 +37,9 @@ if [ "$kind" = package ]; then
 fi
 if [ "$kind" = fuzz ]; then
   command -v clang++ >/dev/null || missing+=(clang)
+  # libFuzzer and the sanitizer runtimes come apart from the compiler
+  compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null ||
+    missing+=(libclang-rt-dev)
 fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
