@@ -83,6 +83,19 @@ Captured Capture(const std::string& command) {
     return result;
 }
 
+// The editor in this process ignores SIGXFSZ once it has saved; tmux, and the
+// editor it starts, take the signal as a shell would give it to them.
+class XfszAsAShellGivesIt {
+public:
+    XfszAsAShellGivesIt() : previous_(std::signal(SIGXFSZ, SIG_DFL)) {}
+    ~XfszAsAShellGivesIt() { std::signal(SIGXFSZ, previous_); }
+    XfszAsAShellGivesIt(const XfszAsAShellGivesIt&) = delete;
+    XfszAsAShellGivesIt& operator=(const XfszAsAShellGivesIt&) = delete;
+
+private:
+    void (*previous_)(int);
+};
+
 bool TmuxInstalled() { return Capture("tmux -V").status == 0; }
 
 class TmuxTest : public ::testing::Test {
@@ -123,6 +136,7 @@ protected:
     }
 
     Captured Tmux(const std::string& arguments) {
+        XfszAsAShellGivesIt shellLike;
         return Capture("tmux -u -L " + Quote(socket_) + " -f /dev/null " + arguments);
     }
 
