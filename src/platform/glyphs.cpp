@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace morvane {
 namespace {
@@ -33,23 +34,7 @@ constexpr std::pair<char32_t, char> LineDrawingSet[] = {
 std::string Utf8Glyph(uint8_t code) {
     char32_t cp = Cp437ToUnicode(code);
     if (IsControl(cp) || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return " ";
-    std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | cp >> 6);
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | cp >> 12);
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | cp >> 18);
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
+    return EncodeUtf8(cp);
 }
 
 char LineDrawingGlyph(uint8_t code) {

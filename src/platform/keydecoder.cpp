@@ -3,6 +3,7 @@
 #include "platform/cp437.h"
 #include "platform/escapesequence.h"
 #include "platform/scancodes.h"
+#include "platform/utf8.h"
 
 namespace morvane {
 
@@ -10,45 +11,6 @@ namespace {
 
 constexpr uint8_t Esc = 0x1B, Del = 0x7F, NoGlyph = '?';
 constexpr std::string_view PasteEndMarker = "\x1b[201~";
-
-struct Utf8 {
-    enum Status { Incomplete, Invalid, Complete } status;
-    size_t length = 0;
-    char32_t codePoint = 0;
-};
-
-// One UTF-8 sequence at the front of s; overlong forms and surrogates are invalid.
-Utf8 DecodeUtf8(std::string_view s) {
-    auto lead = static_cast<uint8_t>(s[0]);
-    size_t need = 0;
-    char32_t cp = 0;
-    uint8_t low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        need = 1;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        need = 2;
-        cp = lead & 0x0F;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        need = 3;
-        cp = lead & 0x07;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return {Utf8::Invalid};
-    }
-    for (size_t i = 1; i <= need; ++i) {
-        if (i >= s.size()) return {Utf8::Incomplete};
-        auto c = static_cast<uint8_t>(s[i]);
-        if (c < low || c > high) return {Utf8::Invalid};
-        low = 0x80;
-        high = 0xBF;
-        cp = cp << 6 | (c & 0x3F);
-    }
-    return {Utf8::Complete, need + 1, cp};
-}
 
 }  // namespace
 
@@ -158,9 +120,9 @@ size_t KeyDecoder::PasteStep(std::string_view rest, bool idle) {
 // UTF-8 text becomes the code page 437 code of its glyph; a byte that is not
 // UTF-8 stays itself. Pasted glyphs of control codes are dropped: they are commands.
 size_t KeyDecoder::TextStep(std::string_view rest, bool idle, bool pasted) {
-    Utf8 text = DecodeUtf8(rest);
-    if (text.status == Utf8::Incomplete && !idle) return 0;
-    if (text.status != Utf8::Complete) {
+    Utf8Sequence text = DecodeUtf8Sequence(reinterpret_cast<const uint8_t*>(rest.data()), rest.size());
+    if (text.status == Utf8Sequence::Incomplete && !idle) return 0;
+    if (text.status != Utf8Sequence::Complete) {
         ready_.push_back(KeyStroke{static_cast<uint8_t>(rest[0]), 0});
         return 1;
     }
