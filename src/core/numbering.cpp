@@ -9,6 +9,14 @@ void AllNumbered(LineNumbering& n) {
     n.InsertedSinceNumbered = n.DeletedSinceNumbered = 0;
 }
 
+// After a change before the stale records, those from next on are; false
+// when there are none, so that every number is right.
+bool StaleFrom(LineNumbering& n, LineRecord* next) {
+    n.NumbersStaleFrom = next;
+    if (!next) AllNumbered(n);
+    return next != nullptr;
+}
+
 // The true number of the first stale record: the one before it holds its own.
 int32_t StaleBase(const LineNumbering& n) {
     const LineRecord* stale = n.NumbersStaleFrom;
@@ -116,14 +124,8 @@ void LinesInserting(FileBuffer& buffer, const LineRecord* line, LineRecord* fres
         if (l == freshLast) break;
     }
     n.LineCount += count;
-    if (at.beforeStale) {
-        // Everything from the line after the new ones on is one or more off now.
-        n.NumbersStaleFrom = line->next;
-        if (!n.NumbersStaleFrom) {
-            AllNumbered(n);
-            return;
-        }
-    }
+    // Everything from the line after the new ones on is off by them now.
+    if (at.beforeStale && !StaleFrom(n, line->next)) return;
     n.InsertedSinceNumbered += count;
 }
 
@@ -131,13 +133,7 @@ void LinesRemoving(FileBuffer& buffer, const LineRecord* first, const LineRecord
     LineNumbering& n = buffer.Numbers;
     Placed at = Place(n, first);
     n.LineCount -= count;
-    if (at.beforeStale) {
-        n.NumbersStaleFrom = last->next;
-        if (!n.NumbersStaleFrom) {
-            AllNumbered(n);
-            return;
-        }
-    }
+    if (at.beforeStale && !StaleFrom(n, last->next)) return;
     n.DeletedSinceNumbered += count;
 }
 
