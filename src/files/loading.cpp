@@ -96,6 +96,17 @@ bool EndsWithLineEnd(const TextFile& file) {
     return stamp->size > 0 && file.ReadAt(stamp->size - 1, &last, 1).bytes == 1 && last == file.Format().lineEnd;
 }
 
+// What the user must know of the load: memory ran short, lines were cut, the
+// text stops at a Ctrl-Z, a rescued text stands beside the file.
+void TellHowItLoaded(const ReadOutcome& outcome) {
+    CanAllocateLine(NoRoomNotice::PartialFile);
+    if (outcome.truncated)
+        ErrorBox("Records Truncated - Max Record Length = " + std::to_string(ed.LineLength));
+    if (outcome.cutAtFileEnd)
+        ShowMessage(Cfg().MessageAttr, "Text after Ctrl-Z not loaded", AfterMessage::KeepText, Sound::Alarm);
+    ShowRescueBeside();
+}
+
 void ShowNewFile() {
     ShowFileName(Cfg().MessageAttr);
     WriteAt(28, KeyBar, Cfg().MessageAttr, "New File..." + std::string(9, ' '));
@@ -150,12 +161,7 @@ LineRecord* ReadTextFile() {
     ChainNumbered(ed.Buf, outcome.last);
     ed.Buf.Kept = opened ? KeptVersion::UnderFileName : KeptVersion::Nowhere;
     ed.Buf.LoadedInPart = outcome.stoppedShort || outcome.failed || outcome.cutAtFileEnd;
-    CanAllocateLine(NoRoomNotice::PartialFile);
-    if (outcome.truncated)
-        ErrorBox("Records Truncated - Max Record Length = " + std::to_string(ed.LineLength));
-    if (outcome.cutAtFileEnd)
-        ShowMessage(Cfg().MessageAttr, "Text after Ctrl-Z not loaded", AfterMessage::KeepText, Sound::Alarm);
-    ShowRescueBeside();
+    TellHowItLoaded(outcome);
     if (ed.WindowLock) {
         ed.WindowLock = false;
         WriteAt(StatusColumn::Lock, KeyBar, attr, "  ");
