@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/keydecoder.h"
-#include "platform/keynames.h"
-#include "platform/scancodes.h"
+#include "platform/terminal/keydecoder.h"
+#include "platform/terminal/keynames.h"
+#include "platform/terminal/scancodes.h"
 
 using morvane::KeyDecoder;
 using morvane::KeyStroke;

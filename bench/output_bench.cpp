@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/editor.h"
-#include "platform/capabilities.h"
-#include "platform/palette.h"
-#include "platform/renderer.h"
+#include "platform/terminal/capabilities.h"
+#include "platform/terminal/palette.h"
+#include "platform/terminal/renderer.h"
 #include "support/session.h"
 
 namespace {

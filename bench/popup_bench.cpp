@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/editor.h"
-#include "platform/capabilities.h"
-#include "platform/headless.h"
-#include "platform/palette.h"
-#include "platform/renderer.h"
+#include "platform/terminal/capabilities.h"
+#include "platform/terminal/headless.h"
+#include "platform/terminal/palette.h"
+#include "platform/terminal/renderer.h"
 #include "support/session.h"
 #include "tools/toolmemory.h"
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "platform/textfile.h"
+#include "platform/host/textfile.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "bench_support.h"
 #include "core/editor.h"
 #include "core/linestore.h"
-#include "platform/capabilities.h"
-#include "platform/palette.h"
-#include "platform/renderer.h"
+#include "platform/terminal/capabilities.h"
+#include "platform/terminal/palette.h"
+#include "platform/terminal/renderer.h"
 #include "support/session.h"
 #include "tools/compare.h"
 

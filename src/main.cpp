@@ -9,7 +9,7 @@
 #include "app/infooptions.h"
 #include "app/startup.h"
 #include "core/editor.h"
-#include "platform/terminal.h"
+#include "platform/terminal/terminal.h"
 
 namespace {
 

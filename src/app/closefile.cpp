@@ -4,7 +4,7 @@
 #include "core/linestore.h"
 #include "core/marks.h"
 #include "core/screenmodes.h"
-#include "core/split.h"
+#include "core/bufferswap.h"
 #include "core/window.h"
 #include "files/saving.h"
 #include "ui/screen.h"

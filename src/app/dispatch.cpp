@@ -8,7 +8,7 @@
 #include "core/editor.h"
 #include "core/movement.h"
 #include "core/screenmodes.h"
-#include "core/split.h"
+#include "core/bufferswap.h"
 #include "files/loading.h"
 #include "files/saving.h"
 #include "files/secondaryfile.h"

@@ -15,7 +15,7 @@
 #include "files/filestate.h"
 #include "files/loading.h"
 #include "files/rescue.h"
-#include "platform/filesmode.h"
+#include "platform/formats/filesmode.h"
 #include "search/searchmemory.h"
 #include "tools/leave.h"
 #include "tools/toolmemory.h"

@@ -4,7 +4,7 @@
 
 #include "block/blockplace.h"
 #include "block/copying.h"
-#include "block/deleting.h"
+#include "block/blockdelete.h"
 #include "block/marking.h"
 #include "block/shifting.h"
 #include "core/editor.h"

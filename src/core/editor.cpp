@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/config.h"
-#include "platform/filesmode.h"
+#include "platform/formats/filesmode.h"
 
 namespace morvane {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "platform/textformat.h"
-#include "platform/workspace.h"
+#include "platform/formats/textformat.h"
+#include "platform/host/workspace.h"
 #include "ui/toolkit.h"
 
 namespace morvane {

@@ -1,7 +1,7 @@
 #include "core/namefield.h"
 
 #include "core/editor.h"
-#include "platform/filesmode.h"
+#include "platform/formats/filesmode.h"
 
 namespace morvane {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/numbering.h"
-#include "platform/scancodes.h"
+#include "platform/terminal/scancodes.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
 

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "core/editor.h"
-#include "platform/filesmode.h"
+#include "platform/formats/filesmode.h"
 
 namespace morvane {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/textfile.h"
+#include "platform/host/textfile.h"
 
 namespace morvane {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/ioresult.h"
+#include "platform/formats/ioresult.h"
 
 namespace morvane {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/linestore.h"
-#include "platform/textformat.h"
-#include "platform/workers.h"
+#include "platform/formats/textformat.h"
+#include "platform/host/workers.h"
 
 namespace morvane {
 

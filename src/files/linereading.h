@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "core/editor.h"
-#include "platform/textfile.h"
+#include "platform/host/textfile.h"
 
 namespace morvane {
 

@@ -6,8 +6,8 @@
 #include "files/filenames.h"
 #include "files/rescuenames.h"
 #include "files/textwriting.h"
-#include "platform/dospath.h"
-#include "platform/textfile.h"
+#include "platform/formats/dospath.h"
+#include "platform/host/textfile.h"
 #include "ui/toolkit.h"
 
 namespace morvane {

@@ -2,7 +2,7 @@
 
 #include "files/filenames.h"
 #include "files/loading.h"
-#include "platform/filesmode.h"
+#include "platform/formats/filesmode.h"
 
 namespace morvane {
 

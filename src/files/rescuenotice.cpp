@@ -3,8 +3,8 @@
 #include "core/editor.h"
 #include "files/filenames.h"
 #include "files/rescuenames.h"
-#include "platform/dospath.h"
-#include "platform/textfile.h"
+#include "platform/formats/dospath.h"
+#include "platform/host/textfile.h"
 #include "ui/messages.h"
 #include "ui/toolkit.h"
 

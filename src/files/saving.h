@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/textfile.h"
+#include "platform/host/textfile.h"
 
 namespace morvane {
 

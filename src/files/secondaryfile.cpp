@@ -7,7 +7,7 @@
 #include "core/editor.h"
 #include "core/lineroom.h"
 #include "core/linestore.h"
-#include "core/split.h"
+#include "core/bufferswap.h"
 #include "core/window.h"
 #include "files/loading.h"
 #include "ui/screen.h"

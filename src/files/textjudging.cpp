@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/utf8text.h"
-#include "platform/workers.h"
+#include "platform/formats/utf8text.h"
+#include "platform/host/workers.h"
 
 namespace morvane {
 

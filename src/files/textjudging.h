@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "files/linereading.h"
-#include "platform/textfile.h"
+#include "platform/host/textfile.h"
 
 namespace morvane {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/editor.h"
-#include "platform/textfile.h"
+#include "platform/host/textfile.h"
 
 namespace morvane {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/directories.h"
-#include "platform/meminfo.h"
-#include "platform/printer.h"
-#include "platform/programs.h"
+#include "platform/host/directories.h"
+#include "platform/host/meminfo.h"
+#include "platform/host/printer.h"
+#include "platform/host/programs.h"
 
 namespace morvane {
 

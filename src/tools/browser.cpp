@@ -5,13 +5,13 @@
 #include <cstring>
 
 #include "core/editor.h"
-#include "platform/directories.h"
+#include "platform/host/directories.h"
 #include "core/namefield.h"
-#include "platform/filesmode.h"
-#include "platform/dospath.h"
+#include "platform/formats/filesmode.h"
+#include "platform/formats/dospath.h"
 #include "tools/browserlist.h"
 #include "tools/browserpage.h"
-#include "tools/directory.h"
+#include "tools/browser.h"
 #include "tools/dirmask.h"
 #include "tools/toolmemory.h"
 #include "ui/boxes.h"

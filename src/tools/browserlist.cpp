@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/dospath.h"
-#include "platform/filesmode.h"
+#include "platform/formats/dospath.h"
+#include "platform/formats/filesmode.h"
 #include "tools/browserpage.h"
 #include "ui/toolkit.h"
 

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/dospath.h"
-#include "platform/filesmode.h"
+#include "platform/formats/dospath.h"
+#include "platform/formats/filesmode.h"
 #include "ui/toolkit.h"
 
 namespace morvane {

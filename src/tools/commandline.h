@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/programs.h"
+#include "platform/host/programs.h"
 
 namespace morvane {
 

@@ -1,5 +1,7 @@
 #include "tools/directory.h"
 
+#include "tools/browser.h"
+
 #include "core/window.h"
 #include "platform/platform.h"
 #include "ui/popup.h"

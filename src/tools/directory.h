@@ -1,13 +1,9 @@
-// The directory browser: picks or deletes a file from a listing.
+// Ctrl+D: the directory browser over the whole screen.
 #pragma once
-
-#include <string>
 
 namespace morvane {
 
-// The picked file name, or an empty text when the user picked none.
-std::string DirectoryBrowser();
-// Ctrl+D: the browser over the whole screen; the picked name is not used.
+// The picked name is not used.
 void DisplayDirectory();
 
 }  // namespace morvane

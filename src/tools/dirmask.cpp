@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/filesmode.h"
+#include "platform/formats/filesmode.h"
 
 namespace morvane {
 

@@ -5,7 +5,7 @@
 
 #include "core/linestore.h"
 #include "core/window.h"
-#include "platform/glyphs.h"
+#include "platform/terminal/glyphs.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
 #include "ui/screen.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/scancodes.h"
+#include "platform/terminal/scancodes.h"
 
 namespace morvane {
 

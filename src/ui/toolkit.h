@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/workspace.h"
+#include "platform/host/workspace.h"
 
 namespace morvane {
 

@@ -16,7 +16,7 @@
 #include "block/blockplace.h"
 #include "core/editor.h"
 #include "core/linestore.h"
-#include "core/split.h"
+#include "core/bufferswap.h"
 #include "core/window.h"
 #include "support/buffer_checks.h"
 #include "support/environment.h"

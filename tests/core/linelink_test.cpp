@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/editor.h"
-#include "platform/workspace.h"
+#include "platform/host/workspace.h"
 
 namespace morvane {
 namespace {

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "files/rescuenames.h"
-#include "platform/filesmode.h"
+#include "platform/formats/filesmode.h"
 #include "support/alarms.h"
 #include "support/screen_log.h"
 #include "support/session.h"

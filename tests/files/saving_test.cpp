@@ -11,7 +11,7 @@
 
 #include "ui/messages.h"
 #include "core/linestore.h"
-#include "platform/textfile.h"
+#include "platform/host/textfile.h"
 #include "support/limits.h"
 #include "support/screen_log.h"
 #include "support/session.h"

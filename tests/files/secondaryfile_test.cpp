@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "core/split.h"
-#include "platform/workspace.h"
+#include "core/bufferswap.h"
+#include "platform/host/workspace.h"
 #include "support/screen_log.h"
 
 namespace morvane {

@@ -7,7 +7,7 @@
 
 #include "core/editor.h"
 #include "files/filenames.h"
-#include "platform/filesmode.h"
+#include "platform/formats/filesmode.h"
 #include "support/environment.h"
 #include "support/session.h"
 #include "support/test_names.h"

@@ -8,7 +8,7 @@
 
 #include "core/linestore.h"
 #include "files/loading.h"
-#include "platform/filesmode.h"
+#include "platform/formats/filesmode.h"
 #include "support/chain_reading.h"
 #include "support/screen_log.h"
 #include "support/session.h"

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "core/editor.h"
-#include "platform/headless.h"
+#include "platform/terminal/headless.h"
 
 namespace morvane::testing {
 

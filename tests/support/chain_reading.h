@@ -11,7 +11,7 @@
 #include "core/editor.h"
 #include "core/linestore.h"
 #include "files/linereading.h"
-#include "platform/workspace.h"
+#include "platform/host/workspace.h"
 #include "support/session.h"
 
 namespace morvane::testing {

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "platform/ioresult.h"
+#include "platform/formats/ioresult.h"
 
 namespace morvane {
 

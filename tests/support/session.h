@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/editor.h"
-#include "platform/headless.h"
+#include "platform/terminal/headless.h"
 #include "support/temp_dir.h"
 
 namespace morvane::testing {

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "platform/dospath.h"
+#include "platform/formats/dospath.h"
 #include "support/screen_log.h"
 #include "support/test_names.h"
 

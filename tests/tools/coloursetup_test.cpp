@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "core/config.h"
-#include "platform/palette.h"
+#include "platform/terminal/palette.h"
 #include "tools/popup_fixture.h"
 
 namespace morvane {

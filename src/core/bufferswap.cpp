@@ -1,0 +1,52 @@
+#include "core/bufferswap.h"
+
+#include <utility>
+
+#include "core/editor.h"
+#include "core/window.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+namespace morvane {
+
+namespace {
+
+// The active buffer keeps the screen cursor; the secondary one remembers its own.
+void ExchangeBuffers() {
+    int x = WhereX(), y = WhereY();
+    std::swap(ed.Buf, ed.SecBuf);
+    GotoXY(ed.Buf.CursorX, ed.Buf.CursorY);
+    ed.SecBuf.CursorX = x;
+    ed.SecBuf.CursorY = y;
+}
+
+void ExchangeWindows() {
+    if (ed.ScreenMode == ScreenModeKind::VerticalSplit) {
+        std::swap(ed.Win.Left, ed.OtherWin.Left);
+        std::swap(ed.Win.Right, ed.OtherWin.Right);
+    } else if (ed.ScreenMode == ScreenModeKind::HorizontalSplit) {
+        std::swap(ed.Win.Top, ed.OtherWin.Top);
+        std::swap(ed.Win.Bottom, ed.OtherWin.Bottom);
+    }
+}
+
+}  // namespace
+
+void SwitchBuffer() {
+    if (!ed.SecBuf.TopLine) {
+        ShowMessage(Cfg().MessageAttr, Padded("Secondary file not loaded!", NameLength), AfterMessage::KeepText,
+                    Sound::Alarm);
+        ShowFileName(Cfg().MessageAttr);
+        return;
+    }
+    ExchangeBuffers();
+    ExchangeWindows();
+    SetModeCursor();
+    if (ed.ScreenMode == ScreenModeKind::FullScreen) DrawActiveWindow();
+    WriteAt(StatusColumn::ModeText, MessageLine, Cfg().MessageAttr, ed.Buf.ModeText);
+    DrawDemarkLine();
+    ShowPosition();
+    ShowFileName(Cfg().MessageAttr);
+}
+
+}  // namespace morvane

@@ -1,0 +1,324 @@
+#include "platform/terminal/terminal.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <system_error>
+
+#include "platform/host/deviceprinter.h"
+#include "platform/host/endingsignals.h"
+
+namespace morvane {
+namespace {
+
+const char* const ResetColours = "\x1b[0m";
+const char* const SizeNotice = "MORVANE needs an 80 x 25 terminal";
+const char* const SyncQuery = "\x1b[?2026$p";
+// DECRQSS for the cursor style, then the device attributes, which every
+// terminal answers: once they are in, a style reply that has not come never will.
+const char* const CursorStyleQuery = "\x1bP$q q\x1b\\\x1b[c";
+constexpr int CursorStylePatience = 200;  // milliseconds
+constexpr int PasteSilence = 2000;  // milliseconds without input that end a paste
+
+std::string EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// How long a lone ESC may wait for the rest of a sequence, in milliseconds:
+// longer over ssh, where the bytes of one key can arrive apart.
+int EscapeDelay() {
+    std::string configured = EnvironmentValue("ESCDELAY");
+    if (!configured.empty() && configured.size() <= 5 &&
+        configured.find_first_not_of("0123456789") == std::string::npos)
+        return std::stoi(configured);
+    bool ssh = !EnvironmentValue("SSH_CONNECTION").empty() || !EnvironmentValue("SSH_TTY").empty();
+    return ssh ? 100 : 25;
+}
+
+ColourMode ColourModeFor(const TerminalCapabilities& caps) {
+    return ChooseColourMode(ColourSettings{caps.colours, EnvironmentValue("NO_COLOR"),
+                                           EnvironmentValue("COLORTERM"),
+                                           EnvironmentValue("MORVANE_PALETTE"), caps.linuxConsole});
+}
+
+}  // namespace
+
+TerminalPlatform::TerminalPlatform(std::vector<std::string> arguments)
+    : Platform(std::move(arguments)),
+      caps_(ReadCapabilities()),
+      colours_(ColourModeFor(caps_)),
+      modes_(caps_),
+      renderer_(RenderSettings{colours_, caps_.utf8, caps_.cursor, caps_.scroll}),
+      escapeDelay_(EscapeDelay()) {
+    cells_.fill(Cell{32, startupAttr_});
+    decoder_.SetEraseCharacter(modes_.EraseCharacter());
+    if (caps_.linuxConsole) decoder_.SetModifierQuery([this] { return modes_.ShiftState(); });
+    modes_.Take();
+    // Whether the terminal has synchronized output; the console never gets it.
+    if (!caps_.linuxConsole) Send(SyncQuery);
+    if (AsksCursorStyle(caps_)) AskCursorStyle();
+    MeasureScreen();
+}
+
+// Keys typed meanwhile stay in the decoder for the editor.
+void TerminalPlatform::AskCursorStyle() {
+    using Clock = std::chrono::steady_clock;
+    Send(CursorStyleQuery);
+    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(CursorStylePatience);
+    while (!decoder_.CursorStyleReply() && !decoder_.DeviceAttributesAnswered()) {
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) break;
+        if (WaitFor(true, static_cast<int>(left)) == Wait::Input) ReadInput();
+    }
+    KeepCursorStyle();
+}
+
+void TerminalPlatform::KeepCursorStyle() {
+    std::optional<int> style = decoder_.CursorStyleReply();
+    if (!style || style == keptCursorStyle_) return;
+    keptCursorStyle_ = style;
+    modes_.RestoreCursorStyle(*style);
+}
+
+KeyStroke TerminalPlatform::ReadKey() {
+    belled_ = false;
+    for (;;) {
+        EndIfSignalled();
+        // Keys already typed ahead come first: the frame goes out once they are done.
+        if (!peeked_.empty()) {
+            KeyStroke key = peeked_.front();
+            peeked_.pop_front();
+            return key;
+        }
+        Flush();
+        // Keys typed while the screen cannot be shown wait for a resize.
+        if (tooSmall_ && !handedOver_) {
+            WaitFor(false, -1);
+            continue;
+        }
+        if (auto key = NextKey(false)) return *key;
+        int patience = decoder_.Waiting() ? escapeDelay_ : decoder_.Pasting() ? PasteSilence : -1;
+        Wait wait = WaitFor(true, patience);
+        if (wait == Wait::Input) {
+            ReadInput();
+        } else if (wait == Wait::Timeout) {
+            if (!decoder_.Waiting()) decoder_.EndPaste();  // its end marker was lost
+            if (auto key = NextKey(true)) return *key;
+        }
+    }
+}
+
+std::optional<KeyStroke> TerminalPlatform::PeekKey() {
+    belled_ = false;
+    // A look at the input is no wait: the frame is sent at the next one.
+    if (peeked_.empty()) {
+        if (!tooSmall_) {
+            ReadAvailableInput();
+            while (auto key = NextKey(false)) peeked_.push_back(*key);
+        }
+    }
+    if (peeked_.empty()) return std::nullopt;
+    return peeked_.front();
+}
+
+void TerminalPlatform::DiscardTypeahead() {
+    belled_ = false;
+    if (!tooSmall_) ReadAvailableInput();
+    while (NextKey(true)) {
+    }
+    peeked_.clear();
+}
+
+// A terminal has one bell and no pitch: it rings once for the tones of one
+// alarm, whose durations are waited out as the speaker would sound them.
+void TerminalPlatform::Tone(int, int milliseconds) {
+    Flush(belled_ ? "" : "\a");
+    belled_ = true;
+    Sleep(milliseconds);
+}
+
+void TerminalPlatform::Delay(int milliseconds) {
+    belled_ = false;
+    Flush();
+    Sleep(milliseconds);
+}
+
+Printer& TerminalPlatform::PrinterPort() {
+    if (!printer_)
+        printer_ = std::make_unique<DevicePrinter>(PrinterDestination(Environment("MORVANE_PRINTER"), Environment("PATH")));
+    return *printer_;
+}
+
+std::string TerminalPlatform::Environment(const std::string& name) const {
+    return EnvironmentValue(name.c_str());
+}
+
+bool TerminalPlatform::EnvironmentSet(const std::string& name) const {
+    return std::getenv(name.c_str()) != nullptr;
+}
+
+int TerminalPlatform::RunProgram(const ProgramCall& call, const std::string& banner) {
+    modes_.Restore();
+    handedOver_ = true;
+    Send("\x1b[H\x1b[2J" + banner + "\r\n");
+    int error = SpawnAndWait(call);
+    EndIfSignalled();
+    modes_.ReclaimForeground();
+    if (error != 0) TakeTerminalBack();
+    return error;
+}
+
+// The prompt in its colours, and the terminal's own colours after it.
+void TerminalPlatform::ContinueAfterProgram(const std::string& prompt, uint8_t attribute) {
+    Send("\r\n\r\n" + AttributeSgr(attribute, colours_) + prompt + ResetColours);
+    modes_.TakeInput();
+    ReadKey();
+    // What the normal screen shows next, once the editor has ended, starts on a line of its own.
+    Send("\r\n");
+    TakeTerminalBack();
+}
+
+// The program may have resized the terminal as well as drawn on it.
+void TerminalPlatform::TakeTerminalBack() {
+    handedOver_ = false;
+    modes_.TakeFromProgram();
+    MeasureScreen();
+}
+
+// The last screen's text is written again on the normal screen, in its
+// colours, so that the farewell or the error report stays readable with the
+// shell prompt below it.
+void TerminalPlatform::EndProgram(int status) {
+    Flush();
+    std::string text = PlainText(cells_, caps_.utf8, TextColours{colours_, startupAttr_});
+    modes_.Restore();
+    // The console has no second screen to return to: the editor's stays up.
+    if (caps_.linuxConsole) text = "\x1b[H\x1b[2J" + text;
+    Send(text);
+    std::exit(status);
+}
+
+void TerminalPlatform::Flush(const std::string& extra) {
+    HandleEvents();
+    if (handedOver_) return;
+    std::string out;
+    if (!tooSmall_) {
+        out = renderer_.Frame(cells_, CursorX(), CursorY(), StyleOfScanLines(GetCursorScanLines()));
+    } else if (!noticeShown_) {
+        int width = modes_.Size().columns;
+        out = "\x1b[0m\x1b[H\x1b[2J\x1b[?25l" + std::string(SizeNotice).substr(0, static_cast<size_t>(width));
+        noticeShown_ = true;
+    }
+    Send(out + extra);
+}
+
+void TerminalPlatform::Send(const std::string& bytes) {
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t written = write(modes_.Fd(), data, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        bytesWritten_ += static_cast<size_t>(written);
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+}
+
+void TerminalPlatform::HandleEvents() {
+    TerminalEvents events = modes_.TakeEvents();
+    if (events.continued) handedOver_ ? modes_.TakeInput() : modes_.Take();
+    if (events.continued || events.resized) MeasureScreen();
+}
+
+// Any change of size may have scrolled or cleared the terminal: redraw whole.
+void TerminalPlatform::MeasureScreen() {
+    TerminalSize size = modes_.Size();
+    tooSmall_ = size.columns < ScreenColumns || size.rows < ScreenRows;
+    noticeShown_ = false;
+    renderer_.Invalidate();
+}
+
+TerminalPlatform::Wait TerminalPlatform::WaitFor(bool input, int milliseconds) {
+    pollfd fds[2] = {{modes_.WakeFd(), POLLIN, 0}, {modes_.Fd(), POLLIN, 0}};
+    int ready = poll(fds, input ? 2 : 1, milliseconds);
+    if (ready == 0) return Wait::Timeout;
+    if (ready < 0 || fds[0].revents != 0) return Wait::Event;
+    return Wait::Input;
+}
+
+// False when nothing came. A terminal that has gone away is a hang-up.
+bool TerminalPlatform::ReadInput() {
+    uint8_t bytes[4096];
+    ssize_t count = read(modes_.Fd(), bytes, sizeof bytes);
+    if (count > 0) {
+        decoder_.Feed(bytes, static_cast<size_t>(count));
+        return true;
+    }
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return false;
+    EndFromOutside(SIGHUP);
+}
+
+void TerminalPlatform::ReadAvailableInput() {
+    while (WaitFor(true, 0) == Wait::Input && ReadInput()) {
+    }
+}
+
+std::optional<KeyStroke> TerminalPlatform::NextKey(bool idle) {
+    std::optional<KeyStroke> key = decoder_.Next(idle);
+    if (!syncAnswered_) {
+        if (std::optional<bool> reply = decoder_.SynchronizedOutputReply()) {
+            syncAnswered_ = true;
+            renderer_.SetSynchronized(*reply && !caps_.linuxConsole);
+        }
+    }
+    KeepCursorStyle();
+    return key;
+}
+
+void TerminalPlatform::Sleep(int milliseconds) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return;
+        if (WaitFor(false, static_cast<int>(left)) == Wait::Event) {
+            EndIfSignalled();
+            Flush();
+        }
+    }
+}
+
+void TerminalPlatform::EndIfSignalled() {
+    if (int signal = NotedEnding()) EndFromOutside(signal);
+}
+
+// The text is kept first: the terminal may be gone. From a background process
+// group, putting the modes back must not stop the editor. The end comes from
+// any wait, deep in a command: nothing of the program's state is torn down
+// after the rescue, so no exit handler runs (a leak check at exit could keep
+// the process alive when its terminal is gone).
+void TerminalPlatform::EndFromOutside(int signal) {
+    Rescue();
+    std::signal(SIGTTOU, SIG_IGN);
+    modes_.Restore();
+    _exit(128 + signal);
+}
+
+std::unique_ptr<Platform> MakeTerminalPlatform(std::vector<std::string> arguments) {
+    try {
+        return std::make_unique<TerminalPlatform>(std::move(arguments));
+    } catch (const std::system_error& error) {
+        std::fprintf(stderr, "morvane: no terminal to run on (%s)\n", error.what());
+        std::exit(1);
+    }
+}
+
+}  // namespace morvane
