@@ -10,7 +10,7 @@
 
 #include "bench_support.h"
 #include "core/editor.h"
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "ui/screen.h"
 
 namespace {
@@ -45,7 +45,7 @@ LineRecord* Line(int n) {
 
 // Whole lines first..first+count-1: from column 1 to the line break before the next.
 void MarkLines(int first, int count) {
-    morvane::BlockMarks& b = ed.Block;
+    morvane::BlockMarks& b = ed.Text.Block;
     b.StartLine = Line(first);
     b.StartColumn = 1;
     b.EndLine = Line(first + count);

@@ -10,8 +10,8 @@
 
 #include "app/dispatch.h"
 #include "core/editor.h"
-#include "core/linestore.h"
-#include "core/numbering.h"
+#include "text/linestore.h"
+#include "text/numbering.h"
 #include "platform/platform.h"
 #include "support/session.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/editor.h"
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "support/chain_reading.h"
 #include "support/session.h"
 
@@ -29,7 +29,7 @@ void CheckChain() {
     const LineRecord* last = nullptr;
     for (; line; line = line->next, ++number) {
         if (line->number != number) std::abort();
-        if (line->length > ed.LineLength) std::abort();
+        if (line->length > ed.Text.LineLength) std::abort();
         if (line->next && line->next->prev != line) std::abort();
         last = line;
     }
@@ -38,7 +38,7 @@ void CheckChain() {
 
 void CompareReaders(const uint8_t* header) {
     morvane::Parallelism how{1 + header[1] % 4, size_t{2} + header[2] % 63};
-    size_t record = morvane::LineBlockSize();
+    size_t record = morvane::LineBlockSize(ed.Text);
     // room for 1 to 64 records, or plenty
     size_t bytes = header[3] < 128 ? (1 + header[3] % 64) * morvane::WorkSpace::Footprint(record) : 1 << 22;
     std::optional<ChainRead> inOrder = ReadChain("FUZZ.TXT", Reader::InOrder, bytes);
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     session.WriteFile("FUZZ.TXT", std::string(reinterpret_cast<const char*>(data + Header), size - Header));
     morvane::tk.Heap = std::make_unique<morvane::WorkSpace>(size_t{4} << 20);
     session.Run("<Esc> <Esc> <Esc>");
-    if (ed.LineLength != lineLength) std::abort();
+    if (ed.Text.LineLength != lineLength) std::abort();
     CheckChain();
     CompareReaders(data);
     return 0;

@@ -9,7 +9,7 @@
 #include "core/config.h"
 #include "core/editor.h"
 #include "core/movement.h"
-#include "core/numbering.h"
+#include "text/numbering.h"
 #include "core/window.h"
 #include "support/session.h"
 #include "ui/keyboard.h"

@@ -11,7 +11,7 @@
 
 #include "bench_support.h"
 #include "core/editor.h"
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "core/window.h"
 #include "search/find.h"
 #include "search/searchmemory.h"

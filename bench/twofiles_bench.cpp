@@ -13,7 +13,7 @@
 
 #include "bench_support.h"
 #include "core/editor.h"
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "platform/terminal/capabilities.h"
 #include "platform/terminal/palette.h"
 #include "platform/terminal/renderer.h"
@@ -85,7 +85,7 @@ void TimeLoad(benchmark::State& state, bool second) {
         state.ResumeTiming();
     }
     state.counters["rss_bytes_per_line"] = growth;
-    state.counters["record_bytes"] = static_cast<double>(morvane::LineBlockSize());
+    state.counters["record_bytes"] = static_cast<double>(morvane::LineBlockSize(ed.Text));
 }
 
 void BM_FirstLoad100MB(benchmark::State& state) { TimeLoad(state, false); }

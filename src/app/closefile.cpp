@@ -1,8 +1,8 @@
 #include "app/closefile.h"
 
 #include "core/editor.h"
-#include "core/linestore.h"
-#include "core/marks.h"
+#include "text/linestore.h"
+#include "text/marks.h"
 #include "core/screenmodes.h"
 #include "core/bufferswap.h"
 #include "core/window.h"
@@ -15,10 +15,10 @@ namespace {
 
 void CloseActiveFile() {
     Marks::Release(ed.Buf);
-    FreeChain(ChainStart::AtFirstLine, ed.Buf.TopLine, ed.Buf.LastLine);
+    FreeChain(ed.Text, ChainStart::AtFirstLine, ed.Buf.TopLine, ed.Buf.LastLine);
     ed.Buf.TopLine = ed.Buf.CurLine = ed.Buf.LastLine = nullptr;
     SwitchBuffer();
-    ed.SecBuf = FileBuffer{};
+    ed.SecBuf = EmptyBuffer(ed.Text);
     ToFullScreen();
     DrawActiveWindow();
 }

@@ -9,8 +9,8 @@
 #include "app/dispatch.h"
 #include "core/editor.h"
 #include "core/lineroom.h"
-#include "core/linestore.h"
-#include "core/numbering.h"
+#include "text/linestore.h"
+#include "text/numbering.h"
 #include "core/window.h"
 #include "files/filestate.h"
 #include "files/loading.h"
@@ -90,7 +90,7 @@ void StartEditor() {
     Pc().SetRescue(RescueChangedTexts);
     LineLengthArgument length = ParseLineLength(Pc().Arguments());
     if (!length.accepted) RejectLineLength(length.value);
-    ed.LineLength = length.value;
+    ed.Text.LineLength = length.value;
     std::optional<FileSystemMode> mode = FilesModeFromSetting(Pc().Environment(FilesModeVariable));
     if (!mode) RejectFilesMode();
     SetFilesMode(*mode);
@@ -107,7 +107,7 @@ void StartEditor() {
     ResetToolMemory();
     ResetSearchMemory();
     ed.Ruler = BuildRuler();
-    ClearBlockMarks();
+    ClearBlockMarks(ed.Buf);
     ed.SecBuf.BlockMarked = false;
     ed.WindowLock = false;
     io.FirstLoad = true;

@@ -8,8 +8,8 @@
 #include "block/marking.h"
 #include "block/shifting.h"
 #include "core/editor.h"
-#include "core/linestore.h"
-#include "core/marks.h"
+#include "text/linestore.h"
+#include "text/marks.h"
 #include "core/window.h"
 #include "tools/printing.h"
 #include "ui/keyboard.h"
@@ -31,8 +31,8 @@ void Copy() {
 
 // The marks of the copy, as CopyBlock left them.
 void NewMarksTo(TextPoint& start, TextPoint& end) {
-    start = {ed.Block.StartLine, ed.Block.StartColumn};
-    end = {ed.Block.EndLine, ed.Block.EndColumn};
+    start = {ed.Text.Block.StartLine, ed.Text.Block.StartColumn};
+    end = {ed.Text.Block.EndLine, ed.Text.Block.EndColumn};
 }
 
 // Within one file the old block's ends are carried through the copy, the
@@ -40,7 +40,7 @@ void NewMarksTo(TextPoint& start, TextPoint& end) {
 bool MoveInOneFile(BlockMarks old, TextPoint& newStart, TextPoint& newEnd) {
     TextPoint oldStart{old.StartLine, old.StartColumn}, oldEnd{old.EndLine, old.EndColumn};
     {
-        CarriedPoints carried{&oldStart, &oldEnd};
+        CarriedPoints carried{ed.Text, {&oldStart, &oldEnd}};
         if (!CopyBlock()) return false;
     }
     NewMarksTo(newStart, newEnd);
@@ -48,7 +48,7 @@ bool MoveInOneFile(BlockMarks old, TextPoint& newStart, TextPoint& newEnd) {
     old.StartColumn = oldStart.column;
     old.EndLine = oldEnd.line;
     old.EndColumn = oldEnd.column;
-    CarriedPoints carried{&newStart, &newEnd};
+    CarriedPoints carried{ed.Text, {&newStart, &newEnd}};
     DeleteBlock(BlockPlace::Active, old);
     return true;
 }
@@ -67,12 +67,12 @@ bool MoveFromOtherFile(BlockPlace place, const BlockMarks& old, TextPoint& newSt
 void Move() {
     if (!BlockMarkedAnywhere() || RefuseCopyIntoBlock()) return;
     BlockPlace place = WhereBlockIs();
-    BlockMarks old = ed.Block;
+    BlockMarks old = ed.Text.Block;
     TextPoint newStart{}, newEnd{};
     bool moved = place == BlockPlace::Active ? MoveInOneFile(old, newStart, newEnd)
                                              : MoveFromOtherFile(place, old, newStart, newEnd);
     if (!moved) return;
-    BlockMarks& b = ed.Block;
+    BlockMarks& b = ed.Text.Block;
     b.StartLine = newStart.line;
     b.StartColumn = newStart.column;
     b.EndLine = newEnd.line;
@@ -84,8 +84,8 @@ void Move() {
 void Delete() {
     if (!BlockMarkedAnywhere()) return;
     BlockPlace place = WhereBlockIs();
-    BlockMarks marks = ed.Block;
-    ClearBlockMarks();
+    BlockMarks marks = ed.Text.Block;
+    ClearBlockMarks(ed.Buf);
     ed.SecBuf.BlockMarked = false;
     DeleteBlock(place, marks);
     DrawBlockWindow(place);
@@ -93,7 +93,7 @@ void Delete() {
 
 void Print() {
     if (ed.Buf.BlockMarked && WhereBlockIs() == BlockPlace::Active)
-        PrintLines(ed.Block.StartLine, ed.Block.EndLine);
+        PrintLines(ed.Text.Block.StartLine, ed.Text.Block.EndLine);
 }
 
 // Arrow after arrow shifts the block again; the first other key ends it unread.

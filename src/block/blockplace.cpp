@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/numbering.h"
+#include "text/numbering.h"
 #include "core/window.h"
 
 namespace morvane {
 
 BlockPlace WhereBlockIs() {
-    const BlockMarks& b = ed.Block;
+    const BlockMarks& b = ed.Text.Block;
     if (!b.StartLine || !b.EndLine || b.StartFile != b.EndFile) return BlockPlace::None;
     BlockPlace place = BlockPlace::None;
     if (ed.Buf.TopLine && b.StartFile == ed.Buf.Identity)

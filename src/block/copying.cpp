@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/lineedit.h"
+#include "text/lineedit.h"
 #include "core/lineroom.h"
-#include "core/linestore.h"
-#include "core/numbering.h"
+#include "text/linestore.h"
+#include "text/numbering.h"
 #include "core/window.h"
 #include "ui/messages.h"
 
@@ -20,10 +20,10 @@ public:
     bool Take(int count) {
         lines_.reserve(static_cast<size_t>(count));
         while (static_cast<int>(lines_.size()) < count) {
-            LineRecord* line = NewLineRecord();
+            LineRecord* line = NewLineRecord(ed.Text);
             if (!line) {
                 CanAllocateLine(NoRoomNotice::FunctionTerminated);  // the heap is full: this shows the box
-                for (LineRecord* taken : lines_) FreeLineRecord(taken);
+                for (LineRecord* taken : lines_) FreeLineRecord(ed.Text, taken);
                 lines_.clear();
                 return false;
             }
@@ -39,7 +39,7 @@ public:
             lines_[k]->prev = lines_[k - 1];
             lines_[k - 1]->next = lines_[k];
         }
-        morvane::LinkAfter(line, lines_.front(), lines_.back(), static_cast<int32_t>(lines_.size()));
+        morvane::LinkAfter(ed.Buf, line, lines_.front(), lines_.back(), static_cast<int32_t>(lines_.size()));
     }
 
 private:
@@ -50,14 +50,14 @@ private:
 // Where the index-th character of a text put on line stands when what passes
 // LineLength went on to spare (null when nothing did).
 TextPoint At(LineRecord* line, LineRecord* spare, int index) {
-    if (spare && index > ed.LineLength) return {spare, index - ed.LineLength};
+    if (spare && index > ed.Text.LineLength) return {spare, index - ed.Text.LineLength};
     return {line, index};
 }
 
-bool Overflows(int length) { return length > ed.LineLength; }
+bool Overflows(int length) { return length > ed.Text.LineLength; }
 
 void SetMarks(TextPoint start, TextPoint end) {
-    BlockMarks& b = ed.Block;
+    BlockMarks& b = ed.Text.Block;
     b.StartLine = start.line;
     b.StartColumn = start.column;
     b.EndLine = end.line;
@@ -68,7 +68,7 @@ void SetMarks(TextPoint start, TextPoint end) {
 int LengthTo(const LineRecord* line, int col) { return std::max<int>(line->length, col - 1); }
 
 bool CopyWithinLine(LineRecord* d, int col) {
-    const BlockMarks& b = ed.Block;
+    const BlockMarks& b = ed.Text.Block;
     std::string text = Chars(b.StartLine, b.StartColumn, b.EndColumn);
     int w = static_cast<int>(text.size());
     if (w == 0) return false;
@@ -80,8 +80,8 @@ bool CopyWithinLine(LineRecord* d, int col) {
     if (!lines.Take(over ? 1 : 0)) return false;
     LineRecord* spare = over ? lines.Next() : nullptr;
     lines.LinkAfter(d);
-    PadLineTo(d, col - 1);
-    ReplaceChars(d, col, removed, text, spare, MarkUpkeep::Follow);
+    PadLineTo(ed.Buf, d, col - 1);
+    ReplaceChars(ed.Buf, d, col, removed, text, spare, MarkUpkeep::Follow);
     SetMarks(At(d, spare, col), At(d, spare, col + w - 1));
     return true;
 }
@@ -89,7 +89,7 @@ bool CopyWithinLine(LineRecord* d, int col) {
 // The cursor's line keeps its text before the cursor and takes the block's
 // first line; its text from the cursor on follows the block's last line.
 bool CopyOverLines(LineRecord* d, int col) {
-    const BlockMarks& b = ed.Block;
+    const BlockMarks& b = ed.Text.Block;
     LineRecord* start = b.StartLine;
     LineRecord* end = b.EndLine;
     std::string first = Chars(start, b.StartColumn, start->length);
@@ -106,10 +106,10 @@ bool CopyOverLines(LineRecord* d, int col) {
     LineRecord* lastCopy = lines.Next();
     LineRecord* tailSpare = tailOver ? lines.Next() : nullptr;
     lines.LinkAfter(d);
-    PadLineTo(d, col - 1);
-    BreakLine(d, col, lastCopy);
-    ReplaceChars(lastCopy, 1, 0, last, tailSpare, MarkUpkeep::Follow);
-    ReplaceChars(d, col, 0, first, headSpare, MarkUpkeep::Follow);
+    PadLineTo(ed.Buf, d, col - 1);
+    BreakLine(ed.Buf, d, col, lastCopy);
+    ReplaceChars(ed.Buf, lastCopy, 1, 0, last, tailSpare, MarkUpkeep::Follow);
+    ReplaceChars(ed.Buf, d, col, 0, first, headSpare, MarkUpkeep::Follow);
     SetMarks(At(d, headSpare, col), {lastCopy, static_cast<int>(last.size())});
     return true;
 }
@@ -117,7 +117,7 @@ bool CopyOverLines(LineRecord* d, int col) {
 }  // namespace
 
 bool RefuseCopyIntoBlock() {
-    const BlockMarks& b = ed.Block;
+    const BlockMarks& b = ed.Text.Block;
     if (b.StartFile != ed.Buf.Identity) return false;
     const LineRecord* line = ed.Buf.CurLine;
     int col = CursorColumn();
@@ -128,7 +128,7 @@ bool RefuseCopyIntoBlock() {
         inside = (LineBefore(ed.Buf, b.StartLine, line) && LineBefore(ed.Buf, line, b.EndLine)) ||
                  (line == b.StartLine && col >= b.StartColumn) || (line == b.EndLine && col <= b.EndColumn);
     if (!inside) return false;
-    ClearBlockMarks();
+    ClearBlockMarks(ed.Buf);
     DrawActiveWindow();
     ShowMessage(Cfg().MessageAttr, "Can not copy/move within block", AfterMessage::RestoreLine, Sound::Alarm);
     return true;
@@ -137,12 +137,12 @@ bool RefuseCopyIntoBlock() {
 bool CopyBlock() {
     LineRecord* d = ed.Buf.CurLine;
     // A window widened past the line's end shows columns no line can hold.
-    int col = std::min(CursorColumn(), ed.LineLength + 1);
-    bool oneLine = ed.Block.StartLine == ed.Block.EndLine;
+    int col = std::min(CursorColumn(), ed.Text.LineLength + 1);
+    bool oneLine = ed.Text.Block.StartLine == ed.Text.Block.EndLine;
     if (!(oneLine ? CopyWithinLine(d, col) : CopyOverLines(d, col))) return false;
     ed.Buf.CurLine = d;
     ed.Buf.Changed = true;
-    ed.Block.StartFile = ed.Block.EndFile = ed.Buf.Identity;
+    ed.Text.Block.StartFile = ed.Text.Block.EndFile = ed.Buf.Identity;
     ed.Buf.BlockMarked = true;
     ed.SecBuf.BlockMarked = false;
     return true;

@@ -20,7 +20,7 @@ void ShowMarks() {
 }  // namespace
 
 void MarkStart() {
-    BlockMarks& b = ed.Block;
+    BlockMarks& b = ed.Text.Block;
     b.StartLine = ed.Buf.CurLine;
     b.StartColumn = CursorColumn();
     b.StartFile = ed.Buf.Identity;
@@ -34,7 +34,7 @@ void MarkStart() {
 }
 
 void MarkEnd() {
-    BlockMarks& b = ed.Block;
+    BlockMarks& b = ed.Text.Block;
     b.EndLine = ed.Buf.CurLine;
     b.EndColumn = CursorColumn() - 1;
     b.EndFile = ed.Buf.Identity;

@@ -1,6 +1,6 @@
 #include "block/shifting.h"
 
-#include "core/lineedit.h"
+#include "text/lineedit.h"
 
 namespace morvane {
 
@@ -12,7 +12,7 @@ constexpr uint8_t Blank = 32, Nul = 0;
 // the blank stands before the block.
 bool ShiftRight(LineRecord* line, int place) {
     if (place > line->length + 1) return false;
-    InsertBlanks(line, place, 1, MarkUpkeep::Follow);
+    InsertBlanks(ed.Buf, line, place, 1, MarkUpkeep::Follow);
     return true;
 }
 
@@ -22,18 +22,18 @@ bool ShiftLeft(LineRecord* line, int column) {
     uint8_t ch = line->characters[column - 1];
     if (ch != Blank && ch != Nul) return false;
     // A block's end on the blank goes back to the line break before the line.
-    RemoveChars(line, column, 1, Marks::RemovedEnd::StepsBackOnItsLine);
+    RemoveChars(ed.Buf, line, column, 1, Marks::RemovedEnd::StepsBackOnItsLine);
     return true;
 }
 
 }  // namespace
 
 void ShiftBlock(BlockPlace place, ShiftDirection direction) {
-    BlockMarks& b = ed.Block;
+    BlockMarks& b = ed.Text.Block;
     bool changed = false;
     for (LineRecord* line = b.StartLine;; line = line->next) {
         bool start = line == b.StartLine, end = line == b.EndLine;
-        if (line->length > 0 && line->length < ed.LineLength)
+        if (line->length > 0 && line->length < ed.Text.LineLength)
             changed |= direction == ShiftDirection::Right ? ShiftRight(line, start ? b.StartColumn : 1)
                                                           : ShiftLeft(line, start ? b.StartColumn - 1 : 1);
         if (end) break;

@@ -1,7 +1,7 @@
 // Backspace, deleting the current line and deleting to the end of the line.
 #include "core/editing.h"
 #include "core/editor.h"
-#include "core/lineedit.h"
+#include "text/lineedit.h"
 #include "core/window.h"
 #include "ui/screen.h"
 
@@ -18,7 +18,7 @@ void DeleteLeft() {
     }
     int d = CursorColumn();
     LineRecord* line = buf.CurLine;
-    RemoveChars(line, d, 1, Marks::RemovedEnd::Stays);
+    RemoveChars(ed.Buf, line, d, 1, Marks::RemovedEnd::Stays);
     if (scrolled)
         DrawActiveWindow();
     else
@@ -27,14 +27,16 @@ void DeleteLeft() {
 }
 
 void DeleteCurrentLine() {
-    ed.Buf.CurLine = RemoveLine(ed.Buf.CurLine);
+    ed.Buf.CurLine = RemoveLine(ed.Buf, ed.Buf.CurLine);
+    CursorToCurrentRow();
+    DrawActiveWindow();
 }
 
 void DeleteToLineEnd() {
     LineRecord* line = ed.Buf.CurLine;
     int keep = CursorColumn() - 1;
     // The marks keep their columns: what they marked there may be gone.
-    TruncateLine(line, keep, MarkUpkeep::Stay);
+    TruncateLine(ed.Buf, line, keep, MarkUpkeep::Stay);
     DrawCursorRow();
     ed.Buf.Changed = true;
 }

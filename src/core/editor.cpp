@@ -9,11 +9,6 @@ namespace morvane {
 
 Editor ed;
 
-BufferIdentity NewBufferIdentity() {
-    static BufferIdentity last = 0;
-    return ++last;
-}
-
 void ResetEditor(Platform& platform) {
     std::destroy_at(&ed);
     std::construct_at(&ed);

@@ -7,7 +7,7 @@
 
 #include "core/editing.h"
 #include "core/editor.h"
-#include "core/numbering.h"
+#include "text/numbering.h"
 #include "core/window.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"

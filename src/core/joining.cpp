@@ -2,8 +2,7 @@
 // with the next line.
 #include "core/editing.h"
 #include "core/editor.h"
-#include "core/lineedit.h"
-#include "core/numbering.h"
+#include "text/lineedit.h"
 #include "core/window.h"
 #include "ui/screen.h"
 
@@ -11,14 +10,14 @@ namespace morvane {
 
 namespace {
 
-void DeleteUnderCursor(LineRecord* line, int d) { RemoveChars(line, d, 1, Marks::RemovedEnd::StepsBack); }
+void DeleteUnderCursor(LineRecord* line, int d) { RemoveChars(ed.Buf, line, d, 1, Marks::RemovedEnd::StepsBack); }
 
 void JoinNext(LineRecord* line, int d) {
     LineRecord* next = line->next;
-    PadLineTo(line, d - 2);
-    if (JoinUp(line, next)) {
-        RemoveLine(next);
-        GotoXY(WhereX(), ed.Win.Top + LineNumber(ed.Buf, line) - LineNumber(ed.Buf, ed.Buf.TopLine));
+    PadLineTo(ed.Buf, line, d - 2);
+    if (JoinUp(ed.Buf, line, next)) {
+        RemoveLine(ed.Buf, next);
+        CursorToCurrentRow();
     }
     DrawActiveWindow();
 }
@@ -30,9 +29,11 @@ void DeleteChar() {
     LineRecord* line = buf.CurLine;
     int d = CursorColumn();
     if (d <= line->length || line == buf.LastLine) {
-        if (line->length == 0)
-            buf.CurLine = RemoveLine(line);
-        else
+        if (line->length == 0) {
+            buf.CurLine = RemoveLine(ed.Buf, line);
+            CursorToCurrentRow();
+            DrawActiveWindow();
+        } else
             DeleteUnderCursor(line, d);
     } else {
         JoinNext(line, d);

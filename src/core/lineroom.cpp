@@ -1,12 +1,13 @@
 #include "core/lineroom.h"
 
-#include "core/linestore.h"
+#include "core/editor.h"
+#include "text/linestore.h"
 #include "ui/errorbox.h"
 
 namespace morvane {
 
 bool CanAllocateLine(NoRoomNotice notice) {
-    if (HasRoomForLine()) return true;
+    if (HasRoomForLine(ed.Text)) return true;
     if (notice == NoRoomNotice::FunctionTerminated) ErrorBox("Memory Full-Function Terminated!");
     if (notice == NoRoomNotice::PartialFile) ErrorBox("Memory full -- editing partial file!");
     return false;

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "core/editor.h"
-#include "core/lineedit.h"
+#include "text/lineedit.h"
 #include "core/window.h"
 #include "ui/screen.h"
 
@@ -59,7 +59,7 @@ void LineDown() {
 void CharRight() {
     if (WhereX() < ed.Win.Right) {
         GotoXY(WhereX() + 1, WhereY());
-    } else if (ed.Buf.HOffset + ed.Win.Width() <= ed.LineLength) {
+    } else if (ed.Buf.HOffset + ed.Win.Width() <= ed.Text.LineLength) {
         SetHOffset(ed.Buf.HOffset + 1);
         DrawActiveWindow();
     }
@@ -88,8 +88,8 @@ void LineEnd() {
     LineRecord* line = ed.Buf.CurLine;
     int n = line->length;
     while (n > 0 && line->characters[n - 1] == ' ') --n;
-    TruncateLine(line, n, MarkUpkeep::Stay);
-    int target = n == ed.LineLength ? n : n + 1;
+    TruncateLine(ed.Buf, line, n, MarkUpkeep::Stay);
+    int target = n == ed.Text.LineLength ? n : n + 1;
     int width = ed.Win.Width();
     int h = ed.Buf.HOffset;
     if (n > h + width - 2) {

@@ -4,9 +4,9 @@
 
 #include "core/editing.h"
 #include "core/editor.h"
-#include "core/lineedit.h"
+#include "text/lineedit.h"
 #include "core/lineroom.h"
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "core/window.h"
 #include "ui/screen.h"
 
@@ -27,10 +27,10 @@ struct Indentation {
 // line's indentation, only as many blanks as still fit.
 Indentation IndentFor(const LineRecord* old, int k) {
     if (k == 1) return {0, 1, MarkUpkeep::Follow};
-    int first = std::min<int>(FirstNonBlank(old), ed.LineLength);
+    int first = std::min<int>(FirstNonBlank(old), ed.Text.LineLength);
     bool onlyBlanks = FirstNonBlank(old) > old->length;
     int moved = std::max(0, old->length - k + 1);
-    int blanks = std::min(first - 1, ed.LineLength - moved);
+    int blanks = std::min(first - 1, ed.Text.LineLength - moved);
     if (onlyBlanks && k > old->length) return {blanks, 1, MarkUpkeep::Stay};
     return {blanks, blanks + 1, MarkUpkeep::Follow};
 }
@@ -39,11 +39,11 @@ void Split(SplitMode mode, const Indentation& indent) {
     FileBuffer& buf = ed.Buf;
     LineRecord* old = buf.CurLine;
     int k = CursorColumn();
-    InsertLineAfter();
+    InsertLineAfter(ed.Buf);
     LineRecord* line = buf.CurLine;
     if (mode == SplitMode::BreakLine) {
-        BreakLine(old, k, line);
-        InsertBlanks(line, 1, indent.blanks, indent.marks);
+        BreakLine(ed.Buf, old, k, line);
+        InsertBlanks(ed.Buf, line, 1, indent.blanks, indent.marks);
     }
     if (WhereY() >= ed.Win.Bottom - 1)
         buf.TopLine = buf.TopLine->next;

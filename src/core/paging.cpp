@@ -5,7 +5,7 @@
 #include "core/movement.h"
 
 #include "core/editor.h"
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "core/window.h"
 #include "ui/screen.h"
 

@@ -23,7 +23,7 @@ constexpr int SplitColumnMin = DemarkColumnMin + 1;
 // A window widened to the whole width must not scroll past LineLength; the
 // text under the cursor stays under it.
 void FitHOffset(FileBuffer& b, const EditWindow& w, int& x) {
-    int most = std::max(1, ed.LineLength - w.Width() + 1);
+    int most = std::max(1, ed.Text.LineLength - w.Width() + 1);
     if (b.HOffset > most) {
         x = std::min(x + b.HOffset - most, w.Right);
         b.HOffset = most;

@@ -4,8 +4,8 @@
 
 #include "core/editing.h"
 #include "core/editor.h"
-#include "core/lineedit.h"
-#include "core/linestore.h"
+#include "text/lineedit.h"
+#include "text/linestore.h"
 #include "core/window.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -20,9 +20,9 @@ constexpr std::string_view TabBlanks = "        ";  // TabStop of them
 // false when the line is too long to take the blanks of its remaining tabs.
 bool ExpandLineTabs(LineRecord* line) {
     for (int p; (p = FindChar(line, '\t')) > 0;) {
-        if (line->length >= ed.LineLength - TabStop) return false;
+        if (line->length >= ed.Text.LineLength - TabStop) return false;
         // The marks keep their columns, though the text under them moves.
-        ReplaceChars(line, p, 1, TabBlanks.substr(static_cast<size_t>((p - 1) % TabStop)), MarkUpkeep::Stay);
+        ReplaceChars(ed.Buf, line, p, 1, TabBlanks.substr(static_cast<size_t>((p - 1) % TabStop)), MarkUpkeep::Stay);
         ed.Buf.Changed = true;
     }
     return true;
@@ -41,7 +41,7 @@ void TabRight() {
     for (int i = 0; i < tab; ++i) {
         if (x < w.Right)
             ++x;
-        else if (ed.Buf.HOffset + w.Width() <= ed.LineLength)
+        else if (ed.Buf.HOffset + w.Width() <= ed.Text.LineLength)
             SetHOffset(ed.Buf.HOffset + 1);
     }
     GotoXY(x, y);

@@ -1,7 +1,7 @@
 // Typing a character and the insert/overwrite toggle.
 #include "core/editing.h"
 #include "core/editor.h"
-#include "core/lineedit.h"
+#include "text/lineedit.h"
 #include "core/window.h"
 #include "ui/screen.h"
 
@@ -11,31 +11,31 @@ namespace {
 
 void InsertTyped(uint8_t ch, int col) {
     LineRecord* line = ed.Buf.CurLine;
-    if (line->length >= ed.LineLength) return;
+    if (line->length >= ed.Text.LineLength) return;
     PadLine(1);
-    TypeIn(line, col, ch);
+    TypeIn(ed.Buf, line, col, ch);
 }
 
-void OverwriteTyped(uint8_t ch, int col) { TypeOver(ed.Buf.CurLine, col, ch); }
+void OverwriteTyped(uint8_t ch, int col) { TypeOver(ed.Buf, ed.Buf.CurLine, col, ch); }
 
 }  // namespace
 
-void PadLine(int a) { PadLineTo(ed.Buf.CurLine, CursorColumn() - a); }
+void PadLine(int a) { PadLineTo(ed.Buf, ed.Buf.CurLine, CursorColumn() - a); }
 
 void TypeChar(uint8_t ch) {
     FileBuffer& buf = ed.Buf;
     int col = CursorColumn();
     // A window widened past the line's last column shows cells no line can hold.
-    bool storable = col <= ed.LineLength;
+    bool storable = col <= ed.Text.LineLength;
     if (storable) buf.InsertMode ? InsertTyped(ch, col) : OverwriteTyped(ch, col);
     int x = WhereX();
     bool atRight = x >= ed.Win.Right;
-    if (atRight && buf.HOffset + ed.Win.Width() <= ed.LineLength) {
+    if (atRight && buf.HOffset + ed.Win.Width() <= ed.Text.LineLength) {
         SetHOffset(buf.HOffset + 1);
         DrawActiveWindow();
     } else {
         DrawCursorRow();
-        bool full = buf.InsertMode && buf.CurLine->length >= ed.LineLength;
+        bool full = buf.InsertMode && buf.CurLine->length >= ed.Text.LineLength;
         if (storable && !full && !atRight) GotoXY(x + 1, WhereY());
     }
     buf.Changed = true;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/numbering.h"
+#include "text/numbering.h"
 #include "platform/terminal/scancodes.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -35,7 +35,7 @@ std::string PaddedRow(const std::string& text, int width) {
 }
 
 void DrawBlockPart(int row, int left, int width, int h, const LineRecord* line) {
-    const BlockMarks& b = ed.Block;
+    const BlockMarks& b = ed.Text.Block;
     uint8_t attr = Cfg().BlockAttr;
     int sc = b.StartColumn, ec = b.EndColumn;
     if (line == b.StartLine) {
@@ -60,18 +60,18 @@ void DrawBlockPart(int row, int left, int width, int h, const LineRecord* line) 
 }
 
 // The buffer the block was marked in.
-FileBuffer& BlockBuffer() { return ed.Block.StartFile == ed.Buf.Identity ? ed.Buf : ed.SecBuf; }
+FileBuffer& BlockBuffer() { return ed.Text.Block.StartFile == ed.Buf.Identity ? ed.Buf : ed.SecBuf; }
 
 // Whether a line lies between the block's first and last lines. Asked once for
 // a window's first row; each row after it follows from the row before.
 bool BetweenBlockLines(const LineRecord* line) {
-    const BlockMarks& b = ed.Block;
+    const BlockMarks& b = ed.Text.Block;
     FileBuffer& buffer = BlockBuffer();
     return LineBefore(buffer, b.StartLine, line) && LineBefore(buffer, line, b.EndLine);
 }
 
 bool NextBetweenBlockLines(const LineRecord* line, bool between) {
-    const BlockMarks& b = ed.Block;
+    const BlockMarks& b = ed.Text.Block;
     if (line == b.EndLine || line->next == b.EndLine) return false;
     if (line == b.StartLine) return LineBefore(BlockBuffer(), b.StartLine, b.EndLine);
     return between;
@@ -81,7 +81,7 @@ bool NextBetweenBlockLines(const LineRecord* line, bool between) {
 
 void DrawWindow(int top, int bottom, int left, int right, int h, LineRecord* line, bool shown) {
     int width = right - left;
-    const BlockMarks& b = ed.Block;
+    const BlockMarks& b = ed.Text.Block;
     bool marked = shown && b.StartLine && b.EndLine;
     bool inside = marked && line && BetweenBlockLines(line);
     int row = top;
@@ -161,6 +161,12 @@ void WriteFileNameBack() {
 
 void ShowFileName(uint8_t attribute) {
     WriteFitted(1, MessageLine, attribute, ed.Buf.FileName, NameLength, Cut::AtStart);
+}
+
+void CursorToCurrentRow() {
+    int row = ed.Win.Top;
+    for (const LineRecord* l = ed.Buf.TopLine; l && l != ed.Buf.CurLine; l = l->next) ++row;
+    GotoXY(WhereX(), row);
 }
 
 int CursorColumn() { return WhereX() - ed.Win.Left + ed.Buf.HOffset - 1; }

@@ -40,6 +40,8 @@ void WriteFileNameBack();
 // end, the ellipsis where its start is cut off.
 void ShowFileName(uint8_t attribute);
 
+// The cursor on the row of CurLine, in the same screen column.
+void CursorToCurrentRow();
 // The text column under the cursor.
 int CursorColumn();
 std::string NumberField(long n);

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "platform/formats/textformat.h"
 #include "platform/host/workers.h"
 
@@ -23,8 +23,8 @@ static_assert(MaxLineLength <= LinePiece);
 
 // Stores a line read from the file; false when it had to be cut.
 bool StoreText(LineRecord* line, const uint8_t* text, size_t size) {
-    bool fits = size <= static_cast<size_t>(ed.LineLength);
-    line->length = static_cast<uint8_t>(fits ? size : ed.LineLength);
+    bool fits = size <= static_cast<size_t>(ed.Text.LineLength);
+    line->length = static_cast<uint8_t>(fits ? size : ed.Text.LineLength);
     if (line->length > 0) std::memcpy(line->characters, text, line->length);
     return fits;
 }
@@ -277,7 +277,7 @@ private:
     const TextFormat& format_ = file_.Format();
     LineRecord* const first_;
     const size_t room_;  // records there is memory for, the first included
-    const size_t stride_ = WorkSpace::Footprint(LineBlockSize());
+    const size_t stride_ = WorkSpace::Footprint(LineBlockSize(ed.Text));
     const size_t window_;
     std::unique_ptr<uint8_t[]> data_;  // the window, and one byte to look ahead
     std::unique_ptr<WorkerTeam> team_;
@@ -306,7 +306,7 @@ private:
 ReadOutcome ReadLinesInOrder(TextFile& file, LineRecord* first) {
     ReadOutcome outcome{first};
     for (bool firstLine = true; !file.Eof(); firstLine = false) {
-        if (!firstLine && tk.Heap->LargestFree() < LineBlockSize()) {
+        if (!firstLine && tk.Heap->LargestFree() < LineBlockSize(ed.Text)) {
             outcome.stoppedShort = true;
             break;
         }
@@ -317,7 +317,7 @@ ReadOutcome ReadLinesInOrder(TextFile& file, LineRecord* first) {
         }
         LineRecord* line = first;
         if (!firstLine) {
-            line = NewLineRecord();
+            line = NewLineRecord(ed.Text);
             line->prev = outcome.last;
             line->number = outcome.last->number + 1;
             outcome.last->next = line;
@@ -343,10 +343,10 @@ FreshChain ReadLinesIntoFresh(const TextFile& file, LineRecord* first, size_t ro
 std::optional<ReadOutcome> ReadLinesInParallel(TextFile& file, LineRecord* first, Parallelism how) {
     std::optional<FileStamp> stamp = file.PositionalStamp();
     if (!stamp) return std::nullopt;
-    size_t room = tk.Heap->RoomBehind(first, LineBlockSize());
+    size_t room = tk.Heap->RoomBehind(first, LineBlockSize(ed.Text));
     if (room == 0) return std::nullopt;
     FreshChain chain = ReadLinesIntoFresh(file, first, room + 1, ParallelismFor(stamp->size, how));
-    tk.Heap->TakeBehind(LineBlockSize(), chain.records - 1);
+    tk.Heap->TakeBehind(LineBlockSize(ed.Text), chain.records - 1);
     return chain.outcome;
 }
 

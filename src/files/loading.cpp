@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "core/lineroom.h"
-#include "core/linestore.h"
-#include "core/numbering.h"
-#include "core/marks.h"
+#include "text/linestore.h"
+#include "text/numbering.h"
+#include "text/marks.h"
 #include "core/namefield.h"
 #include "core/screenmodes.h"
 #include "core/window.h"
@@ -79,8 +79,8 @@ TextEncoding HeldEncoding(TextFile& file, LineRecord*& first, ReadOutcome& outco
     FileText judged = JudgeFileText(file, stamp->size, LoadParallelism);
     if (judged == FileText::Other) return TextEncoding::Bytes;
     if (judged == FileText::MappableUtf8) {
-        FreeChain(ChainStart::AtFirstLine, first, outcome.last);
-        first = NewLineRecord();
+        FreeChain(ed.Text, ChainStart::AtFirstLine, first, outcome.last);
+        first = NewLineRecord(ed.Text);
         file.Reset();
         file.SetEncoding(TextEncoding::Utf8);
         outcome = ReadLinesInOrder(file, first);
@@ -101,7 +101,7 @@ bool EndsWithLineEnd(const TextFile& file) {
 void TellHowItLoaded(const ReadOutcome& outcome) {
     CanAllocateLine(NoRoomNotice::PartialFile);
     if (outcome.truncated)
-        ErrorBox("Records Truncated - Max Record Length = " + std::to_string(ed.LineLength));
+        ErrorBox("Records Truncated - Max Record Length = " + std::to_string(ed.Text.LineLength));
     if (outcome.cutAtFileEnd)
         ShowMessage(Cfg().MessageAttr, "Text after Ctrl-Z not loaded", AfterMessage::KeepText, Sound::Alarm);
     ShowRescueBeside();
@@ -136,7 +136,7 @@ LineRecord* ReadTextFile() {
     file.Reset();
     bool opened = file.TakeResult() == IOResult::Ok;
     std::optional<ChainTaken> ahead = TakeReadAhead(opened ? file.PositionalStamp() : std::nullopt);
-    LineRecord* first = ahead ? ahead->first : NewLineRecord();
+    LineRecord* first = ahead ? ahead->first : NewLineRecord(ed.Text);
     ReadOutcome outcome = ahead ? ahead->outcome : ReadOutcome{first};
     TextEncoding encoding = UnixNames() ? TextEncoding::Utf8 : TextEncoding::Bytes;
     bool finalLineEnd = true;
@@ -187,7 +187,7 @@ bool LoadFile() {
     }
     Marks::Release(ed.Buf);
     if (ed.Buf.TopLine) {
-        FreeChain(ChainStart::AtFirstLine, ed.Buf.TopLine, ed.Buf.LastLine);
+        FreeChain(ed.Text, ChainStart::AtFirstLine, ed.Buf.TopLine, ed.Buf.LastLine);
         ed.Buf.TopLine = ed.Buf.CurLine = ed.Buf.LastLine = nullptr;
         ed.Buf.Numbers = LineNumbering{};
     }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "files/filestate.h"
 
 namespace morvane {
@@ -17,7 +17,7 @@ struct ChainReadAhead {
 void StartReadAhead(const std::string& dosName) {
     auto ahead = std::make_shared<ChainReadAhead>();
     io.ReadAhead = ahead;
-    size_t footprint = WorkSpace::Footprint(LineBlockSize());
+    size_t footprint = WorkSpace::Footprint(LineBlockSize(ed.Text));
     tk.Heap->FillAhead([ahead, dosName, footprint](void* fresh, size_t room) {
         if (room < footprint) return;
         TextFile file;
@@ -41,8 +41,8 @@ std::optional<ChainTaken> TakeReadAhead(const std::optional<FileStamp>& opened) 
     if (!ahead) return std::nullopt;
     tk.Heap->AwaitFillAhead();
     if (!ahead->stamp || ahead->stamp != opened || tk.Heap->NextFresh() != ahead->first) return std::nullopt;
-    tk.Heap->Allocate(LineBlockSize());
-    tk.Heap->TakeBehind(LineBlockSize(), ahead->chain.records - 1);
+    tk.Heap->Allocate(LineBlockSize(ed.Text));
+    tk.Heap->TakeBehind(LineBlockSize(ed.Text), ahead->chain.records - 1);
     return ChainTaken{ahead->first, ahead->chain.outcome};
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "files/filenames.h"
 #include "files/rescuenames.h"
 #include "files/textwriting.h"

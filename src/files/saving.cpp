@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/editor.h"
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "core/namefield.h"
 #include "core/window.h"
 #include "files/filenames.h"

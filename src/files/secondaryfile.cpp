@@ -6,7 +6,7 @@
 
 #include "core/editor.h"
 #include "core/lineroom.h"
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "core/bufferswap.h"
 #include "core/window.h"
 #include "files/loading.h"
@@ -33,7 +33,7 @@ void SecondaryFile() {
     ed.SecBuf.CursorY = y;
     if (LoadFile()) return;
     ExchangeWithEmpty();
-    ed.SecBuf = FileBuffer{};
+    ed.SecBuf = EmptyBuffer(ed.Text);
     GotoXY(x, y);
     SetModeCursor();
     RefreshScreen(ScreenPart::Status);

@@ -1,6 +1,6 @@
 #include "files/textwriting.h"
 
-#include "core/linestore.h"
+#include "text/linestore.h"
 
 namespace morvane {
 

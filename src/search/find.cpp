@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/editor.h"
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "core/window.h"
 #include "search/options.h"
 #include "search/pattern.h"
@@ -34,7 +34,7 @@ void AskSearchText() {
 constexpr int SearchLookAhead = 8;  // records; the walk reads the text too
 
 Hit ScanForward(const LineMatcher& matcher, LineRecord* line, int from) {
-    std::ptrdiff_t ahead = PrefetchDistance(WalkDirection::Forward, SearchLookAhead);
+    std::ptrdiff_t ahead = PrefetchDistance(ed.Text, WalkDirection::Forward, SearchLookAhead);
     for (; line; line = line->next, from = 1) {
         PrefetchAhead(line, ahead, RecordPart::LinksAndText);
         if (int column = matcher.Forward(line->characters, line->length, from))
@@ -44,7 +44,7 @@ Hit ScanForward(const LineMatcher& matcher, LineRecord* line, int from) {
 }
 
 Hit ScanBackward(const LineMatcher& matcher, LineRecord* line, int to) {
-    std::ptrdiff_t ahead = PrefetchDistance(WalkDirection::Backward, SearchLookAhead);
+    std::ptrdiff_t ahead = PrefetchDistance(ed.Text, WalkDirection::Backward, SearchLookAhead);
     for (; line; line = line->prev, to = MaxLineLength) {
         PrefetchAhead(line, ahead, RecordPart::LinksAndText);
         if (int column = matcher.Backward(line->characters, line->length, to))
@@ -72,7 +72,7 @@ void ScrollHitIntoView(int first, int last) {
     int width = ed.Win.Width(), hoffset = ed.Buf.HOffset;
     if (last > hoffset + width - 1) {
         int end = search.SearchForward ? last : last + 1;
-        SetHOffset(std::min(end - width + 1, ed.LineLength - width + 1));
+        SetHOffset(std::min(end - width + 1, ed.Text.LineLength - width + 1));
     } else if (first < hoffset) {
         SetHOffset(first);
     }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/editor.h"
-#include "core/lineedit.h"
+#include "text/lineedit.h"
 #include "core/lineroom.h"
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "core/window.h"
 #include "search/options.h"
 #include "search/searchmemory.h"
@@ -38,7 +38,7 @@ void PutCursor(int column, int row) {
 
 // A replacement never moves the block marks, even inside the block.
 void ReplaceInPlace(LineRecord* line, int start, int length, const std::string& text) {
-    ReplaceChars(line, start, length, text, MarkUpkeep::Stay);
+    ReplaceChars(ed.Buf, line, start, length, text, MarkUpkeep::Stay);
     PutCursor(start + static_cast<int>(text.size()) - 1, WhereY());
 }
 
@@ -55,16 +55,16 @@ int LeadingBlanks(const LineRecord* line) {
 bool ReplaceSplitting(LineRecord* line, int start, int length, const std::string& text) {
     if (!CanAllocateLine(NoRoomNotice::FunctionTerminated)) return false;
     int before = start - 1;
-    int pushed = line->length - length + static_cast<int>(text.size()) - ed.LineLength;
-    int indent = std::min(LeadingBlanks(line), ed.LineLength - pushed);
+    int pushed = line->length - length + static_cast<int>(text.size()) - ed.Text.LineLength;
+    int indent = std::min(LeadingBlanks(line), ed.Text.LineLength - pushed);
 
-    InsertLineAfter();
+    InsertLineAfter(ed.Buf);
     LineRecord* added = ed.Buf.CurLine;
-    PadLineTo(added, indent);
-    ReplaceChars(line, start, length, text, added, MarkUpkeep::Stay);
+    PadLineTo(ed.Buf, added, indent);
+    ReplaceChars(ed.Buf, line, start, length, text, added, MarkUpkeep::Stay);
 
     int end = before + static_cast<int>(text.size());  // the replacement's last column
-    if (end <= ed.LineLength) {
+    if (end <= ed.Text.LineLength) {
         ed.Buf.CurLine = line;
         PutCursor(end, WhereY());
         return true;
@@ -75,7 +75,7 @@ bool ReplaceSplitting(LineRecord* line, int start, int length, const std::string
     else
         ed.Buf.TopLine = ed.Buf.TopLine->next;
     SetHOffset(1);
-    PutCursor(indent + end - ed.LineLength, row);
+    PutCursor(indent + end - ed.Text.LineLength, row);
     return true;
 }
 
@@ -99,7 +99,7 @@ void ReplaceOne(SearchMode mode, Series& series) {
     LineRecord* line = ed.Buf.CurLine;
     int length = static_cast<int>(search.SearchPattern.size());
     int start = CursorColumn() - length + 1;
-    bool fits = static_cast<int>(text.size()) <= ed.LineLength - (line->length - length);
+    bool fits = static_cast<int>(text.size()) <= ed.Text.LineLength - (line->length - length);
     if (fits)
         ReplaceInPlace(line, start, length, text);
     else if (!ReplaceSplitting(line, start, length, text))

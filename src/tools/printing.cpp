@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "core/window.h"
 #include "platform/terminal/glyphs.h"
 #include "ui/keyboard.h"

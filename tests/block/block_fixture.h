@@ -10,7 +10,7 @@
 
 #include "core/editing_fixture.h"
 #include "core/editor.h"
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "core/window.h"
 #include "files/loading.h"
 #include "ui/screen.h"
@@ -72,7 +72,7 @@ protected:
     }
     // The marks of the block shown in the active buffer, or in the other one.
     static MarksSeen ShownMarks(const FileBuffer& buffer = ed.Buf) {
-        const BlockMarks& b = ed.Block;
+        const BlockMarks& b = ed.Text.Block;
         if (!buffer.BlockMarked || !b.StartLine || !b.EndLine) return {};
         return {testing::NumberOf(b.StartLine), b.StartColumn, testing::NumberOf(b.EndLine), b.EndColumn};
     }
@@ -87,7 +87,7 @@ protected:
         ed.SecBuf = std::move(ed.Buf);
         ed.SecBuf.CursorX = x;
         ed.SecBuf.CursorY = y;
-        ed.Buf = FileBuffer{};
+        ed.Buf = EmptyBuffer(ed.Text);
         S().pc.AddKeys(name + " <Enter>");
         LoadFile();
     }

@@ -15,7 +15,7 @@
 #include "block/block_fixture.h"
 #include "block/blockplace.h"
 #include "core/editor.h"
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "core/bufferswap.h"
 #include "core/window.h"
 #include "support/buffer_checks.h"
@@ -141,7 +141,7 @@ const FileBuffer* BufferOf(BufferIdentity identity) {
 // Each mark on a line of the buffer it was set in, and the block shown only
 // in the buffer that holds it.
 std::string MarksViolation() {
-    const BlockMarks& m = ed.Block;
+    const BlockMarks& m = ed.Text.Block;
     for (auto [line, file] : {std::pair{m.StartLine, m.StartFile}, std::pair{m.EndLine, m.EndFile}}) {
         if (!line) continue;
         const FileBuffer* holder = BufferOf(file);
@@ -196,7 +196,7 @@ struct Prediction {
 };
 
 std::string BlockText() {
-    const BlockMarks& b = ed.Block;
+    const BlockMarks& b = ed.Text.Block;
     if (b.StartLine == b.EndLine) return Chars(b.StartLine, b.StartColumn, b.EndColumn);
     std::string text = Chars(b.StartLine, b.StartColumn, b.StartLine->length);
     for (const LineRecord* l = b.StartLine->next; l != b.EndLine; l = l->next) text += testing::LineText(l);
@@ -207,14 +207,14 @@ Prediction Predict(BlockAction action) {
     Prediction p;
     p.action = action;
     if (!BlockMarkedAnywhere()) return p;
-    const BlockMarks& b = ed.Block;
+    const BlockMarks& b = ed.Text.Block;
     p.block = BlockText();
     Add(p.copyAdds, p.block, 1);
     bool oneLine = b.StartLine == b.EndLine;
     if (!ed.Buf.InsertMode && oneLine) {
         // Overwriting takes as many characters at the cursor as the copy brings.
         const LineRecord* d = ed.Buf.CurLine;
-        int col = std::min(CursorColumn(), ed.LineLength + 1);
+        int col = std::min(CursorColumn(), ed.Text.LineLength + 1);
         int removed = std::clamp(d->length - col + 1, 0, static_cast<int>(p.block.size()));
         bool sameLine = WhereBlockIs() == BlockPlace::Active && d == b.StartLine;
         for (int c = col; c < col + removed; ++c) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "block/block_fixture.h"
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "support/environment.h"
 
 namespace morvane {
@@ -55,9 +55,9 @@ const MemoryCase Cases[] = {
 // Fills the work space with records and gives back count of them.
 void LeaveRoomFor(int count) {
     std::vector<LineRecord*> taken;
-    while (LineRecord* line = NewLineRecord()) taken.push_back(line);
+    while (LineRecord* line = NewLineRecord(ed.Text)) taken.push_back(line);
     ASSERT_GE(taken.size(), static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) FreeLineRecord(taken[static_cast<size_t>(i)]);
+    for (int i = 0; i < count; ++i) FreeLineRecord(ed.Text, taken[static_cast<size_t>(i)]);
 }
 
 class BlockMemoryTest : public BlockTest, public ::testing::WithParamInterface<MemoryCase> {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "block/block_fixture.h"
-#include "core/numbering.h"
+#include "text/numbering.h"
 
 namespace morvane {
 namespace {
@@ -192,7 +192,7 @@ TEST_P(DeleteCursorTest, PlacesTheWindowAndTheCursor) {
     std::vector<std::string> file;
     for (int n = 1; n <= 40; ++n) file.push_back("line " + std::to_string(n));
     Open(file);
-    BlockMarks& b = ed.Block;
+    BlockMarks& b = ed.Text.Block;
     b.StartLine = Line(c.first);
     b.StartColumn = 1;
     b.EndLine = Line(c.last);

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "core/editor.h"
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "core/window.h"
 #include "support/buffer_checks.h"
 #include "support/key_fuzz.h"
 #include "support/session.h"
 #include "ui/screen.h"
-#include "core/numbering.h"
+#include "text/numbering.h"
 
 namespace morvane {
 namespace {
@@ -65,11 +65,11 @@ public:
         int last = LineNumber(ed.Buf, ed.Buf.LastLine);
         int a = Between(1, last), b = Between(1, last);
         if (a > b) std::swap(a, b);
-        ed.Block.StartLine = Nth(first, a);
-        ed.Block.EndLine = Nth(first, b);
-        ed.Block.StartColumn = Between(1, 20);
-        ed.Block.EndColumn = Between(a == b ? ed.Block.StartColumn : 0, 40);
-        ed.Block.StartFile = ed.Block.EndFile = ed.Buf.Identity;
+        ed.Text.Block.StartLine = Nth(first, a);
+        ed.Text.Block.EndLine = Nth(first, b);
+        ed.Text.Block.StartColumn = Between(1, 20);
+        ed.Text.Block.EndColumn = Between(a == b ? ed.Text.Block.StartColumn : 0, 40);
+        ed.Text.Block.StartFile = ed.Text.Block.EndFile = ed.Buf.Identity;
         ed.Buf.BlockMarked = true;
         ed.SecBuf.BlockMarked = false;
     }
@@ -153,7 +153,7 @@ std::string Violation() {
         broken = PlaceViolation(other, ed.OtherWin, other.CursorX, other.CursorY, "secondary",
                                 Widening::InVerticalSplit);
     if (!broken.empty()) return broken;
-    for (const LineRecord* mark : {ed.Block.StartLine, ed.Block.EndLine})
+    for (const LineRecord* mark : {ed.Text.Block.StartLine, ed.Text.Block.EndLine})
         if (mark && !InChain(mark, FirstLine(b.TopLine)) && !(other.TopLine && InChain(mark, FirstLine(other.TopLine))))
             return "a block mark is not on a line of either file";
     broken = ScreenViolation(b, ed.Win, "active");

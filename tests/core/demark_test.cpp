@@ -152,7 +152,7 @@ TEST_P(WidenedWindow, StoresNothingPastTheLineLength) {
     for (const std::string& setup : {widen, "<F5> " + widen + "<F5> "}) {
         Open({full, "b", "c"}, {"x"}, 80);
         Keys("<F5> <F6> v <Up> <End> " + setup + testing::Repeat("<Right> ", 30));
-        ASSERT_GT(CursorColumn(), ed.LineLength) << setup;
+        ASSERT_GT(CursorColumn(), ed.Text.LineLength) << setup;
         Keys(GetParam().keys);
         for (const std::string& line : Lines(ed.Buf)) EXPECT_LE(line.size(), 80u) << setup;
         EXPECT_EQ(Lines(ed.Buf).front().substr(0, 79), full.substr(0, 79)) << setup;

@@ -12,7 +12,7 @@
 #include "support/session.h"
 #include "support/text.h"
 #include "ui/screen.h"
-#include "core/numbering.h"
+#include "text/numbering.h"
 
 namespace morvane {
 

@@ -63,16 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
 // Marks beyond what fits of a join stay on their characters, which move left.
 TEST_F(EditingTest, APartialJoinShiftsTheMarksLeftOnTheNextLine) {
     Open({std::string(75, 'a'), "bcdefghij"}, 80);
-    ed.Block.StartLine = Line(2);
-    ed.Block.StartColumn = 3;
-    ed.Block.EndLine = Line(2);
-    ed.Block.EndColumn = 8;
+    ed.Text.Block.StartLine = Line(2);
+    ed.Text.Block.StartColumn = 3;
+    ed.Text.Block.EndLine = Line(2);
+    ed.Text.Block.EndColumn = 8;
     Keys("<End> <Del>");
     ASSERT_EQ(Lines(), (std::vector<std::string>{std::string(75, 'a') + "bcdef", "ghij"}));
-    EXPECT_EQ(ed.Block.StartLine, Line(1));
-    EXPECT_EQ(ed.Block.StartColumn, 78);
-    EXPECT_EQ(ed.Block.EndLine, Line(2));
-    EXPECT_EQ(ed.Block.EndColumn, 3);
+    EXPECT_EQ(ed.Text.Block.StartLine, Line(1));
+    EXPECT_EQ(ed.Text.Block.StartColumn, 78);
+    EXPECT_EQ(ed.Text.Block.EndLine, Line(2));
+    EXPECT_EQ(ed.Text.Block.EndColumn, 3);
 }
 
 }  // namespace

@@ -114,12 +114,12 @@ TEST_F(TypingTest, InsertShiftsBlockMarksBehindTheCursor) {
     };
     for (Case c : {Case{2, 4, 6}, Case{3, 3, 6}, Case{5, 3, 6}, Case{6, 3, 5}}) {
         Open({"abcdefgh"});
-        ed.Block.StartLine = ed.Block.EndLine = ed.Buf.CurLine;
-        ed.Block.StartColumn = 3;
-        ed.Block.EndColumn = 5;
+        ed.Text.Block.StartLine = ed.Text.Block.EndLine = ed.Buf.CurLine;
+        ed.Text.Block.StartColumn = 3;
+        ed.Text.Block.EndColumn = 5;
         Keys(Repeat("<Right> ", c.column - 1) + "x");
-        EXPECT_EQ(ed.Block.StartColumn, c.startColumn) << c.column;
-        EXPECT_EQ(ed.Block.EndColumn, c.endColumn) << c.column;
+        EXPECT_EQ(ed.Text.Block.StartColumn, c.startColumn) << c.column;
+        EXPECT_EQ(ed.Text.Block.EndColumn, c.endColumn) << c.column;
     }
 }
 

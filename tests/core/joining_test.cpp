@@ -6,7 +6,7 @@
 #include "core/editing_fixture.h"
 #include "support/test_names.h"
 #include "support/window_check.h"
-#include "core/numbering.h"
+#include "text/numbering.h"
 
 namespace morvane {
 namespace {

@@ -14,7 +14,7 @@
 #include "support/window_check.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
-#include "core/numbering.h"
+#include "text/numbering.h"
 
 namespace morvane {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "core/editing.h"
 #include "core/editing_fixture.h"
-#include "core/linestore.h"
-#include "core/numbering.h"
+#include "text/linestore.h"
+#include "text/numbering.h"
 
 namespace morvane {
 namespace {

@@ -5,14 +5,14 @@
 #include "ui/messages.h"
 #include "core/config.h"
 #include "core/editor.h"
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "support/chains.h"
 #include "support/screen_log.h"
 #include "support/session.h"
 #include "support/test_names.h"
 #include "ui/keyboard.h"
 #include "ui/popup.h"
-#include "core/numbering.h"
+#include "text/numbering.h"
 
 namespace morvane {
 namespace {
@@ -46,7 +46,7 @@ TEST_P(StartupAcceptedLength, FixesLineLengthAndLoads) {
     std::string full(static_cast<size_t>(GetParam().lineLength), 'x');
     s.WriteFile("NOTES.TXT", "text\r\n" + full + "\r\n");
     EXPECT_EQ(s.Run(), std::nullopt);
-    EXPECT_EQ(ed.LineLength, GetParam().lineLength);
+    EXPECT_EQ(ed.Text.LineLength, GetParam().lineLength);
     EXPECT_EQ(s.Lines(), (std::vector<std::string>{"text", full})) << "a record holds LineLength characters";
 }
 
@@ -137,7 +137,7 @@ TEST(StartupKeyTable, EscAndControlKeysAreTyped) {
 size_t ReserveOnlyHeapSize() {
     for (size_t bytes = ReserveBlockSize; bytes < ReserveBlockSize + 4096; ++bytes) {
         WorkSpace probe(bytes);
-        if (probe.Allocate(ReserveBlockSize)) return probe.LargestFree() < LineBlockSize() ? bytes : 0;
+        if (probe.Allocate(ReserveBlockSize)) return probe.LargestFree() < LineBlockSize(ed.Text) ? bytes : 0;
     }
     return 0;
 }
@@ -197,13 +197,13 @@ TEST(StartupClose, F4WithTwoFilesClosesActiveThenQuits) {
     s.WriteFile("NOTES.TXT", "notes\r\n");
     ASSERT_EQ(s.Run(), std::nullopt);
     OpenSecondFile({"other 1", "other 2"}, "OTHER.TXT", 3, 2);
-    ed.Block.StartLine = ed.Block.EndLine = ed.Buf.TopLine;
+    ed.Text.Block.StartLine = ed.Text.Block.EndLine = ed.Buf.TopLine;
     ed.Buf.BlockMarked = true;
     EXPECT_EQ(s.Run("<F4>"), std::nullopt);
     EXPECT_EQ(s.Lines(), (std::vector<std::string>{"other 1", "other 2"}));
     EXPECT_EQ(ed.Buf.FileName, "OTHER.TXT" + std::string(19, ' '));
     EXPECT_EQ(ed.SecBuf.TopLine, nullptr);
-    EXPECT_EQ(ed.Block.StartLine, nullptr) << "the block was in the closed file";
+    EXPECT_EQ(ed.Text.Block.StartLine, nullptr) << "the block was in the closed file";
     EXPECT_EQ(s.Row(2).substr(0, 7), "other 2");
     EXPECT_EQ(s.pc.CursorX(), 3);
     EXPECT_EQ(s.pc.CursorY(), 2);

@@ -31,10 +31,10 @@ protected:
     void Load(const std::vector<std::string>& lines) { ASSERT_EQ(s.Open(lines), std::nullopt); }
     static LineRecord* Line(int n) { return testing::LineNumbered(n); }
     void MarkBlock(int startLine, int startColumn, int endLine, int endColumn) {
-        ed.Block.StartLine = Line(startLine);
-        ed.Block.StartColumn = startColumn;
-        ed.Block.EndLine = Line(endLine);
-        ed.Block.EndColumn = endColumn;
+        ed.Text.Block.StartLine = Line(startLine);
+        ed.Text.Block.StartColumn = startColumn;
+        ed.Text.Block.EndLine = Line(endLine);
+        ed.Text.Block.EndColumn = endColumn;
         ed.Buf.BlockMarked = true;
     }
     void Draw(int hoffset) {

@@ -1,7 +1,7 @@
 // Ctrl+F10: with the lock on, the twelve moves run in both files; the other
 // moves stay in the active one; every load ends the lock.
 #include "core/twofiles_fixture.h"
-#include "core/numbering.h"
+#include "text/numbering.h"
 
 namespace morvane {
 namespace {

@@ -90,7 +90,7 @@ class LineReading : public ::testing::TestWithParam<std::tuple<ReadingCase, Spli
 protected:
     void SetUp() override {
         const ReadingCase& c = std::get<0>(GetParam());
-        ed.LineLength = c.lineLength;
+        ed.Text.LineLength = c.lineLength;
         session.WriteFile("TEXT.TXT", c.bytes);
     }
     Session session;
@@ -112,7 +112,7 @@ TEST_P(LineReading, BothReadersGiveTheFilesLines) {
 // With room for only a few records, both stop before the same line.
 TEST_P(LineReading, BothStopWhereMemoryEnds) {
     Parallelism how = std::get<1>(GetParam()).how;
-    size_t record = WorkSpace::Footprint(offsetof(LineRecord, characters) + size_t(ed.LineLength));
+    size_t record = WorkSpace::Footprint(offsetof(LineRecord, characters) + size_t(ed.Text.LineLength));
     for (size_t records = 1; records <= 4; ++records) {
         std::optional<ChainRead> inOrder = ReadChain("TEXT.TXT", Reader::InOrder, records * record);
         std::optional<ChainRead> parallel = ReadChain("TEXT.TXT", Reader::Parallel, records * record, how);

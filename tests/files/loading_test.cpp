@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ui/messages.h"
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "files/loading.h"
 #include "support/alarms.h"
 #include "support/screen_log.h"
@@ -12,7 +12,7 @@
 #include "support/text.h"
 #include "ui/screen.h"
 #include "ui/popup.h"
-#include "core/numbering.h"
+#include "text/numbering.h"
 
 namespace morvane {
 namespace {
@@ -136,7 +136,7 @@ TEST(Loading, MissingFileIsNewFile) {
 TEST(Loading, SmallHeapLoadsPartOfTheFile) {
     LoggedSession s;
     s.session.WriteFile("NOTES.TXT", testing::TextFile(testing::NumberedLines(2000)));
-    tk.Heap = std::make_unique<WorkSpace>(ReserveBlockSize + 100 * LineBlockSize());
+    tk.Heap = std::make_unique<WorkSpace>(ReserveBlockSize + 100 * LineBlockSize(ed.Text));
     EXPECT_EQ(s.Run("<Esc>"), std::nullopt);
     std::vector<std::string> lines = s.session.Lines();
     ASSERT_GT(lines.size(), 10u);
@@ -176,14 +176,14 @@ TEST_F(LoadingF2, PromptsForName) {
 }
 
 TEST_F(LoadingF2, LoadsAnotherFile) {
-    ed.Block.StartLine = ed.Block.EndLine = ed.Buf.TopLine;
+    ed.Text.Block.StartLine = ed.Text.Block.EndLine = ed.Buf.TopLine;
     ed.Buf.BlockMarked = true;
     EXPECT_EQ(s.Run("<F2> other.txt <Enter>"), std::nullopt);
     EXPECT_EQ(s.session.Lines(), (std::vector<std::string>{"other 1", "other 2"}));
     EXPECT_EQ(ed.Buf.FileName, "other.txt");
     EXPECT_EQ(ed.Buf.BackupName, "other.BCK");
     EXPECT_FALSE(ed.Buf.BlockMarked);
-    EXPECT_EQ(ed.Block.StartLine, nullptr);
+    EXPECT_EQ(ed.Text.Block.StartLine, nullptr);
     EXPECT_EQ(s.pc.Row(24).substr(0, 28), Padded(ed.Buf.FileName, NameLength));
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "support/session.h"
 
 namespace morvane {
@@ -26,7 +26,7 @@ class ReadAhead : public ::testing::Test {
 protected:
     void SetUp() override {
         session.WriteFile("TEXT.TXT", "one\r\ntwo\r\nthree");
-        ed.LineLength = 120;
+        ed.Text.LineLength = 120;
         tk.Heap = std::make_unique<WorkSpace>(1 << 20);
         empty = tk.Heap->TotalFree();
         StartReadAhead("TEXT.TXT");
@@ -47,7 +47,7 @@ TEST_F(ReadAhead, TheLoadTakesTheChainOfTheSameFile) {
     ASSERT_TRUE(taken);
     EXPECT_EQ(ChainLines(taken->first), (std::vector<std::string>{"one", "two", "three"}));
     EXPECT_EQ(taken->outcome.last->number, 3);
-    EXPECT_EQ(empty - tk.Heap->TotalFree(), 3 * WorkSpace::Footprint(LineBlockSize()));
+    EXPECT_EQ(empty - tk.Heap->TotalFree(), 3 * WorkSpace::Footprint(LineBlockSize(ed.Text)));
     EXPECT_FALSE(TakeReadAhead(Opened())) << "it is taken once";
 }
 

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <random>
 
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "support/limits.h"
 #include "support/session.h"
 #include "ui/popup.h"
@@ -65,7 +65,7 @@ protected:
         if (GetParam().ctrlZInside) loaded.insert(loaded.size() / 2, "\x1A");
         s.pc.SetEnvironment("MORVANE_FILES", GetParam().filesMode);
         s.WriteFile(GetParam().fileName, loaded);
-        if (GetParam().smallWorkSpace) tk.Heap = std::make_unique<WorkSpace>(ReserveBlockSize + 60 * LineBlockSize());
+        if (GetParam().smallWorkSpace) tk.Heap = std::make_unique<WorkSpace>(ReserveBlockSize + 60 * LineBlockSize(ed.Text));
         ASSERT_EQ(s.Run(GetParam().smallWorkSpace ? "<Esc>" : ""), std::nullopt);
         ASSERT_EQ(ed.Buf.LoadedInPart, GetParam().InPart());
     }

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "ui/messages.h"
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "platform/host/textfile.h"
 #include "support/limits.h"
 #include "support/screen_log.h"
@@ -303,7 +303,7 @@ TEST_F(Saving, FileLoadedInPartKeepsItsCompleteCopy) {
     std::string whole;
     for (int n = 1; n <= 2000; ++n) whole += "line " + std::to_string(n) + "\r\n";
     s.session.WriteFile("NOTES.TXT", whole);
-    tk.Heap = std::make_unique<WorkSpace>(ReserveBlockSize + 100 * LineBlockSize());
+    tk.Heap = std::make_unique<WorkSpace>(ReserveBlockSize + 100 * LineBlockSize(ed.Text));
     ASSERT_EQ(s.Run("<Esc>"), std::nullopt);
     ASSERT_TRUE(ed.Buf.LoadedInPart);
     for (const char* edit : {"first", "second", "third"}) {
@@ -320,7 +320,7 @@ TEST(SavingOwnBackupName, LoadedInPartIsNotReplaced) {
     for (int n = 1; n <= 2000; ++n) whole += "line " + std::to_string(n) + "\r\n";
     LoggedSession own({"NOTES.BCK"});
     own.session.WriteFile("NOTES.BCK", whole);
-    tk.Heap = std::make_unique<WorkSpace>(ReserveBlockSize + 100 * LineBlockSize());
+    tk.Heap = std::make_unique<WorkSpace>(ReserveBlockSize + 100 * LineBlockSize(ed.Text));
     ASSERT_EQ(own.Run("<Esc>"), std::nullopt);
     ed.Buf.Changed = true;
     EXPECT_EQ(own.Run("<F3> <Enter> <Esc>"), std::nullopt);

@@ -97,9 +97,9 @@ class SecondaryFileEsc : public TwoFilesTest, public ::testing::WithParamInterfa
 TEST_P(SecondaryFileEsc, KeepsTheFirstFileExactly) {
     OpenFirst(Numbered("note", 5));
     Keys("<Down> <Down> x <Ins> <Right>");
-    ed.Block = BlockMarks{ed.Buf.CurLine, 1, ed.Buf.CurLine, 3, ed.Buf.Identity, ed.Buf.Identity};
+    ed.Text.Block = BlockMarks{ed.Buf.CurLine, 1, ed.Buf.CurLine, 3, ed.Buf.Identity, ed.Buf.Identity};
     ed.Buf.BlockMarked = true;
-    BlockMarks block = ed.Block;
+    BlockMarks block = ed.Text.Block;
     BufferIdentity identity = ed.Buf.Identity;
     std::string screen;
     for (int row = 1; row <= EditAreaBottom; ++row) screen += Row(row);
@@ -113,8 +113,8 @@ TEST_P(SecondaryFileEsc, KeepsTheFirstFileExactly) {
     EXPECT_EQ(ed.Buf.ModeText, "OvrW");
     EXPECT_EQ(ed.Buf.Identity, identity);
     EXPECT_TRUE(ed.Buf.BlockMarked);
-    EXPECT_EQ(ed.Block.StartLine, block.StartLine);
-    EXPECT_EQ(ed.Block.EndColumn, block.EndColumn);
+    EXPECT_EQ(ed.Text.Block.StartLine, block.StartLine);
+    EXPECT_EQ(ed.Text.Block.EndColumn, block.EndColumn);
     EXPECT_EQ(Name(ed.Buf), "NOTES.TXT");
     EXPECT_EQ(ed.SecBuf.TopLine, nullptr);
     EXPECT_EQ(WhereX(), 3);

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "files/loading.h"
 #include "platform/formats/filesmode.h"
 #include "support/chain_reading.h"
@@ -77,7 +77,7 @@ std::optional<Found> Read(const std::string& name, Reader reader, Parallelism ho
     file.Assign(name);
     file.Reset();
     if (file.TakeResult() != IOResult::Ok) return std::nullopt;
-    LineRecord* first = NewLineRecord();
+    LineRecord* first = NewLineRecord(ed.Text);
     std::optional<ReadOutcome> outcome = reader == Reader::InOrder
                                              ? std::optional<ReadOutcome>(ReadLinesInOrder(file, first))
                                              : ReadLinesInParallel(file, first, how);
@@ -97,7 +97,7 @@ const TextFormat* FormatOf(Style style) {
 class LineEnds : public ::testing::TestWithParam<std::tuple<LineEndCase, Split>> {
 protected:
     void SetUp() override {
-        ed.LineLength = std::get<0>(GetParam()).lineLength;
+        ed.Text.LineLength = std::get<0>(GetParam()).lineLength;
         session.WriteFile("TEXT.TXT", std::get<0>(GetParam()).bytes);
     }
     void TearDown() override { SetFilesMode(FileSystemMode::Dos); }

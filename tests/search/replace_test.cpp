@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "search/search_fixture.h"
 #include "support/text.h"
-#include "core/numbering.h"
+#include "text/numbering.h"
 
 namespace morvane {
 namespace {
@@ -163,7 +163,7 @@ TEST_F(ReplaceTest, LeavesTheBlockMarksWhereTheyWere) {
     };
     for (const auto& c : cases) {
         Open(c.before, 80);
-        BlockMarks& b = ed.Block;
+        BlockMarks& b = ed.Text.Block;
         b.StartLine = b.EndLine = ed.Buf.TopLine;
         b.StartColumn = 2;
         b.EndColumn = 79;
@@ -258,7 +258,7 @@ TEST_F(ReplaceTest, Messages) {
 TEST_F(ReplaceTest, MemoryShortWhenSplittingLeavesTheLine) {
     std::string line = Repeat("a", 79) + "q";
     Open({line}, 80);
-    for (size_t size = size_t{1} << 24; size >= LineBlockSize(); size /= 2)
+    for (size_t size = size_t{1} << 24; size >= LineBlockSize(ed.Text); size /= 2)
         while (tk.Heap->Allocate(size)) {
         }
     Keys("<F8> R q <Enter> G <Enter> QQ <Enter> <Esc>");

@@ -15,7 +15,7 @@
 #include "support/screen_log.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
-#include "core/numbering.h"
+#include "text/numbering.h"
 
 namespace morvane {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/linestore.h"
-#include "core/numbering.h"
+#include "text/linestore.h"
+#include "text/numbering.h"
 #include "ui/toolkit.h"
 
 namespace morvane::testing {
@@ -80,7 +80,7 @@ std::string ChainViolation(FileBuffer& b, const std::string& which) {
         ++n;
         if (n > 1'000'000) return which + " chain does not end";
         if (line->prev != prev) return which + " prev link of line " + std::to_string(n);
-        if (line->length > ed.LineLength) return which + " line " + std::to_string(n) + " is too long";
+        if (line->length > ed.Text.LineLength) return which + " line " + std::to_string(n) + " is too long";
     }
     if (prev != b.LastLine) return which + " LastLine is not the end of the chain";
     if (!InChain(b.CurLine, first)) return which + " CurLine is not in the chain";
@@ -96,10 +96,10 @@ std::string PlaceViolation(const FileBuffer& b, const EditWindow& w, int x, int 
     for (int r = w.Top; r < y && onRow; ++r) onRow = onRow->next;
     if (onRow != b.CurLine) return which + " CurLine is not the line on the cursor's row";
     bool widened = widening == Widening::InVerticalSplit && ed.ScreenMode == ScreenModeKind::VerticalSplit;
-    int most = widened ? ed.LineLength : ed.LineLength - w.Width() + 1;
+    int most = widened ? ed.Text.LineLength : ed.Text.LineLength - w.Width() + 1;
     if (b.HOffset < 1 || b.HOffset > most) return which + " HOffset out of range";
     if (b.HOffsetEnd != b.HOffset + w.Width()) return which + " HOffsetEnd does not follow HOffset";
-    if (!widened && x - w.Left + b.HOffset - 1 > ed.LineLength) return which + " cursor right of column LineLength";
+    if (!widened && x - w.Left + b.HOffset - 1 > ed.Text.LineLength) return which + " cursor right of column LineLength";
     return {};
 }
 

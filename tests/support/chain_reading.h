@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/editor.h"
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "files/linereading.h"
 #include "platform/host/workspace.h"
 #include "support/session.h"
@@ -43,7 +43,7 @@ inline ChainRead DescribeChain(LineRecord* first, const ReadOutcome& outcome) {
     int32_t number = 1;
     for (const LineRecord* line = first; line; last = line, line = line->next, ++number) {
         read.lines.push_back(LineText(line));
-        read.sound = read.sound && line->number == number && line->length <= ed.LineLength &&
+        read.sound = read.sound && line->number == number && line->length <= ed.Text.LineLength &&
                      (!line->next || line->next->prev == line);
     }
     read.sound = read.sound && last == outcome.last;
@@ -59,7 +59,7 @@ inline std::optional<ChainRead> ReadChain(const std::string& name, Reader reader
     file.Assign(name);
     file.Reset();
     if (file.TakeResult() != IOResult::Ok) return std::nullopt;
-    LineRecord* first = NewLineRecord();
+    LineRecord* first = NewLineRecord(ed.Text);
     if (!first) return std::nullopt;
     std::optional<ReadOutcome> outcome = reader == Reader::InOrder
                                              ? std::optional<ReadOutcome>(ReadLinesInOrder(file, first))

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/linestore.h"
-#include "core/numbering.h"
+#include "text/linestore.h"
+#include "text/numbering.h"
 #include "ui/messages.h"
 
 namespace morvane::testing {
@@ -11,7 +11,7 @@ namespace morvane::testing {
 std::vector<LineRecord*> BuildChain(const std::vector<std::string>& lines) {
     std::vector<LineRecord*> chain;
     for (const std::string& text : lines) {
-        LineRecord* line = NewLineRecord();
+        LineRecord* line = NewLineRecord(ed.Text);
         line->length = static_cast<uint8_t>(text.size());
         std::copy(text.begin(), text.end(), line->characters);
         line->number = static_cast<int>(chain.size()) + 1;

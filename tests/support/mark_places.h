@@ -22,7 +22,7 @@ inline std::ostream& operator<<(std::ostream& out, const MarkPlaces& m) {
 
 // Marks on the active buffer's lines of those numbers.
 inline void SetMarks(const MarkPlaces& m) {
-    BlockMarks& b = ed.Block;
+    BlockMarks& b = ed.Text.Block;
     b.StartLine = m.startLine ? LineNumbered(m.startLine) : nullptr;
     b.StartColumn = m.startColumn;
     b.EndLine = m.endLine ? LineNumbered(m.endLine) : nullptr;
@@ -31,7 +31,7 @@ inline void SetMarks(const MarkPlaces& m) {
 }
 
 inline MarkPlaces CurrentMarks() {
-    const BlockMarks& b = ed.Block;
+    const BlockMarks& b = ed.Text.Block;
     return {b.StartLine ? testing::NumberOf(b.StartLine) : 0, b.StartColumn, b.EndLine ? testing::NumberOf(b.EndLine) : 0, b.EndColumn,
             ed.Buf.BlockMarked};
 }

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "core/config.h"
-#include "core/linestore.h"
+#include "text/linestore.h"
 #include "files/filestate.h"
 #include "app/startup.h"
 #include "search/searchmemory.h"

@@ -6,7 +6,7 @@
 
 #include "tools/popup_fixture.h"
 #include "tools/toolmemory.h"
-#include "core/numbering.h"
+#include "text/numbering.h"
 
 namespace morvane {
 namespace {

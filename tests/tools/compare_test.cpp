@@ -2,7 +2,7 @@
 // each outcome, and the lines that differ on both windows' top rows.
 #include "ui/messages.h"
 #include "core/twofiles_fixture.h"
-#include "core/numbering.h"
+#include "text/numbering.h"
 
 namespace morvane {
 namespace {

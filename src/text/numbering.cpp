@@ -1,4 +1,4 @@
-#include "core/numbering.h"
+#include "text/numbering.h"
 
 namespace morvane {
 

@@ -1,5 +1,5 @@
 // The edit layer's changes of text on one line.
-#include "core/lineedit.h"
+#include "text/lineedit.h"
 
 #include <algorithm>
 #include <cassert>
@@ -12,7 +12,7 @@ namespace {
 using Marks::AtBlockStart;
 using Marks::RemovedEnd;
 
-int Room(const LineRecord* line) { return ed.LineLength - line->length; }
+int Room(const FileBuffer& buffer, const LineRecord* line) { return buffer.Space->LineLength - line->length; }
 
 // count characters opened before column; the caller has checked the room.
 uint8_t* Open(LineRecord* line, int column, int count) {
@@ -29,51 +29,51 @@ void Append(LineRecord* to, const uint8_t* from, int count) {
 
 }  // namespace
 
-void PadLineTo(LineRecord* line, int length) {
-    length = std::min(length, ed.LineLength);
+void PadLineTo(FileBuffer& buffer, LineRecord* line, int length) {
+    length = std::min(length, buffer.Space->LineLength);
     if (length <= line->length) return;
     std::memset(line->characters + line->length, ' ', static_cast<size_t>(length - line->length));
     line->length = static_cast<uint8_t>(length);
 }
 
-void TypeOver(LineRecord* line, int column, uint8_t ch) {
-    PadLineTo(line, column);
+void TypeOver(FileBuffer& buffer, LineRecord* line, int column, uint8_t ch) {
+    PadLineTo(buffer, line, column);
     line->characters[column - 1] = ch;
 }
 
-void TypeIn(LineRecord* line, int column, uint8_t ch) {
-    if (Room(line) <= 0) return;
-    Marks::Inserted(line, column, 1, AtBlockStart::Joins);
+void TypeIn(FileBuffer& buffer, LineRecord* line, int column, uint8_t ch) {
+    if (Room(buffer, line) <= 0) return;
+    Marks::Inserted(buffer, line, column, 1, AtBlockStart::Joins);
     *Open(line, column, 1) = ch;
 }
 
-void InsertBlanks(LineRecord* line, int column, int count, MarkUpkeep upkeep) {
-    count = std::min(count, Room(line));
+void InsertBlanks(FileBuffer& buffer, LineRecord* line, int column, int count, MarkUpkeep upkeep) {
+    count = std::min(count, Room(buffer, line));
     if (count <= 0) return;
-    if (upkeep == MarkUpkeep::Follow) Marks::Inserted(line, column, count, AtBlockStart::StandsBefore);
+    if (upkeep == MarkUpkeep::Follow) Marks::Inserted(buffer, line, column, count, AtBlockStart::StandsBefore);
     std::memset(Open(line, column, count), ' ', static_cast<size_t>(count));
 }
 
-void RemoveChars(LineRecord* line, int column, int count, RemovedEnd end) {
+void RemoveChars(FileBuffer& buffer, LineRecord* line, int column, int count, RemovedEnd end) {
     count = std::min(count, line->length - column + 1);
     if (count <= 0) return;
-    Marks::Removed(line, column, count, end);
+    Marks::Removed(buffer, line, column, count, end);
     uint8_t* at = line->characters + column - 1;
     std::memmove(at, at + count, static_cast<size_t>(line->length - column + 1 - count));
     line->length = static_cast<uint8_t>(line->length - count);
 }
 
-void TruncateLine(LineRecord* line, int length, MarkUpkeep upkeep) {
+void TruncateLine(FileBuffer& buffer, LineRecord* line, int length, MarkUpkeep upkeep) {
     if (line->length <= length) return;
-    if (upkeep == MarkUpkeep::Follow) Marks::Removed(line, length + 1, line->length - length, RemovedEnd::Stays);
+    if (upkeep == MarkUpkeep::Follow) Marks::Removed(buffer, line, length + 1, line->length - length, RemovedEnd::Stays);
     line->length = static_cast<uint8_t>(length);
 }
 
-void ReplaceChars(LineRecord* line, int column, int count, std::string_view text, MarkUpkeep upkeep) {
-    ReplaceChars(line, column, count, text, nullptr, upkeep);
+void ReplaceChars(FileBuffer& buffer, LineRecord* line, int column, int count, std::string_view text, MarkUpkeep upkeep) {
+    ReplaceChars(buffer, line, column, count, text, nullptr, upkeep);
 }
 
-void ReplaceChars(LineRecord* line, int column, int count, std::string_view text, LineRecord* spill,
+void ReplaceChars(FileBuffer& buffer, LineRecord* line, int column, int count, std::string_view text, LineRecord* spill,
                   MarkUpkeep upkeep) {
     count = std::max(0, std::min(count, line->length - column + 1));
     int size = static_cast<int>(text.size());
@@ -84,14 +84,14 @@ void ReplaceChars(LineRecord* line, int column, int count, std::string_view text
     std::memcpy(joined, text.data(), text.size());
     std::memcpy(joined + size, line->characters + column - 1 + count, static_cast<size_t>(after));
     if (upkeep == MarkUpkeep::Follow) {
-        if (count > 0) Marks::Removed(line, column, count, RemovedEnd::Stays);
-        if (size > 0) Marks::Inserted(line, column, size, AtBlockStart::StandsBefore);
-        if (spill && total > ed.LineLength) Marks::Split(line, ed.LineLength + 1, spill, spill->length - ed.LineLength);
+        if (count > 0) Marks::Removed(buffer, line, column, count, RemovedEnd::Stays);
+        if (size > 0) Marks::Inserted(buffer, line, column, size, AtBlockStart::StandsBefore);
+        if (spill && total > buffer.Space->LineLength) Marks::Split(buffer, line, buffer.Space->LineLength + 1, spill, spill->length - buffer.Space->LineLength);
     }
     line->length = static_cast<uint8_t>(column - 1);
-    int kept = std::min(total, ed.LineLength) - line->length;
+    int kept = std::min(total, buffer.Space->LineLength) - line->length;
     Append(line, joined, kept);
-    if (spill && total > ed.LineLength) Append(spill, joined + kept, total - ed.LineLength);
+    if (spill && total > buffer.Space->LineLength) Append(spill, joined + kept, total - buffer.Space->LineLength);
 }
 
 void FillNewLine(LineRecord* fresh, const LineRecord* from) {

@@ -5,33 +5,34 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/editor.h"
+#include "text/buffer.h"
 
 namespace morvane {
 
-// The real size of one record's heap block for the current LineLength.
-size_t LineBlockSize();
+// The real size of one record's heap block for the space's LineLength.
+size_t LineBlockSize(const TextSpace& space);
 // A new record with no text and no links; nullptr when memory is short.
-LineRecord* NewLineRecord();
-void FreeLineRecord(LineRecord* line);
+LineRecord* NewLineRecord(TextSpace& space);
+void FreeLineRecord(TextSpace& space, LineRecord* line);
 
 // Whether the heap has room for one more record; it keeps none. What the user
 // is told when it has not is core/lineroom.h's.
-bool HasRoomForLine();
-// A new line after the active buffer's CurLine, which becomes CurLine.
-void InsertLineAfter();
+bool HasRoomForLine(TextSpace& space);
+// A new line after the buffer's CurLine, which becomes CurLine.
+void InsertLineAfter(FileBuffer& buffer);
 // The records first..last, count of them and linked among themselves, go in
-// after line in the active buffer.
-void LinkAfter(LineRecord* line, LineRecord* first, LineRecord* last, int32_t count);
-// The lines first..last, count of them, leave the active buffer's chain, which
-// is not left empty; they stay linked among themselves.
-void UnlinkLines(LineRecord* first, LineRecord* last, int32_t count);
+// after line in the buffer.
+void LinkAfter(FileBuffer& buffer, LineRecord* line, LineRecord* first, LineRecord* last, int32_t count);
+// The lines first..last, count of them, leave the buffer's chain, which is
+// not left empty; they stay linked among themselves.
+void UnlinkLines(FileBuffer& buffer, LineRecord* first, LineRecord* last, int32_t count);
 // Where a freeing starts: at the line given, or at the first line of its chain.
 enum class ChainStart { AtLine, AtFirstLine };
-// Takes line out of the active buffer's chain and answers the line that takes
-// its place; the only line of a file is emptied instead. It shows nothing.
-LineRecord* DeleteLine(LineRecord* line);
-void FreeChain(ChainStart from, LineRecord* first, LineRecord* last);
+// Takes line out of the buffer's chain and answers the line that takes its
+// place; the only line of a file is emptied instead. TopLine and CurLine move
+// off it; the cursor's row is the window's to find again.
+LineRecord* DeleteLine(FileBuffer& buffer, LineRecord* line);
+void FreeChain(TextSpace& space, ChainStart from, LineRecord* first, LineRecord* last);
 LineRecord* FirstLine(LineRecord* line);
 
 // Lines loaded together stand one after another in memory, a whole record
@@ -40,7 +41,7 @@ LineRecord* FirstLine(LineRecord* line);
 // The quicker the walk, the further ahead it asks.
 enum class WalkDirection { Forward, Backward };
 // From a record to the one records further on in that direction.
-std::ptrdiff_t PrefetchDistance(WalkDirection direction, int records);
+std::ptrdiff_t PrefetchDistance(const TextSpace& space, WalkDirection direction, int records);
 // What of the record the walk reads: its links (the first cache line), or its text too.
 enum class RecordPart { Links = 1, LinksAndText = 2 };
 inline void PrefetchAhead(const LineRecord* line, std::ptrdiff_t distance, RecordPart part) {
@@ -49,6 +50,7 @@ inline void PrefetchAhead(const LineRecord* line, std::ptrdiff_t distance, Recor
     for (int n = 0; n < static_cast<int>(part); ++n) __builtin_prefetch(ahead + CacheLine * n);
 }
 
-void ClearBlockMarks();
+// No block is marked, and the buffer shows none.
+void ClearBlockMarks(FileBuffer& buffer);
 
 }  // namespace morvane

@@ -2,9 +2,10 @@
 
 #include <memory>
 
-#include "core/lineedit.h"
+#include "text/lineedit.h"
 #include "core/lineroom.h"
-#include "core/linestore.h"
+#include "core/window.h"
+#include "text/linestore.h"
 #include "support/chains.h"
 #include "support/session.h"
 #include "support/test_names.h"
@@ -12,7 +13,7 @@
 #include "support/window_check.h"
 #include "ui/screen.h"
 #include "ui/popup.h"
-#include "core/numbering.h"
+#include "text/numbering.h"
 
 namespace morvane {
 namespace {
@@ -32,7 +33,7 @@ void ExpectSoundChain() {
     int number = 1;
     for (; line; line = line->next, ++number) {
         EXPECT_EQ(LineNumber(ed.Buf, line), number);
-        EXPECT_LE(line->length, ed.LineLength);
+        EXPECT_LE(line->length, ed.Text.LineLength);
         if (line->next) {
             EXPECT_EQ(Prev(line->next), line);
         } else {
@@ -78,7 +79,10 @@ TEST_P(LineStoreDelete, UnlinksRenumbersAndRedraws) {
         top = cur = "";
     }
 
-    LineRecord* returned = RemoveLine(LineNumbered(c.deleted));
+    LineRecord* returned = RemoveLine(ed.Buf, LineNumbered(c.deleted));
+    // The window follows the text: the cursor's row, then the rows.
+    CursorToCurrentRow();
+    DrawActiveWindow();
     EXPECT_EQ(LineText(returned), c.returned);
     EXPECT_EQ(LineNumbered(LineNumber(ed.Buf, returned)), returned) << "a line of the buffer, not a freed record";
     EXPECT_EQ(s.Lines(), expected);
@@ -107,7 +111,7 @@ TEST_F(LineStore, InsertingAfterLastLine) {
     Load(3);
     ed.Buf.CurLine = ed.Buf.LastLine;
     LineRecord* old = ed.Buf.LastLine;
-    InsertLineAfter();
+    InsertLineAfter(ed.Buf);
     LineRecord* added = ed.Buf.CurLine;
     ASSERT_NE(added, old);
     EXPECT_EQ(ed.Buf.LastLine, added);
@@ -122,12 +126,12 @@ TEST_F(LineStore, SeriesOfInsertionsAndDeletionsKeepsNumbering) {
     Load(4);
     for (int round = 0; round < 30; ++round) {
         ed.Buf.CurLine = LineNumbered(1 + round % static_cast<int>(s.Lines().size()));
-        InsertLineAfter();
+        InsertLineAfter(ed.Buf);
         ExpectSoundChain();
         if (round % 3 == 0) {
             LineRecord* gone = LineNumbered(1 + (round * 7) % static_cast<int>(s.Lines().size()));
             bool wasCurrent = gone == ed.Buf.CurLine;
-            LineRecord* result = RemoveLine(gone);
+            LineRecord* result = RemoveLine(ed.Buf, gone);
             if (wasCurrent) ed.Buf.CurLine = result;
             ExpectSoundChain();
         }
@@ -148,7 +152,7 @@ TEST_F(LineStore, FreeChainFromMiddleWithFromFirst) {
     size_t empty = tk.Heap->TotalFree();
     std::vector<LineRecord*> chain = testing::BuildChain(std::vector<std::string>(5));
     EXPECT_LT(tk.Heap->TotalFree(), empty);
-    FreeChain(ChainStart::AtFirstLine, chain[2], chain[4]);
+    FreeChain(ed.Text, ChainStart::AtFirstLine, chain[2], chain[4]);
     EXPECT_EQ(tk.Heap->TotalFree(), empty);
 }
 
@@ -157,9 +161,9 @@ TEST_F(LineStore, FreeChainStopsAtLast) {
     size_t empty = tk.Heap->TotalFree();
     std::vector<LineRecord*> one = testing::BuildChain(std::vector<std::string>(1));
     size_t perLine = empty - tk.Heap->TotalFree();
-    FreeChain(ChainStart::AtLine, one[0], one[0]);
+    FreeChain(ed.Text, ChainStart::AtLine, one[0], one[0]);
     std::vector<LineRecord*> chain = testing::BuildChain(std::vector<std::string>(5));
-    FreeChain(ChainStart::AtLine, chain[1], chain[3]);
+    FreeChain(ed.Text, ChainStart::AtLine, chain[1], chain[3]);
     EXPECT_EQ(tk.Heap->TotalFree(), empty - 2 * perLine);
     EXPECT_EQ(chain[4]->number, 5) << "records outside the run are untouched";
 }
@@ -172,14 +176,14 @@ TEST_F(LineStore, FreeChainGivesBackRecordsOneAfterAnotherAsOnePiece) {
     size_t empty = tk.Heap->TotalFree();
     void* below = tk.Heap->Allocate(64);
     std::vector<LineRecord*> chain = testing::BuildChain(std::vector<std::string>(5));
-    FreeChain(ChainStart::AtFirstLine, chain[3], chain[4]);
+    FreeChain(ed.Text, ChainStart::AtFirstLine, chain[3], chain[4]);
     EXPECT_EQ(tk.Heap->LargestFree(), empty - 64);
 
     chain = testing::BuildChain(std::vector<std::string>(5));
     void* above = tk.Heap->Allocate(64);
-    FreeChain(ChainStart::AtFirstLine, chain[0], chain[4]);
+    FreeChain(ed.Text, ChainStart::AtFirstLine, chain[0], chain[4]);
     EXPECT_EQ(tk.Heap->TotalFree(), empty - 128);
-    void* piece = tk.Heap->Allocate(5 * WorkSpace::Footprint(LineBlockSize()));
+    void* piece = tk.Heap->Allocate(5 * WorkSpace::Footprint(LineBlockSize(ed.Text)));
     EXPECT_EQ(piece, chain[0]);
     tk.Heap->Free(above, 64);
     tk.Heap->Free(below, 64);
@@ -194,7 +198,7 @@ TEST_F(LineStore, FreeChainOfScatteredRecords) {
     std::vector<LineRecord*> more = testing::BuildChain(std::vector<std::string>(2));
     spaced.back()->next = more.front();
     more.front()->prev = spaced.back();
-    FreeChain(ChainStart::AtFirstLine, more.back(), more.back());
+    FreeChain(ed.Text, ChainStart::AtFirstLine, more.back(), more.back());
     EXPECT_EQ(tk.Heap->TotalFree(), empty - 64);
     tk.Heap->Free(between, 64);
     EXPECT_EQ(tk.Heap->LargestFree(), empty);
@@ -205,9 +209,9 @@ TEST_F(LineStore, FreeChainOfScatteredRecords) {
 TEST_F(LineStore, RemovingEveryLineDropsTheStalePoint) {
     Load(40);
     ed.Buf.CurLine = FirstLine(ed.Buf.TopLine);
-    InsertLineAfter();
+    InsertLineAfter(ed.Buf);
     ASSERT_NE(ed.Buf.Numbers.NumbersStaleFrom, nullptr);
-    RemoveLines(FirstLine(ed.Buf.TopLine), ed.Buf.LastLine);
+    RemoveLines(ed.Buf, FirstLine(ed.Buf.TopLine), ed.Buf.LastLine);
     EXPECT_EQ(ed.Buf.Numbers.NumbersStaleFrom, nullptr);
     EXPECT_EQ(ed.Buf.Numbers.LineCount, 1);
     ExpectSoundChain();
@@ -244,7 +248,7 @@ TEST_P(LineStoreNoRoom, ReportsByKind) {
     std::unique_ptr<WorkSpace> loaded = std::move(tk.Heap);  // keeps the loaded lines alive
     ReserveOnlyHeap();
     ASSERT_NE(tk.ReserveBlock, nullptr);
-    ASSERT_LT(tk.Heap->LargestFree(), LineBlockSize());
+    ASSERT_LT(tk.Heap->LargestFree(), LineBlockSize(ed.Text));
     const std::string& text = GetParam().text;
     if (text.empty()) {
         EXPECT_FALSE(CanAllocateLine(GetParam().kind));
@@ -270,18 +274,18 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LineStoreNoRoom,
 
 TEST_F(LineStore, ClearBlockMarks) {
     Load(3);
-    ed.Block.StartLine = ed.Block.EndLine = ed.Buf.TopLine;
-    ed.Block.StartColumn = 2;
-    ed.Block.EndColumn = 3;
-    ed.Block.StartFile = ed.Buf.Identity;
+    ed.Text.Block.StartLine = ed.Text.Block.EndLine = ed.Buf.TopLine;
+    ed.Text.Block.StartColumn = 2;
+    ed.Text.Block.EndColumn = 3;
+    ed.Text.Block.StartFile = ed.Buf.Identity;
     ed.Buf.BlockMarked = true;
-    ClearBlockMarks();
-    EXPECT_EQ(ed.Block.StartLine, nullptr);
-    EXPECT_EQ(ed.Block.EndLine, nullptr);
-    EXPECT_EQ(ed.Block.StartColumn, 0);
-    EXPECT_EQ(ed.Block.EndColumn, 0);
+    ClearBlockMarks(ed.Buf);
+    EXPECT_EQ(ed.Text.Block.StartLine, nullptr);
+    EXPECT_EQ(ed.Text.Block.EndLine, nullptr);
+    EXPECT_EQ(ed.Text.Block.StartColumn, 0);
+    EXPECT_EQ(ed.Text.Block.EndColumn, 0);
     EXPECT_FALSE(ed.Buf.BlockMarked);
-    EXPECT_EQ(ed.Block.StartFile, ed.Buf.Identity) << "the buffer the start was set in stays";
+    EXPECT_EQ(ed.Text.Block.StartFile, ed.Buf.Identity) << "the buffer the start was set in stays";
 }
 
 }  // namespace

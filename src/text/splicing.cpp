@@ -2,10 +2,8 @@
 #include <climits>
 #include <cstring>
 
-#include "core/lineedit.h"
-#include "core/linestore.h"
-#include "core/window.h"
-#include "ui/screen.h"
+#include "text/lineedit.h"
+#include "text/linestore.h"
 
 namespace morvane {
 
@@ -20,33 +18,32 @@ void MoveText(LineRecord* to, LineRecord* from, int column, int count) {
 
 }  // namespace
 
-void BreakLine(LineRecord* line, int column, LineRecord* below) {
-    Marks::Split(line, column, below, 1 - column);
+void BreakLine(FileBuffer& buffer, LineRecord* line, int column, LineRecord* below) {
+    Marks::Split(buffer, line, column, below, 1 - column);
     if (column > line->length) return;
     MoveText(below, line, column, line->length - column + 1);
     line->length = static_cast<uint8_t>(column - 1);
 }
 
-bool JoinUp(LineRecord* line, LineRecord* next) {
-    bool whole = line->length + next->length <= ed.LineLength;
-    int count = whole ? next->length : ed.LineLength - line->length;
-    Marks::Joined(line, next, whole ? AllColumns : count);
+bool JoinUp(FileBuffer& buffer, LineRecord* line, LineRecord* next) {
+    int lineLength = buffer.Space->LineLength;
+    bool whole = line->length + next->length <= lineLength;
+    int count = whole ? next->length : lineLength - line->length;
+    Marks::Joined(buffer, line, next, whole ? AllColumns : count);
     MoveText(line, next, 1, count);
     std::memmove(next->characters, next->characters + count, static_cast<size_t>(next->length - count));
     next->length = static_cast<uint8_t>(next->length - count);
     return whole;
 }
 
-LineRecord* RemoveLine(LineRecord* line) {
-    Marks::LinesDeleted(line, line);
-    LineRecord* result = DeleteLine(line);
-    DrawActiveWindow();
-    ed.Buf.Changed = true;
+LineRecord* RemoveLine(FileBuffer& buffer, LineRecord* line) {
+    Marks::LinesDeleted(buffer, line, line);
+    LineRecord* result = DeleteLine(buffer, line);
+    buffer.Changed = true;
     return result;
 }
 
-LineRecord* RemoveLines(LineRecord* first, LineRecord* last) {
-    FileBuffer& b = ed.Buf;
+LinesRemoved RemoveLines(FileBuffer& b, LineRecord* first, LineRecord* last) {
     LineRecord* before = first->prev;
     LineRecord* after = last->next;
     bool current = false, top = false;
@@ -58,28 +55,24 @@ LineRecord* RemoveLines(LineRecord* first, LineRecord* last) {
         if (l == last) break;
     }
     if (current) b.CurLine = before;
-    Marks::LinesDeleted(first, last);
+    Marks::LinesDeleted(b, first, last);
     if (!before && !after) {
         // The whole file: its first line stays, emptied.
         first->length = 0;
         b.TopLine = b.CurLine = first;
         if (first != last) {
             LineRecord* rest = first->next;
-            UnlinkLines(rest, last, count - 1);
-            FreeChain(ChainStart::AtLine, rest, last);
+            UnlinkLines(b, rest, last, count - 1);
+            FreeChain(*b.Space, ChainStart::AtLine, rest, last);
         }
-        GotoXY(ed.Win.Left + 1, ed.Win.Top);
-        return first;
+        return {first, true};
     }
-    UnlinkLines(first, last, count);
+    UnlinkLines(b, first, last, count);
     // A run at either end of the file takes the window's top along when it
     // held it; the line next to the run becomes the top and the current line.
-    if (top) {
-        b.TopLine = b.CurLine = before ? before : after;
-        GotoXY(ed.Win.Left + 1, ed.Win.Top);
-    }
-    FreeChain(ChainStart::AtLine, first, last);
-    return before ? before : after;
+    if (top) b.TopLine = b.CurLine = before ? before : after;
+    FreeChain(*b.Space, ChainStart::AtLine, first, last);
+    return {before ? before : after, top};
 }
 
 }  // namespace morvane

@@ -1,32 +1,27 @@
 // The places that follow the text, in one place: the block marks and the
-// points an operation carries while it runs. The edit layer (core/lineedit.h)
-// tells them what each change of text did; none of these changes any text, and
-// nothing is left on a record that is freed.
+// points an operation carries while it runs. The edit layer (text/lineedit.h)
+// tells them what each change of text did in a buffer; none of these changes
+// any text, and nothing is left on a record that is freed.
 #pragma once
 
 #include <initializer_list>
 
-#include "core/editor.h"
+#include "text/buffer.h"
 
 namespace morvane {
-
-// A place in the text: a line and a text column on it.
-struct TextPoint {
-    LineRecord* line;
-    int column;
-};
 
 // While it lives, every edit carries these points along with the characters
 // they stand on, as it does the block marks. The points must outlive it.
 class CarriedPoints {
 public:
-    CarriedPoints(std::initializer_list<TextPoint*> points);
+    CarriedPoints(TextSpace& space, std::initializer_list<TextPoint*> points);
     ~CarriedPoints();
     CarriedPoints(const CarriedPoints&) = delete;
     CarriedPoints& operator=(const CarriedPoints&) = delete;
 
 private:
-    int count_;  // how many points this one added
+    CarriedList& list_;  // the list the points joined
+    int count_;          // how many points this one added
 };
 
 }  // namespace morvane
@@ -37,7 +32,7 @@ namespace morvane::Marks {
 // text of every other edit stands before it.
 enum class AtBlockStart { Joins, StandsBefore };
 // count characters opened at column of line.
-void Inserted(const LineRecord* line, int column, int count, AtBlockStart atStart);
+void Inserted(FileBuffer& buffer, const LineRecord* line, int column, int count, AtBlockStart atStart);
 
 // What an end mark on a removed character does: Backspace leaves it on the
 // column; Del moves it back onto the character before, onto the line above
@@ -45,23 +40,23 @@ void Inserted(const LineRecord* line, int column, int count, AtBlockStart atStar
 // break before its line) is as far as it goes.
 enum class RemovedEnd { Stays, StepsBack, StepsBackOnItsLine };
 // count characters removed from column of line on; called before the removal.
-void Removed(LineRecord* line, int column, int count, RemovedEnd end);
+void Removed(FileBuffer& buffer, LineRecord* line, int column, int count, RemovedEnd end);
 
 // old was split before column into old and line, the moved text shifted right
 // by shift columns.
-void Split(const LineRecord* old, int column, LineRecord* line, int shift);
+void Split(FileBuffer& buffer, const LineRecord* old, int column, LineRecord* line, int shift);
 
 // The first count columns of next move up behind line's text; called before
 // they move.
-void Joined(LineRecord* line, const LineRecord* next, int count);
+void Joined(FileBuffer& buffer, LineRecord* line, const LineRecord* next, int count);
 
 // The lines first..last are about to be taken out of their chain: marks on
 // them move to the nearest line that stays, and a block wholly inside goes.
 // Carried points on them go to column 1 of the line after them, or before
 // them when none follows.
-void LinesDeleted(LineRecord* first, LineRecord* last);
+void LinesDeleted(FileBuffer& buffer, LineRecord* first, LineRecord* last);
 
 // The buffer's chain is about to be freed: a block in it goes.
-void Release(const FileBuffer& buffer);
+void Release(FileBuffer& buffer);
 
 }  // namespace morvane::Marks

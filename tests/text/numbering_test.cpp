@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/linestore.h"
-#include "core/numbering.h"
+#include "text/linestore.h"
+#include "text/numbering.h"
 #include "core/window.h"
 #include "support/buffer_checks.h"
 #include "support/session.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/editing_fixture.h"
-#include "core/lineedit.h"
+#include "text/lineedit.h"
 #include "support/test_names.h"
 
 namespace morvane {
@@ -46,7 +46,7 @@ TEST_P(CarriedPointsTest, FollowsItsCharacter) {
     Records lines = OpenFile();
     TextPoint point{lines[static_cast<size_t>(c.before.line)], c.before.column};
     {
-        CarriedPoints carried{&point};
+        CarriedPoints carried{ed.Text, {&point}};
         c.edit(lines);
     }
     EXPECT_EQ(Where(lines, point), c.after);
@@ -59,30 +59,30 @@ INSTANTIATE_TEST_SUITE_P(
     Edits, CarriedPointsTest,
     ::testing::Values(
         CarriedCase{"BlanksBeforeItPushIt", {1, 5},
-                    [](const Records& l) { InsertBlanks(l[1], 5, 2, MarkUpkeep::Follow); }, {1, 7},
+                    [](const Records& l) { InsertBlanks(ed.Buf, l[1], 5, 2, MarkUpkeep::Follow); }, {1, 7},
                     {"abcd  efghij", "klmnopqrst", "uvwxyz", ""}},
         CarriedCase{"BlanksThatKeepTheMarksLeaveIt", {1, 5},
-                    [](const Records& l) { InsertBlanks(l[1], 5, 2, MarkUpkeep::Stay); }, {1, 5},
+                    [](const Records& l) { InsertBlanks(ed.Buf, l[1], 5, 2, MarkUpkeep::Stay); }, {1, 5},
                     {"abcd  efghij", "klmnopqrst", "uvwxyz", ""}},
         CarriedCase{"ItsCharacterRemovedItTakesTheNext", {1, 5},
-                    [](const Records& l) { RemoveChars(l[1], 4, 3, Marks::RemovedEnd::Stays); }, {1, 4},
+                    [](const Records& l) { RemoveChars(ed.Buf, l[1], 4, 3, Marks::RemovedEnd::Stays); }, {1, 4},
                     {"abcghij", "klmnopqrst", "uvwxyz", ""}},
         CarriedCase{"ItsCharacterReplacedItGoesBehindTheText", {1, 5},
-                    [](const Records& l) { ReplaceChars(l[1], 4, 2, "XYZ", MarkUpkeep::Follow); }, {1, 7},
+                    [](const Records& l) { ReplaceChars(ed.Buf, l[1], 4, 2, "XYZ", MarkUpkeep::Follow); }, {1, 7},
                     {"abcXYZfghij", "klmnopqrst", "uvwxyz", ""}},
         CarriedCase{"PushedPastTheLineLengthItGoesWithItsCharacter", {1, 8},
-                    [](const Records& l) { ReplaceChars(l[1], 1, 0, X75, l[3], MarkUpkeep::Follow); }, {3, 9},
+                    [](const Records& l) { ReplaceChars(ed.Buf, l[1], 1, 0, X75, l[3], MarkUpkeep::Follow); }, {3, 9},
                     {X75 + "abcde", "klmnopqrst", "uvwxyzfghij", ""}},
-        CarriedCase{"ABreakTakesItDown", {1, 5}, [](const Records& l) { BreakLine(l[1], 4, l[4]); }, {4, 2},
+        CarriedCase{"ABreakTakesItDown", {1, 5}, [](const Records& l) { BreakLine(ed.Buf, l[1], 4, l[4]); }, {4, 2},
                     {"abc", "klmnopqrst", "uvwxyz", "defghij"}},
-        CarriedCase{"AJoinBringsItUp", {2, 3}, [](const Records& l) { JoinUp(l[1], l[2]); }, {1, 13},
+        CarriedCase{"AJoinBringsItUp", {2, 3}, [](const Records& l) { JoinUp(ed.Buf, l[1], l[2]); }, {1, 13},
                     {"abcdefghijklmnopqrst", "", "uvwxyz", ""}},
         CarriedCase{"ItsLineRemovedItGoesToTheNextLineStart", {2, 5},
-                    [](const Records& l) { RemoveLines(l[2], l[3]); }, {4, 1}, {"abcdefghij", ""}},
+                    [](const Records& l) { RemoveLines(ed.Buf, l[2], l[3]); }, {4, 1}, {"abcdefghij", ""}},
         CarriedCase{"TheLastLinesRemovedItGoesToTheLineBefore", {4, 1},
-                    [](const Records& l) { RemoveLines(l[3], l[4]); }, {2, 1}, {"abcdefghij", "klmnopqrst"}},
+                    [](const Records& l) { RemoveLines(ed.Buf, l[3], l[4]); }, {2, 1}, {"abcdefghij", "klmnopqrst"}},
         CarriedCase{"AnEditOnAnotherLineLeavesIt", {3, 2},
-                    [](const Records& l) { InsertBlanks(l[1], 1, 3, MarkUpkeep::Follow); }, {3, 2},
+                    [](const Records& l) { InsertBlanks(ed.Buf, l[1], 1, 3, MarkUpkeep::Follow); }, {3, 2},
                     {"   abcdefghij", "klmnopqrst", "uvwxyz", ""}}),
     testing::ByName());
 
@@ -90,14 +90,14 @@ TEST_F(EditingTest, APointIsCarriedOnlyWhileItsCarrierLives) {
     Open({"abcdef"});
     TextPoint outer{Line(1), 4}, inner{Line(1), 5};
     {
-        CarriedPoints carryOuter{&outer};
+        CarriedPoints carryOuter{ed.Text, {&outer}};
         {
-            CarriedPoints carryInner{&inner};
-            InsertBlanks(Line(1), 1, 1, MarkUpkeep::Follow);
+            CarriedPoints carryInner{ed.Text, {&inner}};
+            InsertBlanks(ed.Buf, Line(1), 1, 1, MarkUpkeep::Follow);
         }
-        InsertBlanks(Line(1), 1, 1, MarkUpkeep::Follow);
+        InsertBlanks(ed.Buf, Line(1), 1, 1, MarkUpkeep::Follow);
     }
-    InsertBlanks(Line(1), 1, 1, MarkUpkeep::Follow);
+    InsertBlanks(ed.Buf, Line(1), 1, 1, MarkUpkeep::Follow);
     EXPECT_EQ(outer.column, 6);
     EXPECT_EQ(inner.column, 6);
 }

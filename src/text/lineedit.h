@@ -1,14 +1,14 @@
 // The edit layer: every change of a line's text, and every split, join and
 // removal of lines that an edit makes, goes through here, and each tells the
-// block marks and the carried points (core/marks.h) what it did. None of them
+// block marks and the carried points (text/marks.h) what it did in the buffer. None of them
 // lets a line grow beyond LineLength. Columns are 1-based.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
-#include "core/editor.h"
-#include "core/marks.h"
+#include "text/buffer.h"
+#include "text/marks.h"
 
 namespace morvane {
 
@@ -19,45 +19,50 @@ enum class MarkUpkeep {
 };
 
 // Blanks appended until the line is length characters long; no character moves.
-void PadLineTo(LineRecord* line, int length);
+void PadLineTo(FileBuffer& buffer, LineRecord* line, int length);
 // ch on column, the line padded with blanks up to it; no character moves.
-void TypeOver(LineRecord* line, int column, uint8_t ch);
+void TypeOver(FileBuffer& buffer, LineRecord* line, int column, uint8_t ch);
 // ch put in before column (at most length + 1) when the line has room; typed
 // at the block's first column it joins the block.
-void TypeIn(LineRecord* line, int column, uint8_t ch);
+void TypeIn(FileBuffer& buffer, LineRecord* line, int column, uint8_t ch);
 // count blanks opened before column (at most length + 1), as many as fit;
 // they stand before a block that starts on column.
-void InsertBlanks(LineRecord* line, int column, int count, MarkUpkeep upkeep);
+void InsertBlanks(FileBuffer& buffer, LineRecord* line, int column, int count, MarkUpkeep upkeep);
 // count characters from column on taken out; nothing past the end. Marks on
 // them go onto the character after them, but for an end mark, as end says.
-void RemoveChars(LineRecord* line, int column, int count, Marks::RemovedEnd end);
+void RemoveChars(FileBuffer& buffer, LineRecord* line, int column, int count, Marks::RemovedEnd end);
 // The line keeps its first length characters; marks on the rest go onto its end.
-void TruncateLine(LineRecord* line, int length, MarkUpkeep upkeep);
+void TruncateLine(FileBuffer& buffer, LineRecord* line, int length, MarkUpkeep upkeep);
 // The count characters at column (at most length + 1) give way to text; marks
 // on them go onto the character after the text. What would pass LineLength is
 // cut off.
-void ReplaceChars(LineRecord* line, int column, int count, std::string_view text, MarkUpkeep upkeep);
+void ReplaceChars(FileBuffer& buffer, LineRecord* line, int column, int count, std::string_view text, MarkUpkeep upkeep);
 // As above, but what passes LineLength goes to the end of spill's text, which
 // has room for it, and marks on it go along.
-void ReplaceChars(LineRecord* line, int column, int count, std::string_view text, LineRecord* spill,
+void ReplaceChars(FileBuffer& buffer, LineRecord* line, int column, int count, std::string_view text, LineRecord* spill,
                   MarkUpkeep upkeep);
 // A record in no chain yet takes from's whole text: no mark can stand on it.
 void FillNewLine(LineRecord* fresh, const LineRecord* from);
 
 // line's text from column on moves to below, an empty line after it, and the
 // marks from column on with it (a block's start on column stays behind).
-void BreakLine(LineRecord* line, int column, LineRecord* below);
+void BreakLine(FileBuffer& buffer, LineRecord* line, int column, LineRecord* below);
 // next's text moves up behind line's as far as it fits; the rest stays on
 // next. True when all of it moved: next is then empty, and the marks past its
 // end came up too.
-bool JoinUp(LineRecord* line, LineRecord* next);
-// Takes line out of the active buffer as DeleteLine does, redraws the window
-// and marks the buffer Changed. Answers the line that takes its place.
-LineRecord* RemoveLine(LineRecord* line);
-// Takes the lines first..last out of the active buffer and frees them; the
-// cursor goes to the window's top when the lines it showed went. Answers the
-// line next to them, the one before when there is one.
-LineRecord* RemoveLines(LineRecord* first, LineRecord* last);
+bool JoinUp(FileBuffer& buffer, LineRecord* line, LineRecord* next);
+// Takes line out of the buffer as DeleteLine does and marks the buffer
+// Changed. Answers the line that takes its place.
+LineRecord* RemoveLine(FileBuffer& buffer, LineRecord* line);
+// What RemoveLines did: the line next to the lines removed, the one before
+// when there is one, and whether TopLine moved because the window's top went
+// with them (the cursor then belongs on the window's top row).
+struct LinesRemoved {
+    LineRecord* Neighbour;
+    bool TopMoved;
+};
+// Takes the lines first..last out of the buffer and frees them.
+LinesRemoved RemoveLines(FileBuffer& buffer, LineRecord* first, LineRecord* last);
 
 // Column of the first character that is not a blank; length + 1 when there is none.
 int FirstNonBlank(const LineRecord* line);

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/editor.h"
+#include "text/buffer.h"
 
 namespace morvane {
 

@@ -1,37 +1,30 @@
-#include "core/marks.h"
+#include "text/marks.h"
 
 #include <algorithm>
 #include <array>
 #include <cassert>
 
-#include "core/linestore.h"
-#include "core/numbering.h"
+#include "text/linestore.h"
+#include "text/numbering.h"
 
 namespace morvane {
 
 namespace {
 
-constexpr int MostCarried = 8;  // an operation carries a few points, never more
-
-struct Carried {
-    std::array<TextPoint*, MostCarried> points{};  // the points carried now, the latest last
-    int count = 0;                                 // how many of them are in use
-};
-Carried carried;
-
 template <typename Visit>
-void EachCarried(Visit visit) {
+void EachCarried(CarriedList& carried, Visit visit) {
     for (int i = 0; i < carried.count; ++i) visit(*carried.points[static_cast<size_t>(i)]);
 }
 
 }  // namespace
 
-CarriedPoints::CarriedPoints(std::initializer_list<TextPoint*> points) : count_(static_cast<int>(points.size())) {
-    assert(carried.count + count_ <= MostCarried);
-    for (TextPoint* p : points) carried.points[static_cast<size_t>(carried.count++)] = p;
+CarriedPoints::CarriedPoints(TextSpace& space, std::initializer_list<TextPoint*> points)
+    : list_(space.Carried), count_(static_cast<int>(points.size())) {
+    assert(list_.count + count_ <= CarriedList::Most);
+    for (TextPoint* p : points) list_.points[static_cast<size_t>(list_.count++)] = p;
 }
 
-CarriedPoints::~CarriedPoints() { carried.count -= count_; }
+CarriedPoints::~CarriedPoints() { list_.count -= count_; }
 
 }  // namespace morvane
 
@@ -41,17 +34,17 @@ namespace {
 
 // A block whose end came before its start is no longer shown: on one line,
 // or when the end stepped back onto the line above the start.
-void UnmarkIfReversed() {
-    const BlockMarks& b = ed.Block;
-    // Only a block shown in the active buffer has both ends in its chain.
-    if (!b.StartLine || !b.EndLine || !ed.Buf.BlockMarked) return;
+void UnmarkIfReversed(FileBuffer& buffer) {
+    const BlockMarks& b = buffer.Space->Block;
+    // Only a block shown in the buffer has both ends in its chain.
+    if (!b.StartLine || !b.EndLine || !buffer.BlockMarked) return;
     bool reversed = b.StartLine == b.EndLine ? b.EndColumn < b.StartColumn
-                                            : LineBefore(ed.Buf, b.EndLine, b.StartLine);
-    if (reversed) ed.Buf.BlockMarked = false;
+                                            : LineBefore(buffer, b.EndLine, b.StartLine);
+    if (reversed) buffer.BlockMarked = false;
 }
 
-void RemovedFromEnd(LineRecord* line, int column, int count, RemovedEnd end) {
-    BlockMarks& b = ed.Block;
+void RemovedFromEnd(FileBuffer& buffer, LineRecord* line, int column, int count, RemovedEnd end) {
+    BlockMarks& b = buffer.Space->Block;
     if (end == RemovedEnd::Stays) {
         if (column < b.EndColumn) b.EndColumn = std::max(column, b.EndColumn - count);
         return;
@@ -62,32 +55,32 @@ void RemovedFromEnd(LineRecord* line, int column, int count, RemovedEnd end) {
         b.EndLine = line->prev;
         b.EndColumn = line->prev->length;
     }
-    UnmarkIfReversed();
+    UnmarkIfReversed(buffer);
 }
 
 }  // namespace
 
-void Inserted(const LineRecord* line, int column, int count, AtBlockStart atStart) {
-    BlockMarks& b = ed.Block;
+void Inserted(FileBuffer& buffer, const LineRecord* line, int column, int count, AtBlockStart atStart) {
+    BlockMarks& b = buffer.Space->Block;
     bool pushed = column < b.StartColumn || (atStart == AtBlockStart::StandsBefore && column == b.StartColumn);
     if (line == b.StartLine && pushed) b.StartColumn += count;
     if (line == b.EndLine && column <= b.EndColumn) b.EndColumn += count;
-    EachCarried([&](TextPoint& p) {
+    EachCarried(buffer.Space->Carried, [&](TextPoint& p) {
         if (p.line == line && p.column >= column) p.column += count;
     });
 }
 
-void Removed(LineRecord* line, int column, int count, RemovedEnd end) {
-    BlockMarks& b = ed.Block;
+void Removed(FileBuffer& buffer, LineRecord* line, int column, int count, RemovedEnd end) {
+    BlockMarks& b = buffer.Space->Block;
     if (line == b.StartLine && column < b.StartColumn) b.StartColumn = std::max(column, b.StartColumn - count);
-    if (line == b.EndLine) RemovedFromEnd(line, column, count, end);
-    EachCarried([&](TextPoint& p) {
+    if (line == b.EndLine) RemovedFromEnd(buffer, line, column, count, end);
+    EachCarried(buffer.Space->Carried, [&](TextPoint& p) {
         if (p.line == line && p.column >= column) p.column = std::max(column, p.column - count);
     });
 }
 
-void Split(const LineRecord* old, int column, LineRecord* line, int shift) {
-    BlockMarks& b = ed.Block;
+void Split(FileBuffer& buffer, const LineRecord* old, int column, LineRecord* line, int shift) {
+    BlockMarks& b = buffer.Space->Block;
     if (b.StartLine == old && b.StartColumn > column) {
         b.StartLine = line;
         b.StartColumn += shift;
@@ -96,13 +89,13 @@ void Split(const LineRecord* old, int column, LineRecord* line, int shift) {
         b.EndLine = line;
         b.EndColumn += shift;
     }
-    EachCarried([&](TextPoint& p) {
+    EachCarried(buffer.Space->Carried, [&](TextPoint& p) {
         if (p.line == old && p.column >= column) p = {line, p.column + shift};
     });
 }
 
-void Joined(LineRecord* line, const LineRecord* next, int count) {
-    BlockMarks& b = ed.Block;
+void Joined(FileBuffer& buffer, LineRecord* line, const LineRecord* next, int count) {
+    BlockMarks& b = buffer.Space->Block;
     int length = line->length;
     auto follow = [&](LineRecord*& markLine, int& markColumn) {
         if (markLine != next) return;
@@ -116,14 +109,15 @@ void Joined(LineRecord* line, const LineRecord* next, int count) {
     bool moved = b.StartLine == next || b.EndLine == next;
     follow(b.StartLine, b.StartColumn);
     follow(b.EndLine, b.EndColumn);
-    EachCarried([&](TextPoint& p) { follow(p.line, p.column); });
-    if (moved) UnmarkIfReversed();
+    EachCarried(buffer.Space->Carried, [&](TextPoint& p) { follow(p.line, p.column); });
+    if (moved) UnmarkIfReversed(buffer);
 }
 
-void LinesDeleted(LineRecord* first, LineRecord* last) {
-    BlockMarks& b = ed.Block;
+void LinesDeleted(FileBuffer& buffer, LineRecord* first, LineRecord* last) {
+    BlockMarks& b = buffer.Space->Block;
+    CarriedList& carried = buffer.Space->Carried;
     bool start = false, end = false;
-    std::array<bool, MostCarried> gone{};
+    std::array<bool, CarriedList::Most> gone{};
     // One walk over the run finds every place on it, and ends when all are found.
     int sought = (b.StartLine != nullptr) + (b.EndLine != nullptr) + carried.count;
     for (const LineRecord* l = first; l && sought > 0; l = l->next) {
@@ -141,21 +135,21 @@ void LinesDeleted(LineRecord* first, LineRecord* last) {
     for (int i = 0; i < carried.count; ++i)
         if (gone[static_cast<size_t>(i)]) *carried.points[static_cast<size_t>(i)] = {survivor, 1};
     if (start && end) {
-        ClearBlockMarks();
+        ClearBlockMarks(buffer);
     } else if (start) {
         if (LineRecord* other = last->next ? last->next : first->prev) b.StartLine = other;
-        UnmarkIfReversed();
+        UnmarkIfReversed(buffer);
     } else if (end) {
         if (LineRecord* other = first->prev ? first->prev : last->next) b.EndLine = other;
-        UnmarkIfReversed();
+        UnmarkIfReversed(buffer);
     }
 }
 
-void Release(const FileBuffer& buffer) {
-    const BlockMarks& b = ed.Block;
+void Release(FileBuffer& buffer) {
+    const BlockMarks& b = buffer.Space->Block;
     bool held = buffer.BlockMarked || (b.StartLine && b.StartFile == buffer.Identity) ||
                 (b.EndLine && b.EndFile == buffer.Identity);
-    if (held) ClearBlockMarks();
+    if (held) ClearBlockMarks(buffer);
 }
 
 }  // namespace morvane::Marks

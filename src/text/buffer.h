@@ -1,0 +1,100 @@
+// A file's text as the editor holds it: the line chain with its place in the
+// window, the file it came from, and what both buffers share (the work space,
+// the line length, the one block and the carried points). Every function of
+// the text layer takes the buffer it works on; none draws or reads a key.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/formats/textformat.h"
+#include "platform/host/workspace.h"
+#include "text/records.h"
+
+namespace morvane {
+
+constexpr int NameLength = 28;  // the longest DOS file name, and the name's field on the MessageLine
+
+// Each FileBuffer has an identity of its own, kept through every switch, so
+// that the block marks know which buffer they were set in.
+using BufferIdentity = int;
+BufferIdentity NewBufferIdentity();
+
+// Where the disk holds the last complete version of a buffer's text: the one
+// that was loaded or the last save that completed.
+enum class KeptVersion { Nowhere, UnderFileName, UnderBackupName };
+
+// How far a chain's stored numbers hold; text/numbering.h keeps and reads them.
+// Every record before NumbersStaleFrom holds its true number; every record
+// holds one between true - InsertedSinceNumbered and true + DeletedSinceNumbered.
+struct LineNumbering {
+    int32_t LineCount = 0;                   // lines in the chain: the last line's number
+    LineRecord* NumbersStaleFrom = nullptr;  // the first record whose number may be wrong; null when none is
+    int32_t InsertedSinceNumbered = 0;       // lines put in since every number was last right
+    int32_t DeletedSinceNumbered = 0;        // lines taken out since then
+};
+
+// The one block of the editor, whichever buffer holds it.
+struct BlockMarks {
+    LineRecord* StartLine = nullptr;  // the block's first line; null when no start is marked
+    int StartColumn = 0;              // its first marked column
+    LineRecord* EndLine = nullptr;    // the block's last line; null when no end is marked
+    int EndColumn = 0;                // its last marked column
+    BufferIdentity StartFile = 0;     // the buffer in which the start was marked
+    BufferIdentity EndFile = 0;       // the buffer in which the end was marked
+};
+
+// A place in the text: a line and a text column on it.
+struct TextPoint {
+    LineRecord* line;
+    int column;
+};
+
+// The points an operation carries along with the characters they stand on
+// (text/marks.h's CarriedPoints fills it).
+struct CarriedList {
+    static constexpr int Most = 8;              // an operation carries a few points, never more
+    std::array<TextPoint*, Most> points{};      // the points carried now, the latest last
+    int count = 0;                              // how many of them are in use
+};
+
+// What the texts of both buffers share.
+struct TextSpace {
+    // The owner of the work space the records are taken from, which the
+    // pop-ups share; held by its owner, since a smaller one may replace it.
+    std::unique_ptr<WorkSpace>* Heap = nullptr;
+    int LineLength = 120;  // characters a line can hold, fixed for the run
+    BlockMarks Block;      // the one block
+    CarriedList Carried;   // what the edits carry besides the block marks
+};
+
+struct FileBuffer {
+    TextSpace* Space = nullptr;      // what this text shares with the other buffer's
+    BufferIdentity Identity = NewBufferIdentity();  // tells this buffer from every other
+    LineRecord* TopLine = nullptr;   // the line on the window's top row; null when no file is loaded
+    LineRecord* CurLine = nullptr;   // the line under the cursor
+    LineRecord* LastLine = nullptr;  // the chain's last line
+    int HOffset = 1;                 // the text column shown in the window's first column
+    int HOffsetEnd = 81;             // HOffset plus the window's width
+    int CursorX = 1;                 // the cursor's screen column in the buffer's window
+    int CursorY = 1;                 // the cursor's screen row: the row of CurLine
+    bool InsertMode = true;          // typing inserts; otherwise it overwrites
+    std::string ModeText = "Isrt";   // "Isrt" or "OvrW", shown on the MessageLine
+    bool Changed = false;            // the text differs from the file on disk
+    bool BlockMarked = false;        // the block lies in this buffer and is shown
+    std::string FileName;            // as typed or picked, without padding; shown in a field of NameLength
+    std::string BackupName;          // the file's name with the extension "BCK"
+    KeptVersion Kept = KeptVersion::Nowhere;  // where the disk holds the version no save may erase
+    bool LoadedInPart = false;       // the load stopped early: no save of this text is a complete version
+    const TextFormat* Format = &DosText;  // the style of the file's line ends, which a save writes back
+    TextEncoding Encoding = TextEncoding::Bytes;  // how codes above 127 stand in the file
+    bool FinalLineEnd = true;        // the last line is written with a line end: unless its file had none
+    LineNumbering Numbers;           // the line count and how far the stored numbers hold
+};
+
+// A buffer without text that shares space.
+inline FileBuffer EmptyBuffer(TextSpace& space) { return FileBuffer{.Space = &space}; }
+
+}  // namespace morvane

@@ -1,0 +1,57 @@
+// A line of text as the work space holds it: a fixed-size record, linked to
+// the lines before and after it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace morvane {
+
+constexpr int MinLineLength = 80;
+constexpr int MaxLineLength = 240;
+
+struct LineRecord;
+
+// A link between two line records, in 4 bytes as the record layout has it:
+// the distance to the record it names, in 8-byte units, from the 8-byte cell
+// just after the one that holds the link (0: none; no record can start there,
+// so a record may name itself). Records stand 8-aligned in the work space, so
+// every link reaches 16 GiB either way. A link lives only inside its record
+// and is never copied: it is read and written as a pointer.
+class LineLink {
+public:
+    LineLink() = default;
+    LineLink(const LineLink&) = delete;
+    LineLink& operator=(const LineLink& other) { return *this = other.get(); }
+    LineLink& operator=(LineRecord* record) {
+        distance_ = record ? static_cast<int32_t>((reinterpret_cast<intptr_t>(record) - Origin()) / 8) : 0;
+        return *this;
+    }
+    LineRecord* get() const {
+        return distance_ ? reinterpret_cast<LineRecord*>(Origin() + intptr_t{distance_} * 8) : nullptr;
+    }
+    operator LineRecord*() const { return get(); }
+    LineRecord* operator->() const { return get(); }
+
+private:
+    intptr_t Origin() const { return (reinterpret_cast<intptr_t>(this) & ~intptr_t{7}) + 8; }
+    int32_t distance_ = 0;
+};
+
+// The largest work space whose records every link can reach.
+constexpr size_t LinkReach = size_t{16} << 30;
+
+// One line of text: a heap block of 13 + LineLength bytes (LineBlockSize), its
+// fields in this order and packed to 4 bytes, so that a record costs its
+// fields and no more.
+#pragma pack(push, 4)
+struct LineRecord {
+    int32_t number;  // as last numbered, maybe stale: read it through text/numbering.h
+    LineLink next;
+    LineLink prev;
+    uint8_t length;
+    uint8_t characters[1];  // LineLength bytes in the real block
+};
+#pragma pack(pop)
+
+}  // namespace morvane
