@@ -136,7 +136,7 @@ void NumberWhileIdle() {
 void MainLoop() {
     while (!ed.QuitFlag) {
         NumberWhileIdle();
-        ShowPosition();
+        DrawFrame();
         Dispatch(KeyTableEntry(ReadKeyCode()));
     }
     LeaveEditor();

@@ -21,7 +21,7 @@ void DeleteOverLines(const BlockMarks& m) {
     LineRecord* first = start->length == 0 ? start : start->next.get();
     LineRecord* last = whole ? end : end->prev.get();
     // The cursor goes to the window's top when the lines it showed went.
-    if (first != last->next && RemoveLines(ed.Buf, first, last).TopMoved) GotoXY(ed.Win.Left + 1, WhereY());
+    if (first != last->next && RemoveLines(ed.Buf, first, last).TopMoved) PlaceCursor(ed.Win.Left + 1, ed.Buf.CursorY);
 }
 
 }  // namespace

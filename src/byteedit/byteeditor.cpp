@@ -62,8 +62,8 @@ private:
 
 void ByteSession::RememberCell() {
     s_.CellColumn = CursorColumn();
-    s_.CellX = WhereX();
-    s_.CellY = WhereY();
+    s_.CellX = ed.Buf.CursorX;
+    s_.CellY = ed.Buf.CursorY;
 }
 
 void ByteSession::Append(char digit) {
@@ -97,7 +97,7 @@ void ByteSession::EnterCode() {
         ShowByteStatus(s_);
         return;
     }
-    GotoXY(s_.CellX, s_.CellY);
+    PlaceCursor(s_.CellX, s_.CellY);
     TypeChar(static_cast<uint8_t>(value));
     RememberCell();
     ShowPosition();
@@ -134,7 +134,7 @@ void ByteSession::MoveCell(Move move) {
     const LineRecord* line = ed.Buf.CurLine;
     char under = line->length >= s_.CellColumn ? static_cast<char>(line->characters[s_.CellColumn - 1]) : ' ';
     WriteAt(s_.CellX, s_.CellY, Cfg().TextAttr, std::string(1, under));
-    GotoXY(s_.CellX, s_.CellY);
+    PlaceCursor(s_.CellX, s_.CellY);
     move();
     RememberCell();
     ShowPosition();
@@ -142,7 +142,7 @@ void ByteSession::MoveCell(Move move) {
 }
 
 void ByteSession::DrawAndMove(const ArrowKey& arrow) {
-    GotoXY(s_.CellX, s_.CellY);
+    PlaceCursor(s_.CellX, s_.CellY);
     int column = s_.CellColumn;
     TypeChar(JoiningPiece(s_.Set, arrow.side, s_.CellX, s_.CellY));
     RememberCell();
@@ -166,7 +166,7 @@ void ByteSession::Arrow(const ArrowKey& arrow) {
 void ByteSession::Leave() {
     s_.Input.clear();
     if (s_.OverwriteForced) ToggleInsert();
-    GotoXY(s_.CellX, s_.CellY);
+    PlaceCursor(s_.CellX, s_.CellY);
     RefreshScreen(ScreenPart::Both);
 }
 

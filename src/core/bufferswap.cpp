@@ -11,15 +11,6 @@ namespace morvane {
 
 namespace {
 
-// The active buffer keeps the screen cursor; the secondary one remembers its own.
-void ExchangeBuffers() {
-    int x = WhereX(), y = WhereY();
-    std::swap(ed.Buf, ed.SecBuf);
-    GotoXY(ed.Buf.CursorX, ed.Buf.CursorY);
-    ed.SecBuf.CursorX = x;
-    ed.SecBuf.CursorY = y;
-}
-
 void ExchangeWindows() {
     if (ed.ScreenMode == ScreenModeKind::VerticalSplit) {
         std::swap(ed.Win.Left, ed.OtherWin.Left);
@@ -39,7 +30,7 @@ void SwitchBuffer() {
         ShowFileName(Cfg().MessageAttr);
         return;
     }
-    ExchangeBuffers();
+    std::swap(ed.Buf, ed.SecBuf);
     ExchangeWindows();
     SetModeCursor();
     if (ed.ScreenMode == ScreenModeKind::FullScreen) DrawActiveWindow();

@@ -10,8 +10,8 @@ namespace morvane {
 void DeleteLeft() {
     FileBuffer& buf = ed.Buf;
     bool scrolled = false;
-    if (WhereX() > ed.Win.Left + 1) {
-        GotoXY(WhereX() - 1, WhereY());
+    if (ed.Buf.CursorX > ed.Win.Left + 1) {
+        PlaceCursor(ed.Buf.CursorX - 1, ed.Buf.CursorY);
     } else if (buf.HOffset > 1) {
         SetHOffset(buf.HOffset - 1);
         scrolled = true;

@@ -15,13 +15,13 @@ void FollowWidths() {
     ed.SecBuf.HOffsetEnd = ed.SecBuf.HOffset + ed.OtherWin.Width();
 }
 
-bool ActiveOnRight() { return WhereX() > ed.DemarkColumn; }
-bool ActiveOnTop() { return WhereY() < ed.DemarkRow; }
+bool ActiveOnRight() { return ed.Buf.CursorX > ed.DemarkColumn; }
+bool ActiveOnTop() { return ed.Buf.CursorY < ed.DemarkRow; }
 
 // The text keeps its place under each cursor while the windows widen left.
 void DemarkLeft() {
     FileBuffer& other = ed.SecBuf;
-    int x = WhereX(), y = WhereY();
+    int x = ed.Buf.CursorX, y = ed.Buf.CursorY;
     bool onRight = ActiveOnRight();
     --ed.DemarkColumn;
     if (onRight) {
@@ -29,7 +29,7 @@ void DemarkLeft() {
         --ed.OtherWin.Right;
         if (other.CursorX > ed.OtherWin.Right) --other.CursorX;
         if (ed.Buf.HOffset == 1)
-            GotoXY(x - 1, y);
+            PlaceCursor(x - 1, y);
         else
             --ed.Buf.HOffset;
         FollowWidths();
@@ -37,7 +37,7 @@ void DemarkLeft() {
     } else {
         --ed.Win.Right;
         --ed.OtherWin.Left;
-        if (x > ed.Win.Right) GotoXY(x - 1, y);
+        if (x > ed.Win.Right) PlaceCursor(x - 1, y);
         if (other.HOffset == 1)
             --other.CursorX;
         else
@@ -51,14 +51,14 @@ void DemarkLeft() {
 void DemarkUp() {
     FileBuffer& b = ed.Buf;
     FileBuffer& other = ed.SecBuf;
-    int x = WhereX(), y = WhereY();
+    int x = ed.Buf.CursorX, y = ed.Buf.CursorY;
     bool onTop = ActiveOnTop();
     --ed.DemarkRow;
     if (onTop) {
         --ed.Win.Bottom;
         --ed.OtherWin.Top;
         if (y > ed.Win.Bottom - 1) {
-            GotoXY(x, y - 1);
+            PlaceCursor(x, y - 1);
             b.CurLine = b.CurLine->prev;
         }
         --other.CursorY;
@@ -66,7 +66,7 @@ void DemarkUp() {
     } else {
         --ed.Win.Top;
         --ed.OtherWin.Bottom;
-        GotoXY(x, y - 1);
+        PlaceCursor(x, y - 1);
         if (other.CursorY > ed.OtherWin.Bottom - 1) {
             --other.CursorY;
             other.CurLine = other.CurLine->prev;
@@ -80,10 +80,10 @@ void DemarkUp() {
 void DemarkRight() {
     FileBuffer& other = ed.SecBuf;
     ++ed.DemarkColumn;
-    if (WhereX() >= ed.DemarkColumn) {
+    if (ed.Buf.CursorX >= ed.DemarkColumn) {
         ++ed.Win.Left;
         ++ed.OtherWin.Right;
-        if (WhereX() == ed.DemarkColumn) GotoXY(WhereX() + 1, WhereY());
+        if (ed.Buf.CursorX == ed.DemarkColumn) PlaceCursor(ed.Buf.CursorX + 1, ed.Buf.CursorY);
     } else {
         ++ed.Win.Right;
         ++ed.OtherWin.Left;
@@ -110,8 +110,8 @@ void DemarkDown() {
     } else {
         ++ed.Win.Top;
         ++ed.OtherWin.Bottom;
-        if (WhereY() == ed.DemarkRow)
-            GotoXY(WhereX(), WhereY() + 1);
+        if (ed.Buf.CursorY == ed.DemarkRow)
+            PlaceCursor(ed.Buf.CursorX, ed.Buf.CursorY + 1);
         else
             b.CurLine = b.CurLine->prev;
     }

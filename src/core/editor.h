@@ -24,10 +24,17 @@ enum class ScreenModeKind { FullScreen, HorizontalSplit, VerticalSplit };
 constexpr int EditAreaBottom = 23;  // the last row of the text; MessageLine and KeyBar follow
 
 struct Editor {
-    TextSpace Text{.Heap = &tk.Heap};  // the line length, the work space and the block, shared by both buffers
+    // Both buffers share the text space, whose records come from the toolkit's heap.
+    Editor() {
+        Text.Heap = &tk.Heap;
+        Buf.Space = SecBuf.Space = &Text;
+    }
+    Editor(const Editor&) = delete;
+    Editor& operator=(const Editor&) = delete;
 
-    FileBuffer Buf{.Space = &Text};     // the active buffer
-    FileBuffer SecBuf{.Space = &Text};  // the secondary buffer
+    TextSpace Text;     // the line length, the work space and the block, shared by both buffers
+    FileBuffer Buf;     // the active buffer
+    FileBuffer SecBuf;  // the secondary buffer
     EditWindow Win;       // the active window
     EditWindow OtherWin;  // the secondary buffer's window while the screen is split
     ScreenModeKind ScreenMode = ScreenModeKind::FullScreen;  // one window, or two split either way

@@ -95,7 +95,7 @@ void GotoLine() {
     buf.TopLine = LineNumbered(target);
     DrawActiveWindow();
     buf.CurLine = buf.TopLine;
-    GotoXY(ed.Win.Left + 1, ed.Win.Top);
+    PlaceCursor(ed.Win.Left + 1, ed.Win.Top);
     if (redraw)
         RefreshScreen(*redraw);
     else

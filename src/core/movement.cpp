@@ -29,8 +29,8 @@ void DrawRow(int row, LineRecord* line) {
 
 void LineUp() {
     FileBuffer& b = ed.Buf;
-    if (WhereY() > ed.Win.Top) {
-        GotoXY(WhereX(), WhereY() - 1);
+    if (ed.Buf.CursorY > ed.Win.Top) {
+        PlaceCursor(ed.Buf.CursorX, ed.Buf.CursorY - 1);
     } else if (b.TopLine->prev) {
         b.TopLine = b.TopLine->prev;
         ScrollTextArea(-1);
@@ -42,23 +42,23 @@ void LineUp() {
 void LineDown() {
     FileBuffer& b = ed.Buf;
     if (!b.TopLine->next) return;
-    if (b.CurLine->next && WhereY() < ed.Win.Bottom - 1) {
+    if (b.CurLine->next && ed.Buf.CursorY < ed.Win.Bottom - 1) {
         b.CurLine = b.CurLine->next;
-        GotoXY(WhereX(), WhereY() + 1);
+        PlaceCursor(ed.Buf.CursorX, ed.Buf.CursorY + 1);
         return;
     }
     if (b.CurLine->next)
         b.CurLine = b.CurLine->next;
     else
-        GotoXY(WhereX(), WhereY() - 1);  // the cursor follows the last line up
+        PlaceCursor(ed.Buf.CursorX, ed.Buf.CursorY - 1);  // the cursor follows the last line up
     b.TopLine = b.TopLine->next;
     ScrollTextArea(1);
     if (b.CurLine != b.LastLine) DrawRow(ed.Win.Bottom, b.CurLine->next);
 }
 
 void CharRight() {
-    if (WhereX() < ed.Win.Right) {
-        GotoXY(WhereX() + 1, WhereY());
+    if (ed.Buf.CursorX < ed.Win.Right) {
+        PlaceCursor(ed.Buf.CursorX + 1, ed.Buf.CursorY);
     } else if (ed.Buf.HOffset + ed.Win.Width() <= ed.Text.LineLength) {
         SetHOffset(ed.Buf.HOffset + 1);
         DrawActiveWindow();
@@ -66,8 +66,8 @@ void CharRight() {
 }
 
 void CharLeft() {
-    if (WhereX() > FirstColumn()) {
-        GotoXY(WhereX() - 1, WhereY());
+    if (ed.Buf.CursorX > FirstColumn()) {
+        PlaceCursor(ed.Buf.CursorX - 1, ed.Buf.CursorY);
     } else if (ed.Buf.HOffset > 1) {
         SetHOffset(ed.Buf.HOffset - 1);
         DrawActiveWindow();
@@ -75,7 +75,7 @@ void CharLeft() {
 }
 
 void LineStart() {
-    GotoXY(FirstColumn(), WhereY());
+    PlaceCursor(FirstColumn(), ed.Buf.CursorY);
     if (ed.Buf.HOffset > 1) {
         SetHOffset(1);
         DrawActiveWindow();
@@ -94,25 +94,25 @@ void LineEnd() {
     int h = ed.Buf.HOffset;
     if (n > h + width - 2) {
         SetHOffset(target - width + 1);
-        GotoXY(ed.Win.Right, WhereY());
+        PlaceCursor(ed.Win.Right, ed.Buf.CursorY);
     } else if (n > h) {
-        GotoXY(FirstColumn() + n - h + 1, WhereY());
+        PlaceCursor(FirstColumn() + n - h + 1, ed.Buf.CursorY);
         return;
     } else if (n == 0) {
         SetHOffset(1);
-        GotoXY(FirstColumn(), WhereY());
+        PlaceCursor(FirstColumn(), ed.Buf.CursorY);
     } else {
         SetHOffset(n);
-        GotoXY(FirstColumn() + 1, WhereY());
+        PlaceCursor(FirstColumn() + 1, ed.Buf.CursorY);
     }
     DrawActiveWindow();
 }
 
 void BackTab() {
     int tab = std::max(Cfg().TabWidth, 0);  // a patched negative width must not move right
-    int x = WhereX();
+    int x = ed.Buf.CursorX;
     if (x - tab >= FirstColumn()) {
-        GotoXY(x - tab, WhereY());
+        PlaceCursor(x - tab, ed.Buf.CursorY);
         return;
     }
     int h = ed.Buf.HOffset;
@@ -122,7 +122,7 @@ void BackTab() {
         else if (h > 1)
             --h;
     }
-    GotoXY(x, WhereY());
+    PlaceCursor(x, ed.Buf.CursorY);
     SetHOffset(h);
     DrawActiveWindow();
 }

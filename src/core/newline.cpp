@@ -45,10 +45,10 @@ void Split(SplitMode mode, const Indentation& indent) {
         BreakLine(ed.Buf, old, k, line);
         InsertBlanks(ed.Buf, line, 1, indent.blanks, indent.marks);
     }
-    if (WhereY() >= ed.Win.Bottom - 1)
+    if (ed.Buf.CursorY >= ed.Win.Bottom - 1)
         buf.TopLine = buf.TopLine->next;
     else
-        GotoXY(WhereX(), WhereY() + 1);
+        PlaceCursor(ed.Buf.CursorX, ed.Buf.CursorY + 1);
     SetHOffset(1);
 }
 
@@ -57,9 +57,9 @@ void PlaceCursorOnColumn(int col) {
     int width = ed.Win.Width();
     if (col > width) {
         SetHOffset(col - width + 1);
-        GotoXY(ed.Win.Right, WhereY());
+        PlaceCursor(ed.Win.Right, ed.Buf.CursorY);
     } else {
-        GotoXY(ed.Win.Left + col, WhereY());
+        PlaceCursor(ed.Win.Left + col, ed.Buf.CursorY);
     }
 }
 
@@ -70,18 +70,18 @@ void NextLineStart() {
         SetHOffset(1);
         DrawActiveWindow();
     }
-    int row = WhereY();
+    int row = ed.Buf.CursorY;
     if (buf.CurLine == buf.LastLine) {
-        GotoXY(w.Left + 1, row);
+        PlaceCursor(w.Left + 1, row);
         return;
     }
     buf.CurLine = buf.CurLine->next;
     if (row >= w.Bottom - 1) {
         buf.TopLine = buf.TopLine->next;
         DrawActiveWindow();
-        GotoXY(w.Left + 1, row);
+        PlaceCursor(w.Left + 1, row);
     } else {
-        GotoXY(w.Left + 1, row + 1);
+        PlaceCursor(w.Left + 1, row + 1);
     }
 }
 

@@ -18,7 +18,7 @@ int PageRows() { return ed.Win.Bottom - ed.Win.Top; }
 void ShowFromTopRow() {
     DrawActiveWindow();
     ed.Buf.CurLine = ed.Buf.TopLine;
-    GotoXY(ed.Win.Left + 1, ed.Win.Top);
+    PlaceCursor(ed.Win.Left + 1, ed.Win.Top);
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void PageUp() {
 
 void PageDown() {
     FileBuffer& b = ed.Buf;
-    int row = WhereY();
+    int row = ed.Buf.CursorY;
     for (int i = 0; i < PageRows() && b.TopLine->next; ++i) {
         b.TopLine = b.TopLine->next;
         if (b.CurLine->next)
@@ -42,13 +42,13 @@ void PageDown() {
         else
             --row;  // the cursor follows the last line up
     }
-    GotoXY(WhereX(), row);
+    PlaceCursor(ed.Buf.CursorX, row);
     DrawActiveWindow();
 }
 
 void WindowTop() {
     ed.Buf.CurLine = ed.Buf.TopLine;
-    GotoXY(WhereX(), ed.Win.Top);
+    PlaceCursor(ed.Buf.CursorX, ed.Win.Top);
 }
 
 void WindowBottom() {
@@ -56,7 +56,7 @@ void WindowBottom() {
     b.CurLine = b.TopLine;
     int row = ed.Win.Top;
     for (; row < ed.Win.Bottom - 1 && b.CurLine->next; ++row) b.CurLine = b.CurLine->next;
-    GotoXY(WhereX(), row);
+    PlaceCursor(ed.Buf.CursorX, row);
 }
 
 void FileStart() {

@@ -54,19 +54,19 @@ void Split(ScreenModeKind mode, const EditWindow& active, const EditWindow& othe
     int x, y;
     PlaceOnSecondRow(ed.Buf, ed.Win, x, y);
     PlaceOnSecondRow(ed.SecBuf, ed.OtherWin, ed.SecBuf.CursorX, ed.SecBuf.CursorY);
-    GotoXY(x, y);
+    PlaceCursor(x, y);
     RefreshScreen(ScreenPart::Text);
 }
 
 void SplitHorizontally() {
-    int y = WhereY();
+    int y = ed.Buf.CursorY;
     ed.DemarkRow = y >= DemarkRowMin && y <= DemarkRowMax ? y : DefaultDemarkRow;
     Split(ScreenModeKind::HorizontalSplit, EditWindow{1, ed.DemarkRow - 1, 0, ScreenColumns},
           EditWindow{ed.DemarkRow + 1, EditAreaBottom, 0, ScreenColumns});
 }
 
 void SplitVertically() {
-    int x = WhereX();
+    int x = ed.Buf.CursorX;
     ed.DemarkColumn = x >= SplitColumnMin && x <= DemarkColumnMax ? x : DefaultDemarkColumn;
     Split(ScreenModeKind::VerticalSplit, EditWindow{1, EditAreaBottom, 0, ed.DemarkColumn - 1},
           EditWindow{1, EditAreaBottom, ed.DemarkColumn, ScreenColumns});
@@ -98,7 +98,7 @@ void ScreenModeCommand() {
 }
 
 void ToFullScreen() {
-    int x = WhereX(), y = WhereY();
+    int x = ed.Buf.CursorX, y = ed.Buf.CursorY;
     Unsplit(x, y);
     Unsplit(ed.SecBuf.CursorX, ed.SecBuf.CursorY);
     ed.Win = EditWindow{};
@@ -106,7 +106,7 @@ void ToFullScreen() {
     ed.ScreenMode = ScreenModeKind::FullScreen;
     FitHOffset(ed.Buf, ed.Win, x);
     FitHOffset(ed.SecBuf, ed.OtherWin, ed.SecBuf.CursorX);
-    GotoXY(x, y);
+    PlaceCursor(x, y);
 }
 
 void DrawOtherWindow() {

@@ -33,9 +33,9 @@ bool ExpandLineTabs(LineRecord* line) {
 void TabRight() {
     const EditWindow& w = ed.Win;
     int tab = Cfg().TabWidth;
-    int x = WhereX(), y = WhereY();
+    int x = ed.Buf.CursorX, y = ed.Buf.CursorY;
     if (x + tab - 1 < w.Right) {
-        GotoXY(x + tab, y);
+        PlaceCursor(x + tab, y);
         return;
     }
     for (int i = 0; i < tab; ++i) {
@@ -44,7 +44,7 @@ void TabRight() {
         else if (ed.Buf.HOffset + w.Width() <= ed.Text.LineLength)
             SetHOffset(ed.Buf.HOffset + 1);
     }
-    GotoXY(x, y);
+    PlaceCursor(x, y);
     DrawActiveWindow();
 }
 

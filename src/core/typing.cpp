@@ -28,7 +28,7 @@ void TypeChar(uint8_t ch) {
     // A window widened past the line's last column shows cells no line can hold.
     bool storable = col <= ed.Text.LineLength;
     if (storable) buf.InsertMode ? InsertTyped(ch, col) : OverwriteTyped(ch, col);
-    int x = WhereX();
+    int x = ed.Buf.CursorX;
     bool atRight = x >= ed.Win.Right;
     if (atRight && buf.HOffset + ed.Win.Width() <= ed.Text.LineLength) {
         SetHOffset(buf.HOffset + 1);
@@ -36,7 +36,7 @@ void TypeChar(uint8_t ch) {
     } else {
         DrawCursorRow();
         bool full = buf.InsertMode && buf.CurLine->length >= ed.Text.LineLength;
-        if (storable && !full && !atRight) GotoXY(x + 1, WhereY());
+        if (storable && !full && !atRight) PlaceCursor(x + 1, ed.Buf.CursorY);
     }
     buf.Changed = true;
 }

@@ -103,7 +103,7 @@ void DrawActiveWindow() {
 }
 
 void DrawCursorRow() {
-    DrawWindow(WhereY(), WhereY(), ed.Win.Left, ed.Win.Right, ed.Buf.HOffset, ed.Buf.CurLine,
+    DrawWindow(ed.Buf.CursorY, ed.Buf.CursorY, ed.Win.Left, ed.Win.Right, ed.Buf.HOffset, ed.Buf.CurLine,
                ed.Buf.BlockMarked);
 }
 
@@ -113,11 +113,11 @@ void DrawDemarkLine() {
         int c = ed.DemarkColumn;
         for (int row = 1; row <= EditAreaBottom; ++row) {
             bool arrowRow = row % 4 == 0 && row <= 20;
-            char glyph = arrowRow ? (WhereX() < c ? '\x1B' : '\x1A') : '\xBA';
+            char glyph = arrowRow ? (ed.Buf.CursorX < c ? '\x1B' : '\x1A') : '\xBA';
             WriteAt(c, row, attr, std::string(1, glyph));
         }
     } else if (ed.ScreenMode == ScreenModeKind::HorizontalSplit) {
-        char arrow = WhereY() < ed.DemarkRow ? '\x18' : '\x19';
+        char arrow = ed.Buf.CursorY < ed.DemarkRow ? '\x18' : '\x19';
         for (size_t i = 5; i <= 235; i += 10) ed.Ruler[i - 1] = arrow;
         WriteAt(1, ed.DemarkRow, attr, ed.Ruler.substr(ed.Buf.HOffset - 1, 80));
     }
@@ -128,7 +128,7 @@ void ShowPosition() {
     WriteAt(StatusColumn::TopNumber, MessageLine, attr, NumberField(LineNumber(ed.Buf, ed.Buf.TopLine)));
     WriteAt(StatusColumn::CurNumber, MessageLine, attr, NumberField(LineNumber(ed.Buf, ed.Buf.CurLine)));
     WriteAt(StatusColumn::TopNumber, KeyBar, attr, NumberField(CursorColumn()));
-    WriteAt(StatusColumn::RowNumber, KeyBar, attr, NumberField(WhereY()).substr(0, 2));
+    WriteAt(StatusColumn::RowNumber, KeyBar, attr, NumberField(ed.Buf.CursorY).substr(0, 2));
 }
 
 void RefreshScreen(ScreenPart part) {
@@ -152,6 +152,11 @@ void RefreshScreen(ScreenPart part) {
     }
 }
 
+void DrawFrame() {
+    ShowPosition();
+    GotoXY(ed.Buf.CursorX, ed.Buf.CursorY);
+}
+
 void SetModeCursor() { SetCursorKind(ed.Buf.InsertMode ? CursorLine : CursorHalfBlock); }
 
 void WriteFileNameBack() {
@@ -163,13 +168,18 @@ void ShowFileName(uint8_t attribute) {
     WriteFitted(1, MessageLine, attribute, ed.Buf.FileName, NameLength, Cut::AtStart);
 }
 
+void PlaceCursor(int column, int row) {
+    ed.Buf.CursorX = column;
+    ed.Buf.CursorY = row;
+}
+
 void CursorToCurrentRow() {
     int row = ed.Win.Top;
     for (const LineRecord* l = ed.Buf.TopLine; l && l != ed.Buf.CurLine; l = l->next) ++row;
-    GotoXY(WhereX(), row);
+    ed.Buf.CursorY = row;
 }
 
-int CursorColumn() { return WhereX() - ed.Win.Left + ed.Buf.HOffset - 1; }
+int CursorColumn() { return ed.Buf.CursorX - ed.Win.Left + ed.Buf.HOffset - 1; }
 
 std::string NumberField(long n) {
     std::string digits = std::to_string(n);

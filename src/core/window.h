@@ -21,6 +21,9 @@ void ShowPosition();
 // only, or the status rows only.
 enum class ScreenPart { Both, Text, Status };
 void RefreshScreen(ScreenPart part);
+// What the state shows after a command: both windows, the demark line, the
+// position on the status rows, and the screen cursor on the active buffer's.
+void DrawFrame();
 
 // Columns of the status fields on the MessageLine and the KeyBar.
 namespace StatusColumn {
@@ -40,6 +43,9 @@ void WriteFileNameBack();
 // end, the ellipsis where its start is cut off.
 void ShowFileName(uint8_t attribute);
 
+// The active buffer's cursor, in screen columns and rows of its window. The
+// screen cursor is put there when the frame is drawn.
+void PlaceCursor(int column, int row);
 // The cursor on the row of CurLine, in the same screen column.
 void CursorToCurrentRow();
 // The text column under the cursor.

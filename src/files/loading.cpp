@@ -177,14 +177,10 @@ void PrepareFirstLoad() {
 }
 
 bool LoadFile() {
-    int oldX = WhereX(), oldY = WhereY();
     std::string remembered = ed.Buf.FileName;
     ed.Buf.Changed = false;
     ed.Buf.FileName.clear();
-    if (!AskFileName(remembered)) {
-        GotoXY(oldX, oldY);
-        return false;
-    }
+    if (!AskFileName(remembered)) return false;
     Marks::Release(ed.Buf);
     if (ed.Buf.TopLine) {
         FreeChain(ed.Text, ChainStart::AtFirstLine, ed.Buf.TopLine, ed.Buf.LastLine);
@@ -201,7 +197,7 @@ bool LoadFile() {
     ed.Buf.ModeText = "Isrt";
     ReadTextFile();
     SetCursorKind(CursorLine);
-    GotoXY(ed.Win.Left + 1, ed.Win.Top);
+    PlaceCursor(ed.Win.Left + 1, ed.Win.Top);
     RefreshScreen(ScreenPart::Both);
     if (UnixNames() && ed.Buf.Encoding == TextEncoding::Bytes)
         ShowMessage(Cfg().MessageAttr, NotUtf8Notice, AfterMessage::RestoreLine, Sound::Silent);

@@ -171,13 +171,11 @@ bool SaveTo(SaveTarget& target) {
 }  // namespace
 
 void SaveFile() {
-    int x = WhereX(), y = WhereY();
     if (std::optional<std::string> answer = AskSaveName()) {
         SaveTarget target = TargetOf(*answer);
         ed.Buf.Changed = SaveTo(target);
     }
     WriteFileNameBack();
-    GotoXY(x, y);
 }
 
 bool WriteTextFile(const SaveTarget& target) {
@@ -222,15 +220,13 @@ void AskSaveChanges() {
 }
 
 bool ChangesSettled() {
-    int x = WhereX(), y = WhereY();
     if (ed.Buf.Changed) AskSaveChanges();
     bool settled = !ed.Buf.Changed;
     if (!settled) {
-        GotoXY(x, y);  // the demark line's arrows follow the cursor
         RefreshScreen(ScreenPart::Both);
+        DrawFrame();
         ShowMessage(Cfg().MessageAttr, "Changes not saved...        ", AfterMessage::RestoreLine, Sound::Alarm);
     }
-    GotoXY(x, y);
     return settled;
 }
 

@@ -27,14 +27,10 @@ void SecondaryFile() {
         return;
     }
     if (!CanAllocateLine(NoRoomNotice::PartialFile)) return;
-    int x = WhereX(), y = WhereY();
-    ExchangeWithEmpty();
-    ed.SecBuf.CursorX = x;
-    ed.SecBuf.CursorY = y;
+    ExchangeWithEmpty();  // the file aside keeps its cursor
     if (LoadFile()) return;
     ExchangeWithEmpty();
     ed.SecBuf = EmptyBuffer(ed.Text);
-    GotoXY(x, y);
     SetModeCursor();
     RefreshScreen(ScreenPart::Status);
 }

@@ -92,13 +92,12 @@ void PlaceHit(const Hit& hit, int length) {
         ++row;
     }
     b.CurLine = hit.line;
-    GotoXY(ed.Win.Left + last - b.HOffset + 1, row);
+    PlaceCursor(ed.Win.Left + last - b.HOffset + 1, row);
 }
 
 }  // namespace
 
 SearchOutcome FindOccurrence(SearchMode mode) {
-    int oldX = WhereX(), oldY = WhereY();
     LineRecord* line = ed.Buf.CurLine;
     if (mode == SearchMode::AskTexts) {
         AskSearchText();
@@ -108,7 +107,6 @@ SearchOutcome FindOccurrence(SearchMode mode) {
     int length = static_cast<int>(search.SearchPattern.size());
     if (length == 0) {
         ReportNoString();
-        GotoXY(oldX, oldY);
         return SearchOutcome::Refused;
     }
     if (ed.ScreenMode == ScreenModeKind::VerticalSplit && length >= ed.Win.Width()) {
@@ -117,10 +115,7 @@ SearchOutcome FindOccurrence(SearchMode mode) {
     }
     WriteAt(1, MessageLine, attr, "Searching...                ");
     Hit hit = SearchFrom(line);
-    if (!hit.line) {
-        GotoXY(oldX, oldY);
-        return SearchOutcome::NotFound;
-    }
+    if (!hit.line) return SearchOutcome::NotFound;
     if (!HasOption('A')) WriteAt(14, MessageLine, attr, "Found!");
     PlaceHit(hit, length);
     return SearchOutcome::Found;

@@ -33,13 +33,13 @@ void RedrawWithStatus() {
 void PutCursor(int column, int row) {
     int width = ed.Win.Width();
     if (column > ed.Buf.HOffset + width - 1) SetHOffset(column - width + 1);
-    GotoXY(ed.Win.Left + column - ed.Buf.HOffset + 1, row);
+    PlaceCursor(ed.Win.Left + column - ed.Buf.HOffset + 1, row);
 }
 
 // A replacement never moves the block marks, even inside the block.
 void ReplaceInPlace(LineRecord* line, int start, int length, const std::string& text) {
     ReplaceChars(ed.Buf, line, start, length, text, MarkUpkeep::Stay);
-    PutCursor(start + static_cast<int>(text.size()) - 1, WhereY());
+    PutCursor(start + static_cast<int>(text.size()) - 1, ed.Buf.CursorY);
 }
 
 int LeadingBlanks(const LineRecord* line) {
@@ -66,10 +66,10 @@ bool ReplaceSplitting(LineRecord* line, int start, int length, const std::string
     int end = before + static_cast<int>(text.size());  // the replacement's last column
     if (end <= ed.Text.LineLength) {
         ed.Buf.CurLine = line;
-        PutCursor(end, WhereY());
+        PutCursor(end, ed.Buf.CursorY);
         return true;
     }
-    int row = WhereY();
+    int row = ed.Buf.CursorY;
     if (row < ed.Win.Bottom - 1)
         ++row;
     else

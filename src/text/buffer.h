@@ -95,6 +95,10 @@ struct FileBuffer {
 };
 
 // A buffer without text that shares space.
-inline FileBuffer EmptyBuffer(TextSpace& space) { return FileBuffer{.Space = &space}; }
+inline FileBuffer EmptyBuffer(TextSpace& space) {
+    FileBuffer buffer;
+    buffer.Space = &space;
+    return buffer;
+}
 
 }  // namespace morvane

@@ -63,10 +63,8 @@ void DosCommand() {
 }
 
 void DosCommandKey() {
-    int x = WhereX(), y = WhereY();
     DosCommand();
     RefreshScreen(ScreenPart::Both);
-    GotoXY(x, y);
 }
 
 }  // namespace morvane

@@ -30,7 +30,7 @@ void ShowDifference(LineRecord* a, LineRecord* b) {
     ed.SecBuf.CurLine = ed.SecBuf.TopLine = b;
     ed.SecBuf.CursorX = ed.OtherWin.Left + 1;
     ed.SecBuf.CursorY = ed.OtherWin.Top;
-    GotoXY(ed.Win.Left + 1, ed.Win.Top);
+    PlaceCursor(ed.Win.Left + 1, ed.Win.Top);
     DrawActiveWindow();
     DrawOtherWindow();
     Report("Record not equal");

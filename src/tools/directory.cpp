@@ -11,13 +11,11 @@ namespace morvane {
 
 // The browser leaves the insert cursor; the editing mode's own comes back.
 void DisplayDirectory() {
-    int x = WhereX(), y = WhereY();
     if (SaveScreen(1, 1, ScreenColumns, ScreenRows)) {
         DirectoryBrowser();
         RestoreScreen();
     }
     SetModeCursor();
-    GotoXY(x, y);
 }
 
 }  // namespace morvane

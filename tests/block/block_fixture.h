@@ -55,8 +55,9 @@ inline void UseScreenMode(ScreenModeKind mode) {
         b->CursorX = w.Left + 1;
         b->CursorY = w.Top;
     }
-    GotoXY(ed.Win.Left + 1, ed.Win.Top);
+    PlaceCursor(ed.Win.Left + 1, ed.Win.Top);
     RefreshScreen(ScreenPart::Both);
+    DrawFrame();
 }
 
 class BlockTest : public EditingTest {
@@ -83,10 +84,7 @@ protected:
         std::string text;
         for (const std::string& line : lines) text += line + "\r\n";
         S().WriteFile(name, text);
-        int x = WhereX(), y = WhereY();
-        ed.SecBuf = std::move(ed.Buf);
-        ed.SecBuf.CursorX = x;
-        ed.SecBuf.CursorY = y;
+        ed.SecBuf = std::move(ed.Buf);  // with its cursor
         ed.Buf = EmptyBuffer(ed.Text);
         S().pc.AddKeys(name + " <Enter>");
         LoadFile();

@@ -81,7 +81,7 @@ public:
         session_->Run();
         ed.Win = Windows[Between(0, std::size(Windows) - 1)];
         SetHOffset(1);
-        GotoXY(ed.Win.Left + 1, ed.Win.Top);
+        PlaceCursor(ed.Win.Left + 1, ed.Win.Top);
         ed.Buf.CurLine = ed.Buf.TopLine;
         DrawActiveWindow();
     }
@@ -290,9 +290,10 @@ TEST_P(BlockFuzzTest, BlockKeysOverTwoFilesKeepChainsMarksAndCharacters) {
             Census before = CountBothFiles();
             std::string textBefore = BothFiles();
             int popUps = fuzz.PopUpsClosed();
-            if (key == "switch")
+            if (key == "switch") {
                 SwitchBuffer();
-            else
+                DrawFrame();  // as the main loop does after every command
+            } else
                 fuzz.Press(key);
             ++pressed;
             recent = (recent + " " + key).substr(recent.size() > 400 ? 200 : 0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/window.h"
 #include "block/block_fixture.h"
 #include "text/numbering.h"
 
@@ -201,7 +202,7 @@ TEST_P(DeleteCursorTest, PlacesTheWindowAndTheCursor) {
     ed.Buf.BlockMarked = true;
     ed.Buf.TopLine = Line(c.top);
     ed.Buf.CurLine = Line(c.line);
-    GotoXY(ed.Win.Left + c.column, ed.Win.Top + c.line - c.top);
+    PlaceCursor(ed.Win.Left + c.column, ed.Win.Top + c.line - c.top);
     Keys("<F9> d");
     EXPECT_EQ(static_cast<int>(Lines().size()), c.first == 1 && c.last == 40 ? 1 : 40 - (c.last - c.first + 1));
     EXPECT_EQ(TopNumber(), c.topAfter);

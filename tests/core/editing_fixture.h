@@ -22,7 +22,7 @@ protected:
     testing::Session& S() { return Opened(); }
     std::vector<std::string> Lines() const { return Opened().Lines(); }
     int Column() const { return CursorColumn(); }
-    int Row() const { return WhereY(); }
+    int Row() const { return ed.Buf.CursorY; }
     int CurNumber() const { return LineNumber(ed.Buf, ed.Buf.CurLine); }
     int TopNumber() const { return LineNumber(ed.Buf, ed.Buf.TopLine); }
     static LineRecord* Line(int n) { return testing::LineNumbered(n); }

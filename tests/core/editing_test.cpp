@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "core/window.h"
 #include "core/editing_fixture.h"
 #include "support/test_names.h"
 #include "support/window_check.h"
@@ -100,7 +101,7 @@ TEST_F(TypingTest, RightOfColumnLineLengthNothingIsStored) {
     for (const Case& c : cases) {
         Open({"ab", "cd"}, 80);
         SetHOffset(5);
-        GotoXY(79, 1);
+        PlaceCursor(79, 1);
         ASSERT_EQ(Column(), 83);
         Keys(c.keys);
         EXPECT_EQ(Lines(), c.lines) << c.keys;

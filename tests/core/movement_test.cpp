@@ -279,7 +279,7 @@ TEST(Movement, WindowRightOfTheDemarkColumn) {
     Session s;
     s.Open(std::vector<std::string>(50, WideLine()));
     ed.Win = EditWindow{1, 12, 40, 80};
-    GotoXY(41, 1);
+    PlaceCursor(41, 1);
     SetHOffset(1);
     DrawActiveWindow();
     s.pc.At(10, 5).ch = '*';  // outside the window: no move may touch it

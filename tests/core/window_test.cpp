@@ -229,7 +229,7 @@ TEST_F(Window, ShowPositionFields) {
     ed.Buf.CurLine = ed.Buf.LastLine;
     ed.Buf.LastLine->number = 7;
     SetHOffset(101);
-    GotoXY(5, 17);
+    PlaceCursor(5, 17);
     ShowPosition();
     EXPECT_EQ(s.pc.Text(64, 24, 15), "Tos=1234Cp=7   ");
     EXPECT_EQ(s.pc.Text(64, 25, 14), "Col=105 Row=17");

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/window.h"
 #include "ui/messages.h"
 #include "text/linestore.h"
 #include "files/loading.h"
@@ -167,7 +168,7 @@ protected:
 };
 
 TEST_F(LoadingF2, PromptsForName) {
-    GotoXY(3, 1);
+    PlaceCursor(3, 1);
     EXPECT_EQ(s.Run("<F2>"), std::nullopt);
     EXPECT_EQ(s.pc.Row(24), "Enter Filename: " + Padding(64));
     EXPECT_EQ(s.pc.Row(25), Padding(80));
@@ -208,7 +209,7 @@ TEST(Loading, NameIsCutTo28Characters) {
 
 TEST_F(LoadingF2, EscKeepsTheOldFile) {
     LineRecord* top = ed.Buf.TopLine;
-    GotoXY(4, 1);
+    PlaceCursor(4, 1);
     EXPECT_EQ(s.Run("<F2> other <Esc>"), std::nullopt);
     EXPECT_EQ(ed.Buf.TopLine, top);
     EXPECT_EQ(s.session.Lines(), std::vector<std::string>{"notes"});

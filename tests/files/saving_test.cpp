@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/window.h"
 #include "ui/messages.h"
 #include "text/linestore.h"
 #include "platform/host/textfile.h"
@@ -71,7 +72,7 @@ TEST_F(Saving, F3WritesCrLfAndKeepsPreviousVersion) {
 
 TEST_F(Saving, PromptOffersFileName) {
     Load("a\r\n");
-    GotoXY(3, 1);
+    PlaceCursor(3, 1);
     EXPECT_EQ(s.Run("<F3> <Enter>"), std::nullopt);
     EXPECT_TRUE(s.pc.Showing(1, 24, "Save file: NOTES.TXT" + std::string(20, ' ')));
     EXPECT_EQ(s.pc.CursorX(), 3) << "the cursor is put back";

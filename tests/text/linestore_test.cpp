@@ -51,7 +51,7 @@ protected:
     void Place(int top, int cur) {
         ed.Buf.TopLine = LineNumbered(top);
         ed.Buf.CurLine = LineNumbered(cur);
-        GotoXY(1, cur - top + 1);
+        PlaceCursor(1, cur - top + 1);
     }
     Session s;
 };
@@ -83,6 +83,7 @@ TEST_P(LineStoreDelete, UnlinksRenumbersAndRedraws) {
     // The window follows the text: the cursor's row, then the rows.
     CursorToCurrentRow();
     DrawActiveWindow();
+    DrawFrame();
     EXPECT_EQ(LineText(returned), c.returned);
     EXPECT_EQ(LineNumbered(LineNumber(ed.Buf, returned)), returned) << "a line of the buffer, not a freed record";
     EXPECT_EQ(s.Lines(), expected);
