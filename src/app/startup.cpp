@@ -124,7 +124,10 @@ void NumberWhileIdle() {
     bool shown = false;
     for (FileBuffer* buffer : {&ed.Buf, &ed.SecBuf}) {
         while (buffer->Numbers.NumbersStaleFrom && !Pc().PeekKey()) {
-            if (!shown) Pc().Present();
+            if (!shown) {
+                DrawWindows();  // the text goes out before the numbering
+                Pc().Present();
+            }
             shown = true;
             NumberAhead(*buffer, Slice);
         }

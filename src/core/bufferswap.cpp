@@ -32,6 +32,9 @@ void SwitchBuffer() {
     }
     std::swap(ed.Buf, ed.SecBuf);
     ExchangeWindows();
+    // Split, each window keeps what it shows; full, the one window still
+    // shows the other file's text.
+    if (ed.ScreenMode != ScreenModeKind::FullScreen) std::swap(ed.Shown.Active, ed.Shown.Other);
     SetModeCursor();
     if (ed.ScreenMode == ScreenModeKind::FullScreen) DrawActiveWindow();
     WriteAt(StatusColumn::ModeText, MessageLine, Cfg().MessageAttr, ed.Buf.ModeText);

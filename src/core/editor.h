@@ -17,11 +17,42 @@ struct EditWindow {
     int Left = 0;     // the column just left of the first text column
     int Right = 80;   // last screen column
     int Width() const { return Right - Left; }
+    bool operator==(const EditWindow&) const = default;
 };
 
 enum class ScreenModeKind { FullScreen, HorizontalSplit, VerticalSplit };
 
 constexpr int EditAreaBottom = 23;  // the last row of the text; MessageLine and KeyBar follow
+
+// What a window showed when it was last drawn whole, so that the frame draws
+// it again only when the state it shows has changed.
+struct WindowView {
+    BufferIdentity Buffer = 0;            // whose text; 0 when nothing is drawn
+    uint64_t Revision = 0;                // that text's revision then
+    const LineRecord* TopLine = nullptr;  // the line on the top row
+    int HOffset = 0;                      // the text column in the first column
+    EditWindow Area;                      // the window's rows and columns
+    BlockMarks Block;                     // the block then
+    bool BlockMarked = false;             // whether the window showed the block
+    bool operator==(const WindowView&) const = default;
+};
+
+// What the demark line showed when it was last drawn.
+struct DemarkView {
+    ScreenModeKind Mode = ScreenModeKind::FullScreen;  // the split it divided; none yet in full screen
+    int Row = 0;               // its row, in the horizontal split
+    int Column = 0;            // its column, in the vertical split
+    int HOffset = 0;           // the ruler's offset: the active buffer's
+    bool CursorBefore = false;  // the arrows point up or left: the cursor is above or left of it
+    bool operator==(const DemarkView&) const = default;
+};
+
+// What the screen shows of the state.
+struct ScreenShown {
+    WindowView Active;  // the active window
+    WindowView Other;   // the other window, while the screen is split
+    DemarkView Demark;  // the demark line, while the screen is split
+};
 
 struct Editor {
     // Both buffers share the text space, whose records come from the toolkit's heap.
@@ -45,6 +76,7 @@ struct Editor {
     bool QuitFlag = false;   // the last file has been closed; the main loop ends
 
     std::string Ruler;  // the column ruler of the horizontal demark line, 241 characters
+    ScreenShown Shown;  // what the windows showed when last drawn
 };
 
 extern Editor ed;

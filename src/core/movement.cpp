@@ -1,7 +1,6 @@
 // The single-step and within-line moves and the back tab. A step that leaves
-// the window vertically scrolls its text area by one row and draws only the
-// row that comes into view; a step that leaves it sideways shifts HOffset by
-// one column and redraws.
+// the window vertically moves its TopLine by one line; a step that leaves it
+// sideways shifts HOffset by one column. The frame draws what moved.
 #include "core/movement.h"
 
 #include <algorithm>
@@ -17,14 +16,6 @@ namespace {
 
 int FirstColumn() { return ed.Win.Left + 1; }
 
-void ScrollTextArea(int lines) {
-    ScrollRect(ed.Win.Left + 1, ed.Win.Top, ed.Win.Right, ed.Win.Bottom, lines, Cfg().TextAttr);
-}
-
-void DrawRow(int row, LineRecord* line) {
-    DrawWindow(row, row, ed.Win.Left, ed.Win.Right, ed.Buf.HOffset, line, ed.Buf.BlockMarked);
-}
-
 }  // namespace
 
 void LineUp() {
@@ -33,8 +24,6 @@ void LineUp() {
         PlaceCursor(ed.Buf.CursorX, ed.Buf.CursorY - 1);
     } else if (b.TopLine->prev) {
         b.TopLine = b.TopLine->prev;
-        ScrollTextArea(-1);
-        DrawRow(ed.Win.Top, b.TopLine);
     }
     if (b.CurLine->prev) b.CurLine = b.CurLine->prev;
 }
@@ -52,8 +41,6 @@ void LineDown() {
     else
         PlaceCursor(ed.Buf.CursorX, ed.Buf.CursorY - 1);  // the cursor follows the last line up
     b.TopLine = b.TopLine->next;
-    ScrollTextArea(1);
-    if (b.CurLine != b.LastLine) DrawRow(ed.Win.Bottom, b.CurLine->next);
 }
 
 void CharRight() {
@@ -61,7 +48,6 @@ void CharRight() {
         PlaceCursor(ed.Buf.CursorX + 1, ed.Buf.CursorY);
     } else if (ed.Buf.HOffset + ed.Win.Width() <= ed.Text.LineLength) {
         SetHOffset(ed.Buf.HOffset + 1);
-        DrawActiveWindow();
     }
 }
 
@@ -70,16 +56,12 @@ void CharLeft() {
         PlaceCursor(ed.Buf.CursorX - 1, ed.Buf.CursorY);
     } else if (ed.Buf.HOffset > 1) {
         SetHOffset(ed.Buf.HOffset - 1);
-        DrawActiveWindow();
     }
 }
 
 void LineStart() {
     PlaceCursor(FirstColumn(), ed.Buf.CursorY);
-    if (ed.Buf.HOffset > 1) {
-        SetHOffset(1);
-        DrawActiveWindow();
-    }
+    if (ed.Buf.HOffset > 1) SetHOffset(1);
 }
 
 // Trailing blanks go without marking the file changed, and the marks keep
@@ -97,7 +79,6 @@ void LineEnd() {
         PlaceCursor(ed.Win.Right, ed.Buf.CursorY);
     } else if (n > h) {
         PlaceCursor(FirstColumn() + n - h + 1, ed.Buf.CursorY);
-        return;
     } else if (n == 0) {
         SetHOffset(1);
         PlaceCursor(FirstColumn(), ed.Buf.CursorY);
@@ -105,7 +86,6 @@ void LineEnd() {
         SetHOffset(n);
         PlaceCursor(FirstColumn() + 1, ed.Buf.CursorY);
     }
-    DrawActiveWindow();
 }
 
 void BackTab() {
@@ -124,7 +104,6 @@ void BackTab() {
     }
     PlaceCursor(x, ed.Buf.CursorY);
     SetHOffset(h);
-    DrawActiveWindow();
 }
 
 }  // namespace morvane

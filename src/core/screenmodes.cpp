@@ -104,15 +104,10 @@ void ToFullScreen() {
     ed.Win = EditWindow{};
     ed.OtherWin = EditWindow{};
     ed.ScreenMode = ScreenModeKind::FullScreen;
+    ed.Shown.Other = {};  // no second window is on the screen
     FitHOffset(ed.Buf, ed.Win, x);
     FitHOffset(ed.SecBuf, ed.OtherWin, ed.SecBuf.CursorX);
     PlaceCursor(x, y);
-}
-
-void DrawOtherWindow() {
-    if (ed.ScreenMode == ScreenModeKind::FullScreen) return;
-    const EditWindow& w = ed.OtherWin;
-    DrawWindow(w.Top, w.Bottom, w.Left, w.Right, ed.SecBuf.HOffset, ed.SecBuf.TopLine, ed.SecBuf.BlockMarked);
 }
 
 }  // namespace morvane

@@ -16,8 +16,6 @@ void ToggleLock();
 // Both windows become the whole edit area, the cursors keeping their places in
 // their text; nothing is drawn.
 void ToFullScreen();
-// The secondary buffer in the other window, while the screen is split.
-void DrawOtherWindow();
 
 // The limits of the demark line.
 constexpr int DemarkRowMin = 4, DemarkRowMax = 19;

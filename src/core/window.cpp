@@ -1,6 +1,7 @@
 #include "core/window.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "text/numbering.h"
 #include "platform/terminal/scancodes.h"
@@ -77,16 +78,84 @@ bool NextBetweenBlockLines(const LineRecord* line, bool between) {
     return between;
 }
 
+// The window as the state shows it now.
+WindowView ViewOf(const FileBuffer& b, const EditWindow& w) {
+    return {b.Identity, b.Revision, b.TopLine, b.HOffset, w, ed.Text.Block, b.BlockMarked};
+}
+
+// How many rows the top moved down (negative: up) since the window was drawn,
+// when nothing else changed and some rows still show what they showed.
+int RowsScrolled(const WindowView& shown, const WindowView& now) {
+    WindowView unmoved = now;
+    unmoved.TopLine = shown.TopLine;
+    if (!shown.TopLine || !(unmoved == shown)) return 0;
+    const LineRecord* down = shown.TopLine;
+    const LineRecord* up = shown.TopLine;
+    for (int k = 1; k <= now.Area.Bottom - now.Area.Top; ++k) {
+        if (down) down = down->next;
+        if (up) up = up->prev;
+        if (down == now.TopLine) return k;
+        if (up == now.TopLine) return -k;
+    }
+    return 0;
+}
+
+LineRecord* LineBelow(LineRecord* line, int rows) {
+    for (; line && rows > 0; --rows) line = line->next;
+    return line;
+}
+
+// The window's row of the one line changed since it was drawn, when nothing
+// else changed; 0 when the window must be drawn whole or the line is not on it.
+int OnlyChangedRow(const WindowView& shown, const WindowView& now, const FileBuffer& b) {
+    WindowView unchanged = now;
+    unchanged.Revision = shown.Revision;
+    if (!shown.TopLine || !(unchanged == shown) || !b.OneLine || b.OneLineSince > shown.Revision) return 0;
+    const LineRecord* line = b.TopLine;
+    for (int row = now.Area.Top; row <= now.Area.Bottom && line; ++row, line = line->next)
+        if (line == b.OneLine) return row;
+    return 0;
+}
+
+// Draws what changed of a window since it was last drawn: the rows that a
+// scroll brings into view, or all of them.
+void DrawView(WindowView& shown, const FileBuffer& b, const EditWindow& w) {
+    WindowView now = ViewOf(b, w);
+    if (now == shown) return;
+    int moved = RowsScrolled(shown, now);
+    int changedRow = OnlyChangedRow(shown, now, b);
+    bool complete;
+    if (changedRow != 0) {
+        complete = DrawWindow(changedRow, changedRow, w.Left, w.Right, b.HOffset,
+                              LineBelow(b.TopLine, changedRow - w.Top), b.BlockMarked);
+    } else if (moved != 0) {
+        ScrollRect(w.Left + 1, w.Top, w.Right, w.Bottom, moved, Cfg().TextAttr);
+        int rows = std::abs(moved);
+        int first = moved > 0 ? w.Bottom - rows + 1 : w.Top;
+        complete = DrawWindow(first, first + rows - 1, w.Left, w.Right, b.HOffset,
+                              LineBelow(b.TopLine, first - w.Top), b.BlockMarked);
+    } else {
+        complete = DrawWindow(w.Top, w.Bottom, w.Left, w.Right, b.HOffset, b.TopLine, b.BlockMarked);
+    }
+    shown = complete ? now : WindowView{};
+}
+
+DemarkView DemarkNow() {
+    bool vertical = ed.ScreenMode == ScreenModeKind::VerticalSplit;
+    bool before = vertical ? ed.Buf.CursorX < ed.DemarkColumn : ed.Buf.CursorY < ed.DemarkRow;
+    return {ed.ScreenMode, ed.DemarkRow, ed.DemarkColumn, ed.Buf.HOffset, before};
+}
+
 }  // namespace
 
-void DrawWindow(int top, int bottom, int left, int right, int h, LineRecord* line, bool shown) {
+bool DrawWindow(int top, int bottom, int left, int right, int h, LineRecord* line, bool shown) {
     int width = right - left;
     const BlockMarks& b = ed.Text.Block;
     bool marked = shown && b.StartLine && b.EndLine;
     bool inside = marked && line && BetweenBlockLines(line);
     int row = top;
     for (; row <= bottom && line; ++row, line = line->next) {
-        if (PagingKeyWaiting()) return;
+        if (PagingKeyWaiting()) return false;
         WriteAt(left + 1, row, inside ? Cfg().BlockAttr : Cfg().TextAttr,
                 PaddedRow(Slice(line, h, line->length), width));
         if (shown) DrawBlockPart(row, left, width, h, line);
@@ -95,11 +164,18 @@ void DrawWindow(int top, int bottom, int left, int right, int h, LineRecord* lin
     if (row <= bottom) ScrollRect(left + 1, row, right, bottom, 0, Cfg().TextAttr);
     if (ed.ScreenMode == ScreenModeKind::HorizontalSplit)
         WriteAt(1, ed.DemarkRow, Cfg().MessageAttr, ed.Ruler.substr(ed.Buf.HOffset - 1, 80));
+    return true;
 }
 
 void DrawActiveWindow() {
-    DrawWindow(ed.Win.Top, ed.Win.Bottom, ed.Win.Left, ed.Win.Right, ed.Buf.HOffset, ed.Buf.TopLine,
-               ed.Buf.BlockMarked);
+    ed.Shown.Active = {};
+    DrawView(ed.Shown.Active, ed.Buf, ed.Win);
+}
+
+void DrawOtherWindow() {
+    if (ed.ScreenMode == ScreenModeKind::FullScreen) return;
+    ed.Shown.Other = {};
+    DrawView(ed.Shown.Other, ed.SecBuf, ed.OtherWin);
 }
 
 void DrawCursorRow() {
@@ -108,6 +184,7 @@ void DrawCursorRow() {
 }
 
 void DrawDemarkLine() {
+    ed.Shown.Demark = DemarkNow();
     uint8_t attr = Cfg().MessageAttr;
     if (ed.ScreenMode == ScreenModeKind::VerticalSplit) {
         int c = ed.DemarkColumn;
@@ -136,8 +213,7 @@ void RefreshScreen(ScreenPart part) {
     if (part == ScreenPart::Both || part == ScreenPart::Text) {
         DrawActiveWindow();
         if (ed.ScreenMode != ScreenModeKind::FullScreen) {
-            DrawWindow(ed.OtherWin.Top, ed.OtherWin.Bottom, ed.OtherWin.Left, ed.OtherWin.Right,
-                       ed.SecBuf.HOffset, ed.SecBuf.TopLine, ed.SecBuf.BlockMarked);
+            DrawOtherWindow();
             DrawDemarkLine();
         }
     }
@@ -152,9 +228,18 @@ void RefreshScreen(ScreenPart part) {
     }
 }
 
-void DrawFrame() {
-    ShowPosition();
+void DrawWindows() {
+    DrawView(ed.Shown.Active, ed.Buf, ed.Win);
+    if (ed.ScreenMode != ScreenModeKind::FullScreen) {
+        DrawView(ed.Shown.Other, ed.SecBuf, ed.OtherWin);
+        if (!(DemarkNow() == ed.Shown.Demark)) DrawDemarkLine();
+    }
     GotoXY(ed.Buf.CursorX, ed.Buf.CursorY);
+}
+
+void DrawFrame() {
+    DrawWindows();
+    ShowPosition();
 }
 
 void SetModeCursor() { SetCursorKind(ed.Buf.InsertMode ? CursorLine : CursorHalfBlock); }

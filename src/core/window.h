@@ -8,10 +8,14 @@
 
 namespace morvane {
 
-void DrawWindow(int top, int bottom, int left, int right, int hoffset, LineRecord* firstLine,
+// Rows top..bottom of a window from firstLine on; false when a waiting paging
+// key cut the drawing short.
+bool DrawWindow(int top, int bottom, int left, int right, int hoffset, LineRecord* firstLine,
                 bool blockShown);
 // The whole active window from its TopLine.
 void DrawActiveWindow();
+// The secondary buffer in the other window, while the screen is split.
+void DrawOtherWindow();
 // The cursor's row from CurLine.
 void DrawCursorRow();
 void DrawDemarkLine();
@@ -24,6 +28,8 @@ void RefreshScreen(ScreenPart part);
 // What the state shows after a command: both windows, the demark line, the
 // position on the status rows, and the screen cursor on the active buffer's.
 void DrawFrame();
+// The frame but for the position fields, which may have to number lines first.
+void DrawWindows();
 
 // Columns of the status fields on the MessageLine and the KeyBar.
 namespace StatusColumn {

@@ -44,6 +44,7 @@ struct BlockMarks {
     int EndColumn = 0;                // its last marked column
     BufferIdentity StartFile = 0;     // the buffer in which the start was marked
     BufferIdentity EndFile = 0;       // the buffer in which the end was marked
+    bool operator==(const BlockMarks&) const = default;
 };
 
 // A place in the text: a line and a text column on it.
@@ -92,7 +93,24 @@ struct FileBuffer {
     TextEncoding Encoding = TextEncoding::Bytes;  // how codes above 127 stand in the file
     bool FinalLineEnd = true;        // the last line is written with a line end: unless its file had none
     LineNumbering Numbers;           // the line count and how far the stored numbers hold
+    uint64_t Revision = 0;           // counts the changes of the text, so that a view knows it is stale
+    uint64_t OneLineSince = 0;       // from this revision on, every change was within OneLine
+    const LineRecord* OneLine = nullptr;  // that line; null when lines came or went since
 };
+
+// Every change of a buffer's text is counted; one within a line tells which,
+// so that a view of the text can draw that row alone.
+inline void LineChanged(FileBuffer& buffer, const LineRecord* line) {
+    if (line != buffer.OneLine) {
+        buffer.OneLine = line;
+        buffer.OneLineSince = buffer.Revision;
+    }
+    ++buffer.Revision;
+}
+inline void LinesChanged(FileBuffer& buffer) {
+    buffer.OneLine = nullptr;
+    buffer.OneLineSince = ++buffer.Revision;
+}
 
 // A buffer without text that shares space.
 inline FileBuffer EmptyBuffer(TextSpace& space) {

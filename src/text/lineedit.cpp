@@ -32,17 +32,20 @@ void Append(LineRecord* to, const uint8_t* from, int count) {
 void PadLineTo(FileBuffer& buffer, LineRecord* line, int length) {
     length = std::min(length, buffer.Space->LineLength);
     if (length <= line->length) return;
+    LineChanged(buffer, line);
     std::memset(line->characters + line->length, ' ', static_cast<size_t>(length - line->length));
     line->length = static_cast<uint8_t>(length);
 }
 
 void TypeOver(FileBuffer& buffer, LineRecord* line, int column, uint8_t ch) {
+    LineChanged(buffer, line);
     PadLineTo(buffer, line, column);
     line->characters[column - 1] = ch;
 }
 
 void TypeIn(FileBuffer& buffer, LineRecord* line, int column, uint8_t ch) {
     if (Room(buffer, line) <= 0) return;
+    LineChanged(buffer, line);
     Marks::Inserted(buffer, line, column, 1, AtBlockStart::Joins);
     *Open(line, column, 1) = ch;
 }
@@ -50,6 +53,7 @@ void TypeIn(FileBuffer& buffer, LineRecord* line, int column, uint8_t ch) {
 void InsertBlanks(FileBuffer& buffer, LineRecord* line, int column, int count, MarkUpkeep upkeep) {
     count = std::min(count, Room(buffer, line));
     if (count <= 0) return;
+    LineChanged(buffer, line);
     if (upkeep == MarkUpkeep::Follow) Marks::Inserted(buffer, line, column, count, AtBlockStart::StandsBefore);
     std::memset(Open(line, column, count), ' ', static_cast<size_t>(count));
 }
@@ -57,6 +61,7 @@ void InsertBlanks(FileBuffer& buffer, LineRecord* line, int column, int count, M
 void RemoveChars(FileBuffer& buffer, LineRecord* line, int column, int count, RemovedEnd end) {
     count = std::min(count, line->length - column + 1);
     if (count <= 0) return;
+    LineChanged(buffer, line);
     Marks::Removed(buffer, line, column, count, end);
     uint8_t* at = line->characters + column - 1;
     std::memmove(at, at + count, static_cast<size_t>(line->length - column + 1 - count));
@@ -65,6 +70,7 @@ void RemoveChars(FileBuffer& buffer, LineRecord* line, int column, int count, Re
 
 void TruncateLine(FileBuffer& buffer, LineRecord* line, int length, MarkUpkeep upkeep) {
     if (line->length <= length) return;
+    LineChanged(buffer, line);
     if (upkeep == MarkUpkeep::Follow) Marks::Removed(buffer, line, length + 1, line->length - length, RemovedEnd::Stays);
     line->length = static_cast<uint8_t>(length);
 }
@@ -75,6 +81,10 @@ void ReplaceChars(FileBuffer& buffer, LineRecord* line, int column, int count, s
 
 void ReplaceChars(FileBuffer& buffer, LineRecord* line, int column, int count, std::string_view text, LineRecord* spill,
                   MarkUpkeep upkeep) {
+    if (spill)
+        LinesChanged(buffer);
+    else
+        LineChanged(buffer, line);
     count = std::max(0, std::min(count, line->length - column + 1));
     int size = static_cast<int>(text.size());
     int after = line->length - (column - 1 + count);

@@ -37,6 +37,7 @@ void InsertLineAfter(FileBuffer& buffer) {
 }
 
 void LinkAfter(FileBuffer& buffer, LineRecord* line, LineRecord* first, LineRecord* last, int32_t count) {
+    LinesChanged(buffer);
     LinesInserting(buffer, line, first, last, count);
     LineRecord* after = line->next;
     first->prev = line;
@@ -49,6 +50,7 @@ void LinkAfter(FileBuffer& buffer, LineRecord* line, LineRecord* first, LineReco
 }
 
 void UnlinkLines(FileBuffer& buffer, LineRecord* first, LineRecord* last, int32_t count) {
+    LinesChanged(buffer);
     LinesRemoving(buffer, first, last, count);
     LineRecord* before = first->prev;
     LineRecord* after = last->next;
@@ -65,6 +67,7 @@ void UnlinkLines(FileBuffer& buffer, LineRecord* first, LineRecord* last, int32_
 
 LineRecord* DeleteLine(FileBuffer& b, LineRecord* line) {
     if (!line->prev && !line->next) {
+        LinesChanged(b);
         line->length = 0;
         return line;
     }

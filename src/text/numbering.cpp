@@ -110,6 +110,7 @@ bool LineBefore(FileBuffer& buffer, const LineRecord* a, const LineRecord* b) {
 }
 
 void ChainNumbered(FileBuffer& buffer, const LineRecord* last) {
+    LinesChanged(buffer);  // a whole new text
     buffer.Numbers = LineNumbering{};
     buffer.Numbers.LineCount = last->number;
 }

@@ -19,6 +19,7 @@ void MoveText(LineRecord* to, LineRecord* from, int column, int count) {
 }  // namespace
 
 void BreakLine(FileBuffer& buffer, LineRecord* line, int column, LineRecord* below) {
+    LinesChanged(buffer);
     Marks::Split(buffer, line, column, below, 1 - column);
     if (column > line->length) return;
     MoveText(below, line, column, line->length - column + 1);
@@ -26,6 +27,7 @@ void BreakLine(FileBuffer& buffer, LineRecord* line, int column, LineRecord* bel
 }
 
 bool JoinUp(FileBuffer& buffer, LineRecord* line, LineRecord* next) {
+    LinesChanged(buffer);
     int lineLength = buffer.Space->LineLength;
     bool whole = line->length + next->length <= lineLength;
     int count = whole ? next->length : lineLength - line->length;
@@ -58,6 +60,7 @@ LinesRemoved RemoveLines(FileBuffer& b, LineRecord* first, LineRecord* last) {
     Marks::LinesDeleted(b, first, last);
     if (!before && !after) {
         // The whole file: its first line stays, emptied.
+        LinesChanged(b);
         first->length = 0;
         b.TopLine = b.CurLine = first;
         if (first != last) {
