@@ -97,10 +97,9 @@ void ByteSession::EnterCode() {
         ShowByteStatus(s_);
         return;
     }
-    PlaceCursor(s_.CellX, s_.CellY);
     TypeChar(static_cast<uint8_t>(value));
     RememberCell();
-    ShowPosition();
+    DrawFrame();  // the session reads its own keys: the frame is its own to draw
     ShowByteStatus(s_);
 }
 
@@ -134,20 +133,18 @@ void ByteSession::MoveCell(Move move) {
     const LineRecord* line = ed.Buf.CurLine;
     char under = line->length >= s_.CellColumn ? static_cast<char>(line->characters[s_.CellColumn - 1]) : ' ';
     WriteAt(s_.CellX, s_.CellY, Cfg().TextAttr, std::string(1, under));
-    PlaceCursor(s_.CellX, s_.CellY);
     move();
     RememberCell();
-    ShowPosition();
+    DrawFrame();
     ShowByteStatus(s_);
 }
 
 void ByteSession::DrawAndMove(const ArrowKey& arrow) {
-    PlaceCursor(s_.CellX, s_.CellY);
     int column = s_.CellColumn;
     TypeChar(JoiningPiece(s_.Set, arrow.side, s_.CellX, s_.CellY));
     RememberCell();
     if (arrow.side == Side::Right) {
-        ShowPosition();
+        DrawFrame();
         ShowByteStatus(s_);
         return;
     }
@@ -166,7 +163,6 @@ void ByteSession::Arrow(const ArrowKey& arrow) {
 void ByteSession::Leave() {
     s_.Input.clear();
     if (s_.OverwriteForced) ToggleInsert();
-    PlaceCursor(s_.CellX, s_.CellY);
     RefreshScreen(ScreenPart::Both);
 }
 

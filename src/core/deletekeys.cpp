@@ -9,27 +9,17 @@ namespace morvane {
 
 void DeleteLeft() {
     FileBuffer& buf = ed.Buf;
-    bool scrolled = false;
-    if (ed.Buf.CursorX > ed.Win.Left + 1) {
+    if (ed.Buf.CursorX > ed.Win.Left + 1)
         PlaceCursor(ed.Buf.CursorX - 1, ed.Buf.CursorY);
-    } else if (buf.HOffset > 1) {
+    else if (buf.HOffset > 1)
         SetHOffset(buf.HOffset - 1);
-        scrolled = true;
-    }
-    int d = CursorColumn();
-    LineRecord* line = buf.CurLine;
-    RemoveChars(ed.Buf, line, d, 1, Marks::RemovedEnd::Stays);
-    if (scrolled)
-        DrawActiveWindow();
-    else
-        DrawCursorRow();
+    RemoveChars(ed.Buf, buf.CurLine, CursorColumn(), 1, Marks::RemovedEnd::Stays);
     buf.Changed = true;
 }
 
 void DeleteCurrentLine() {
     ed.Buf.CurLine = RemoveLine(ed.Buf, ed.Buf.CurLine);
     CursorToCurrentRow();
-    DrawActiveWindow();
 }
 
 void DeleteToLineEnd() {
@@ -37,7 +27,6 @@ void DeleteToLineEnd() {
     int keep = CursorColumn() - 1;
     // The marks keep their columns: what they marked there may be gone.
     TruncateLine(ed.Buf, line, keep, MarkUpkeep::Stay);
-    DrawCursorRow();
     ed.Buf.Changed = true;
 }
 

@@ -93,7 +93,6 @@ void GotoLine() {
         redraw = RedrawAfterEcho();
     }
     buf.TopLine = LineNumbered(target);
-    DrawActiveWindow();
     buf.CurLine = buf.TopLine;
     PlaceCursor(ed.Win.Left + 1, ed.Win.Top);
     if (redraw)

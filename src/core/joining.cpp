@@ -19,7 +19,6 @@ void JoinNext(LineRecord* line, int d) {
         RemoveLine(ed.Buf, next);
         CursorToCurrentRow();
     }
-    DrawActiveWindow();
 }
 
 }  // namespace
@@ -32,13 +31,12 @@ void DeleteChar() {
         if (line->length == 0) {
             buf.CurLine = RemoveLine(ed.Buf, line);
             CursorToCurrentRow();
-            DrawActiveWindow();
-        } else
+        } else {
             DeleteUnderCursor(line, d);
+        }
     } else {
         JoinNext(line, d);
     }
-    DrawCursorRow();
     buf.Changed = true;
 }
 

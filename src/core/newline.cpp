@@ -66,10 +66,7 @@ void PlaceCursorOnColumn(int col) {
 void NextLineStart() {
     FileBuffer& buf = ed.Buf;
     const EditWindow& w = ed.Win;
-    if (buf.HOffset != 1) {
-        SetHOffset(1);
-        DrawActiveWindow();
-    }
+    if (buf.HOffset != 1) SetHOffset(1);
     int row = ed.Buf.CursorY;
     if (buf.CurLine == buf.LastLine) {
         PlaceCursor(w.Left + 1, row);
@@ -78,7 +75,6 @@ void NextLineStart() {
     buf.CurLine = buf.CurLine->next;
     if (row >= w.Bottom - 1) {
         buf.TopLine = buf.TopLine->next;
-        DrawActiveWindow();
         PlaceCursor(w.Left + 1, row);
     } else {
         PlaceCursor(w.Left + 1, row + 1);
@@ -90,7 +86,6 @@ void SplitWithIndent() {
     Indentation indent = IndentFor(ed.Buf.CurLine, CursorColumn());
     Split(SplitMode::BreakLine, indent);
     PlaceCursorOnColumn(indent.column);
-    DrawActiveWindow();
     ed.Buf.Changed = true;
 }
 

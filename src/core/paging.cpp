@@ -1,7 +1,7 @@
 // Page, window-edge and file moves. Each costs the rows it passes and no more:
 // the last page starts from LastLine, the first line is reached by prev links.
-// The redraw stops early when another paging key is waiting, so a held-down
-// PgUp or PgDn draws only the page it ends on.
+// The frame's redraw stops early when another paging key is waiting, so a
+// held-down PgUp or PgDn draws only the page it ends on.
 #include "core/movement.h"
 
 #include "core/editor.h"
@@ -16,7 +16,6 @@ namespace {
 int PageRows() { return ed.Win.Bottom - ed.Win.Top; }
 
 void ShowFromTopRow() {
-    DrawActiveWindow();
     ed.Buf.CurLine = ed.Buf.TopLine;
     PlaceCursor(ed.Win.Left + 1, ed.Win.Top);
 }
@@ -29,7 +28,6 @@ void PageUp() {
         b.TopLine = b.TopLine->prev;
         b.CurLine = b.CurLine->prev;
     }
-    DrawActiveWindow();
 }
 
 void PageDown() {
@@ -43,7 +41,6 @@ void PageDown() {
             --row;  // the cursor follows the last line up
     }
     PlaceCursor(ed.Buf.CursorX, row);
-    DrawActiveWindow();
 }
 
 void WindowTop() {

@@ -45,7 +45,6 @@ void TabRight() {
             SetHOffset(ed.Buf.HOffset + 1);
     }
     PlaceCursor(x, y);
-    DrawActiveWindow();
 }
 
 void ExpandTabs() {
@@ -53,7 +52,7 @@ void ExpandTabs() {
     bool overflow = false;
     for (LineRecord* line = FirstLine(ed.Buf.TopLine); line; line = line->next)
         if (!ExpandLineTabs(line)) overflow = true;
-    DrawActiveWindow();
+    DrawFrame();  // the text expanded shows while the message stands
     if (overflow) ShowMessage(Cfg().MessageAttr, "Line size exceeded - some tabs not removed!", AfterMessage::RestoreLine, Sound::Alarm);
     WriteFileNameBack();
 }

@@ -32,9 +32,7 @@ void TypeChar(uint8_t ch) {
     bool atRight = x >= ed.Win.Right;
     if (atRight && buf.HOffset + ed.Win.Width() <= ed.Text.LineLength) {
         SetHOffset(buf.HOffset + 1);
-        DrawActiveWindow();
     } else {
-        DrawCursorRow();
         bool full = buf.InsertMode && buf.CurLine->length >= ed.Text.LineLength;
         if (storable && !full && !atRight) PlaceCursor(x + 1, ed.Buf.CursorY);
     }

@@ -83,20 +83,15 @@ WindowView ViewOf(const FileBuffer& b, const EditWindow& w) {
     return {b.Identity, b.Revision, b.TopLine, b.HOffset, w, ed.Text.Block, b.BlockMarked};
 }
 
-// How many rows the top moved down (negative: up) since the window was drawn,
-// when nothing else changed and some rows still show what they showed.
+// 1 when the top moved one line down since the window was drawn and nothing
+// else changed, -1 when it moved one up, else 0: a one-line step scrolls the
+// window's cells and draws the row that comes into view.
 int RowsScrolled(const WindowView& shown, const WindowView& now) {
     WindowView unmoved = now;
     unmoved.TopLine = shown.TopLine;
     if (!shown.TopLine || !(unmoved == shown)) return 0;
-    const LineRecord* down = shown.TopLine;
-    const LineRecord* up = shown.TopLine;
-    for (int k = 1; k <= now.Area.Bottom - now.Area.Top; ++k) {
-        if (down) down = down->next;
-        if (up) up = up->prev;
-        if (down == now.TopLine) return k;
-        if (up == now.TopLine) return -k;
-    }
+    if (shown.TopLine->next == now.TopLine) return 1;
+    if (shown.TopLine->prev == now.TopLine) return -1;
     return 0;
 }
 

@@ -337,8 +337,8 @@ INSTANTIATE_TEST_SUITE_P(
 // One key at a time, as the main loop does it, so that the screen can be read
 // between keys.
 void RunOneKey() {
-    ShowPosition();
     Dispatch(KeyTableEntry(ReadKeyCode()));
+    DrawFrame();
 }
 
 // Marks every cell of the window; returns how many rows a key wrote over.
