@@ -36,10 +36,7 @@ void SwitchBuffer() {
     // shows the other file's text.
     if (ed.ScreenMode != ScreenModeKind::FullScreen) std::swap(ed.Shown.Active, ed.Shown.Other);
     SetModeCursor();
-    if (ed.ScreenMode == ScreenModeKind::FullScreen) DrawActiveWindow();
     WriteAt(StatusColumn::ModeText, MessageLine, Cfg().MessageAttr, ed.Buf.ModeText);
-    DrawDemarkLine();
-    ShowPosition();
     ShowFileName(Cfg().MessageAttr);
 }
 

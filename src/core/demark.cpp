@@ -33,7 +33,6 @@ void DemarkLeft() {
         else
             --ed.Buf.HOffset;
         FollowWidths();
-        DrawActiveWindow();
     } else {
         --ed.Win.Right;
         --ed.OtherWin.Left;
@@ -43,9 +42,7 @@ void DemarkLeft() {
         else
             --other.HOffset;
         FollowWidths();
-        DrawOtherWindow();
     }
-    DrawDemarkLine();
 }
 
 void DemarkUp() {
@@ -62,7 +59,6 @@ void DemarkUp() {
             b.CurLine = b.CurLine->prev;
         }
         --other.CursorY;
-        DrawOtherWindow();
     } else {
         --ed.Win.Top;
         --ed.OtherWin.Bottom;
@@ -71,9 +67,7 @@ void DemarkUp() {
             --other.CursorY;
             other.CurLine = other.CurLine->prev;
         }
-        DrawActiveWindow();
     }
-    DrawDemarkLine();
 }
 
 // The windows' text stays on its columns; a cursor the demark line reaches steps over it.
@@ -90,7 +84,6 @@ void DemarkRight() {
         if (other.CursorX == ed.OtherWin.Left) ++other.CursorX;
     }
     FollowWidths();
-    RefreshScreen(ScreenPart::Text);
 }
 
 // The lower window's text moves down with its top; each cursor stays on its row
@@ -115,7 +108,6 @@ void DemarkDown() {
         else
             b.CurLine = b.CurLine->prev;
     }
-    RefreshScreen(ScreenPart::Text);
 }
 
 }  // namespace

@@ -55,7 +55,6 @@ void Split(ScreenModeKind mode, const EditWindow& active, const EditWindow& othe
     PlaceOnSecondRow(ed.Buf, ed.Win, x, y);
     PlaceOnSecondRow(ed.SecBuf, ed.OtherWin, ed.SecBuf.CursorX, ed.SecBuf.CursorY);
     PlaceCursor(x, y);
-    RefreshScreen(ScreenPart::Text);
 }
 
 void SplitHorizontally() {
@@ -75,7 +74,6 @@ void SplitVertically() {
 void ChangeMode(char letter) {
     if (letter == 'F' && ed.ScreenMode != ScreenModeKind::FullScreen) {
         ToFullScreen();
-        DrawActiveWindow();
     } else if (letter == 'H' && ed.ScreenMode != ScreenModeKind::HorizontalSplit) {
         SplitHorizontally();
     } else if (letter == 'V' && ed.ScreenMode != ScreenModeKind::VerticalSplit) {
@@ -104,7 +102,9 @@ void ToFullScreen() {
     ed.Win = EditWindow{};
     ed.OtherWin = EditWindow{};
     ed.ScreenMode = ScreenModeKind::FullScreen;
-    ed.Shown.Other = {};  // no second window is on the screen
+    // Neither the second window nor the demark line is on the screen.
+    ed.Shown.Other = {};
+    ed.Shown.Demark = {};
     FitHOffset(ed.Buf, ed.Win, x);
     FitHOffset(ed.SecBuf, ed.OtherWin, ed.SecBuf.CursorX);
     PlaceCursor(x, y);
