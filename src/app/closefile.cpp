@@ -20,7 +20,6 @@ void CloseActiveFile() {
     SwitchBuffer();
     ed.SecBuf = EmptyBuffer(ed.Text);
     ToFullScreen();
-    DrawActiveWindow();
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ const std::string Prompt = "Option (S,E,C,M,D,P,F1):    ";
 
 void Copy() {
     if (!BlockMarkedAnywhere() || RefuseCopyIntoBlock()) return;
-    if (CopyBlock()) RefreshScreen(ScreenPart::Text);
+    CopyBlock();
 }
 
 // The marks of the copy, as CopyBlock left them.
@@ -78,7 +78,6 @@ void Move() {
     b.EndLine = newEnd.line;
     b.EndColumn = newEnd.column;
     ed.Buf.BlockMarked = true;
-    RefreshScreen(ScreenPart::Text);
 }
 
 void Delete() {
@@ -88,7 +87,6 @@ void Delete() {
     ClearBlockMarks(ed.Buf);
     ed.SecBuf.BlockMarked = false;
     DeleteBlock(place, marks);
-    DrawBlockWindow(place);
 }
 
 void Print() {
@@ -102,7 +100,7 @@ void Shift(int key) {
     BlockPlace place = WhereBlockIs();
     while (key == Key::Left || key == Key::Right) {
         ShiftBlock(place, key == Key::Right ? ShiftDirection::Right : ShiftDirection::Left);
-        DrawBlockWindow(place);
+        DrawWindows();  // the shift reads its own keys
         key = ReadKeyCode();
     }
 }

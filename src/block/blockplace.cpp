@@ -33,13 +33,4 @@ std::string Chars(const LineRecord* line, int from, int to) {
     return std::string(reinterpret_cast<const char*>(line->characters) + from - 1, static_cast<size_t>(to - from + 1));
 }
 
-void DrawBlockWindow(BlockPlace place) {
-    if (place == BlockPlace::Active) {
-        DrawActiveWindow();
-    } else if (place == BlockPlace::Other && ed.ScreenMode != ScreenModeKind::FullScreen) {
-        const EditWindow& w = ed.OtherWin;
-        DrawWindow(w.Top, w.Bottom, w.Left, w.Right, ed.SecBuf.HOffset, ed.SecBuf.TopLine, ed.SecBuf.BlockMarked);
-    }
-}
-
 }  // namespace morvane

@@ -17,7 +17,4 @@ bool BlockMarkedAnywhere();
 // Characters from..to (1-based, inclusive) of a line, as far as its text reaches.
 std::string Chars(const LineRecord* line, int from, int to);
 
-// Redraws the window of the buffer at place: the other one only while the screen is split.
-void DrawBlockWindow(BlockPlace place);
-
 }  // namespace morvane

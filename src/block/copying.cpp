@@ -129,7 +129,7 @@ bool RefuseCopyIntoBlock() {
                  (line == b.StartLine && col >= b.StartColumn) || (line == b.EndLine && col <= b.EndColumn);
     if (!inside) return false;
     ClearBlockMarks(ed.Buf);
-    DrawActiveWindow();
+    DrawWindows();  // the block is gone while the message stands
     ShowMessage(Cfg().MessageAttr, "Can not copy/move within block", AfterMessage::RestoreLine, Sound::Alarm);
     return true;
 }

@@ -10,11 +10,7 @@ namespace {
 // The block shows in the active buffer when it is valid there, and nowhere else.
 void ShowMarks() {
     ed.Buf.BlockMarked = WhereBlockIs() == BlockPlace::Active;
-    if (ed.SecBuf.BlockMarked) {
-        ed.SecBuf.BlockMarked = false;
-        DrawBlockWindow(BlockPlace::Other);
-    }
-    DrawActiveWindow();
+    ed.SecBuf.BlockMarked = false;
 }
 
 }  // namespace

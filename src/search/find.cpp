@@ -124,7 +124,6 @@ SearchOutcome FindOccurrence(SearchMode mode) {
 void SearchCommand() {
     SearchMode mode = ChooseSearchMode("Option (F,N,P,F1):          ", 'F');
     SearchOutcome outcome = mode == SearchMode::Cancelled ? SearchOutcome::Refused : FindOccurrence(mode);
-    if (outcome == SearchOutcome::Found) DrawActiveWindow();
     if (outcome == SearchOutcome::NotFound)
         ShowMessage(Cfg().MessageAttr, "Text Not Found!             ", AfterMessage::RestoreLine, Sound::Alarm);
     WriteFileNameBack();

@@ -23,11 +23,6 @@ struct Series {
     int answer;  // the last answer key; the command's own letter at first
 };
 
-void RedrawWithStatus() {
-    DrawActiveWindow();
-    ShowPosition();
-}
-
 // The cursor on text column `column` of screen row `row`; a column right of the
 // window scrolls it sideways to the window's last column.
 void PutCursor(int column, int row) {
@@ -117,11 +112,10 @@ void ReplaceSeries(Series& series) {
     do {
         found = FindOccurrence(SearchMode::Again) == SearchOutcome::Found;
         if (found) {
-            if (HasOption('P')) DrawActiveWindow();
+            if (HasOption('P')) DrawWindows();  // each hit shows before its question
             ReplaceOne(SearchMode::Again, series);
         }
     } while (found && GoesOn(series.answer));
-    RedrawWithStatus();
 }
 
 }  // namespace
@@ -130,7 +124,7 @@ SearchOutcome ReplaceOccurrences(SearchMode mode) {
     Series series{'R'};
     SearchOutcome outcome = FindOccurrence(mode);
     if (outcome != SearchOutcome::Found) return outcome;
-    RedrawWithStatus();
+    DrawFrame();  // the hit shows before its question
     ReplaceOne(mode, series);
     if (mode == SearchMode::AskTexts && HasOption('A')) ReplaceSeries(series);
     return outcome;
@@ -139,7 +133,6 @@ SearchOutcome ReplaceOccurrences(SearchMode mode) {
 void ReplaceCommand() {
     SearchMode mode = ChooseSearchMode("Option (R,N,P,F1):          ", 'R');
     SearchOutcome outcome = mode == SearchMode::Cancelled ? SearchOutcome::Refused : ReplaceOccurrences(mode);
-    if (outcome == SearchOutcome::Found) DrawActiveWindow();
     if (outcome == SearchOutcome::NotFound)
         ShowMessage(Cfg().MessageAttr, "Text Not Replaced           ", AfterMessage::RestoreLine, Sound::Alarm);
     WriteFileNameBack();
