@@ -127,12 +127,11 @@ std::string NameWithExtension(const std::string& fileName, const std::string& ex
     return (base + "." + extension).substr(0, NameLength);
 }
 
-LineRecord* ReadTextFile() {
+LineRecord* ReadTextFile(TextFile& file) {
     uint8_t attr = Cfg().MessageAttr;
     ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, attr);
     ShowFileName(static_cast<uint8_t>(attr | 0x80));
     WriteAt(20, KeyBar, static_cast<uint8_t>(attr | 0x80), "Loading file...             ");
-    TextFile& file = io.File;
     file.Reset();
     bool opened = file.TakeResult() == IOResult::Ok;
     std::optional<ChainTaken> ahead = TakeReadAhead(opened ? file.PositionalStamp() : std::nullopt);
@@ -151,7 +150,7 @@ LineRecord* ReadTextFile() {
         finalLineEnd = EndsWithLineEnd(file);
         encoding = HeldEncoding(file, first, outcome);
         file.Close();
-        CheckIO(IOMode::Fatal);
+        CheckIO(file, IOMode::Fatal);
     }
     ed.Buf.TopLine = ed.Buf.CurLine = first;
     ed.Buf.LastLine = outcome.last;
@@ -193,13 +192,14 @@ bool LoadFile() {
     }
     io.FirstLoad = false;
     ScrollRect(1, MessageLine, StatusColumn::ModeText - 1, MessageLine, 0, Cfg().MessageAttr);
-    io.File.Assign(TrimmedName(ed.Buf.FileName));
-    CheckIO(IOMode::Fatal);
+    TextFile file;
+    file.Assign(TrimmedName(ed.Buf.FileName));
+    CheckIO(file, IOMode::Fatal);
     ed.Buf.BackupName = DeriveBackupName(ed.Buf.FileName);
     SetHOffset(1);
     ed.Buf.InsertMode = true;
     ed.Buf.ModeText = "Isrt";
-    ReadTextFile();
+    ReadTextFile(file);
     SetCursorKind(CursorLine);
     GotoXY(ed.Win.Left + 1, ed.Win.Top);
     RefreshScreen(ScreenPart::Both);
