@@ -6,7 +6,7 @@
 # interface, which terminal/ realises twice: the real terminal and the headless double.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
-layers=(platform/formats platform/host text platform platform/terminal ui core tools files search block byteedit app)
+layers=(platform/formats platform/host text platform platform/terminal ui core tools files/reading files search block byteedit app)
 rank() {
     local i
     for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done

@@ -1,6 +1,5 @@
 #include "files/ioerrors.h"
 
-#include "files/filestate.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
 #include "ui/toolkit.h"
@@ -53,8 +52,8 @@ std::string IOErrorText(IOResult code) {
     return "Error code unknown to Me:  " + number;
 }
 
-void CheckIO(IOMode mode) {
-    IOResult code = io.File.TakeResult();
+void CheckIO(TextFile& file, IOMode mode) {
+    IOResult code = file.TakeResult();
     if (mode == IOMode::Tolerant || code == IOResult::Ok) return;
     Pc().ConsoleClear();
     Alarm(2000);

@@ -12,11 +12,10 @@
 #include "files/filenames.h"
 #include "files/filestate.h"
 #include "files/ioerrors.h"
-#include "files/linereading.h"
-#include "files/readahead.h"
+#include "files/reading/readahead.h"
+#include "files/reading/textreader.h"
 #include "files/rescuenotice.h"
 #include "files/saving.h"
-#include "files/textjudging.h"
 #include "platform/formats/filesmode.h"
 #include "tools/browser.h"
 #include "tools/leave.h"
@@ -70,32 +69,6 @@ bool AskFileName(const std::string& remembered) {
 
 const std::string NotUtf8Notice = "Not UTF-8 text: kept byte for byte";
 
-// In unix mode a file of ASCII is taken as UTF-8, so that codes above 127
-// typed into it are saved as UTF-8; one of UTF-8 that holds only ASCII and
-// PC characters is read again, one code a character; any other stays bytes.
-TextEncoding HeldEncoding(TextFile& file, LineRecord*& first, ReadOutcome& outcome) {
-    std::optional<FileStamp> stamp = file.PositionalStamp();
-    if (!UnixNames() || outcome.failed || !stamp) return TextEncoding::Bytes;
-    FileText judged = JudgeFileText(file, stamp->size, LoadParallelism);
-    if (judged == FileText::Other) return TextEncoding::Bytes;
-    if (judged == FileText::MappableUtf8) {
-        FreeChain(ed.Text, ChainStart::AtFirstLine, first, outcome.last);
-        first = NewLineRecord(ed.Text);
-        file.Reset();
-        file.SetEncoding(TextEncoding::Utf8);
-        outcome = ReadLinesInOrder(file, first);
-    }
-    return TextEncoding::Utf8;
-}
-
-// In unix mode a file whose last line has no line end is saved so again.
-bool EndsWithLineEnd(const TextFile& file) {
-    std::optional<FileStamp> stamp = file.PositionalStamp();
-    if (!UnixNames() || !stamp) return true;
-    uint8_t last = 0;
-    return stamp->size > 0 && file.ReadAt(stamp->size - 1, &last, 1).bytes == 1 && last == file.Format().lineEnd;
-}
-
 // What the user must know of the load: memory ran short, lines were cut, the
 // text stops at a Ctrl-Z, a rescued text stands beside the file.
 void TellHowItLoaded(const ReadOutcome& outcome) {
@@ -127,39 +100,27 @@ std::string NameWithExtension(const std::string& fileName, const std::string& ex
     return (base + "." + extension).substr(0, NameLength);
 }
 
-LineRecord* ReadTextFile() {
+LineRecord* ReadTextFile(TextFile& file) {
     uint8_t attr = Cfg().MessageAttr;
     ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, attr);
     ShowFileName(static_cast<uint8_t>(attr | 0x80));
     WriteAt(20, KeyBar, static_cast<uint8_t>(attr | 0x80), "Loading file...             ");
-    TextFile& file = io.File;
-    file.Reset();
-    bool opened = file.TakeResult() == IOResult::Ok;
-    std::optional<ChainTaken> ahead = TakeReadAhead(opened ? file.PositionalStamp() : std::nullopt);
-    LineRecord* first = ahead ? ahead->first : NewLineRecord(ed.Text);
-    ReadOutcome outcome = ahead ? ahead->outcome : ReadOutcome{first};
-    TextEncoding encoding = UnixNames() ? TextEncoding::Utf8 : TextEncoding::Bytes;
-    bool finalLineEnd = true;
-    if (!opened) {
+    TextRead read = ReadText(file, io.ReadAhead);
+    if (!read.opened) {
         ShowNewFile();
     } else {
-        if (!ahead) {
-            std::optional<ReadOutcome> parallel = ReadLinesInParallel(file, first, LoadParallelism);
-            outcome = parallel ? *parallel : ReadLinesInOrder(file, first);
-        }
-        if (outcome.failed) ErrorBox("Error reading input file -- load terminated!");
-        finalLineEnd = EndsWithLineEnd(file);
-        encoding = HeldEncoding(file, first, outcome);
-        file.Close();
-        CheckIO(IOMode::Fatal);
+        if (read.outcome.failed) ErrorBox("Error reading input file -- load terminated!");
+        CheckIO(file, IOMode::Fatal);
     }
+    LineRecord* first = read.first;
+    const ReadOutcome& outcome = read.outcome;
     ed.Buf.TopLine = ed.Buf.CurLine = first;
     ed.Buf.LastLine = outcome.last;
     ed.Buf.Format = outcome.format ? outcome.format : &HostTextFormat();
-    ed.Buf.Encoding = encoding;
-    ed.Buf.FinalLineEnd = finalLineEnd;
+    ed.Buf.Encoding = read.encoding;
+    ed.Buf.FinalLineEnd = read.finalLineEnd;
     ChainNumbered(ed.Buf, outcome.last);
-    ed.Buf.Kept = opened ? KeptVersion::UnderFileName : KeptVersion::Nowhere;
+    ed.Buf.Kept = read.opened ? KeptVersion::UnderFileName : KeptVersion::Nowhere;
     ed.Buf.LoadedInPart = outcome.stoppedShort || outcome.failed || outcome.cutAtFileEnd;
     TellHowItLoaded(outcome);
     if (ed.WindowLock) {
@@ -173,7 +134,7 @@ void PrepareFirstLoad() {
     if (Pc().Arguments().empty() || !tk.Heap) return;
     const std::string& input = Pc().Arguments()[0];
     std::string name = input.substr(0, HeldNameLength());
-    if (CheckFileName(input) && CheckFileName(name)) StartReadAhead(TrimmedName(name));
+    if (CheckFileName(input) && CheckFileName(name)) io.ReadAhead = StartReadAhead(TrimmedName(name));
 }
 
 bool LoadFile() {
@@ -189,13 +150,14 @@ bool LoadFile() {
     }
     io.FirstLoad = false;
     ScrollRect(1, MessageLine, StatusColumn::ModeText - 1, MessageLine, 0, Cfg().MessageAttr);
-    io.File.Assign(TrimmedName(ed.Buf.FileName));
-    CheckIO(IOMode::Fatal);
+    TextFile file;
+    file.Assign(TrimmedName(ed.Buf.FileName));
+    CheckIO(file, IOMode::Fatal);
     ed.Buf.BackupName = DeriveBackupName(ed.Buf.FileName);
     SetHOffset(1);
     ed.Buf.InsertMode = true;
     ed.Buf.ModeText = "Isrt";
-    ReadTextFile();
+    ReadTextFile(file);
     SetCursorKind(CursorLine);
     PlaceCursor(ed.Win.Left + 1, ed.Win.Top);
     RefreshScreen(ScreenPart::Both);

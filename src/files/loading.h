@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/editor.h"
+#include "platform/host/textfile.h"
 
 namespace morvane {
 
@@ -12,7 +13,8 @@ bool LoadFile();
 // background meanwhile, for the first load to take. Nothing the user sees
 // depends on it.
 void PrepareFirstLoad();
-LineRecord* ReadTextFile();
+// The file bound to the buffer's name, read into the active buffer.
+LineRecord* ReadTextFile(TextFile& file);
 // F2: load another file into the active buffer.
 void LoadAnotherFile();
 // The backup name of a file name: the base up to the first "." or blank, then ".BCK".

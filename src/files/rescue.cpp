@@ -35,7 +35,7 @@ bool WriteNew(const std::string& name, const FileBuffer& buffer, const FileFacts
     rescue.Assign(name);
     rescue.Rewrite(file, RewriteKind::CreateNew);
     if (rescue.TakeResult() != IOResult::Ok) return false;
-    bool whole = WriteBufferText(rescue, buffer);
+    bool whole = WriteBufferText(rescue, buffer) == IOResult::Ok;
     rescue.Close();
     whole = rescue.TakeResult() == IOResult::Ok && whole;
     if (!whole) {

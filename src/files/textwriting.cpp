@@ -4,15 +4,15 @@
 
 namespace morvane {
 
-bool WriteBufferText(TextFile& file, const FileBuffer& buffer) {
+IOResult WriteBufferText(TextFile& file, const FileBuffer& buffer) {
     file.SetFormat(*buffer.Format);
     file.SetEncoding(buffer.Encoding);
     for (LineRecord* line = FirstLine(buffer.TopLine); line; line = line->next) {
         file.Write(line->characters, line->length);
         if (line->next || buffer.FinalLineEnd) file.WriteLineEnd();
-        if (file.TakeResult() != IOResult::Ok) return false;
+        if (IOResult code = file.TakeResult(); code != IOResult::Ok) return code;
     }
-    return true;
+    return IOResult::Ok;
 }
 
 }  // namespace morvane

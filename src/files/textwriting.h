@@ -7,7 +7,7 @@
 
 namespace morvane {
 
-// False at the first write that fails; the file stays open.
-bool WriteBufferText(TextFile& file, const FileBuffer& buffer);
+// Ok, or the result of the first write that fails; the file stays open.
+IOResult WriteBufferText(TextFile& file, const FileBuffer& buffer);
 
 }  // namespace morvane

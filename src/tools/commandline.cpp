@@ -23,9 +23,9 @@ std::vector<std::string> SplitAtBlanks(const std::string& text) {
     return words;
 }
 
-CommandChoice DirectProgram(const std::string& dosName, std::vector<std::string> parameters) {
-    if (dosName.empty()) return CommandChoice{{}, ENOENT};
-    HostPath host = ResolveDosPath(dosName);
+CommandChoice DirectProgram(const std::string& programName, std::vector<std::string> parameters) {
+    if (programName.empty()) return CommandChoice{{}, ENOENT};
+    HostPath host = ResolveDosPath(programName);
     if (host.code != IOResult::Ok) return CommandChoice{{}, ENOTDIR};
     ProgramLookup lookup = UnixNames() ? ProgramLookup::SearchPath : ProgramLookup::Exact;
     return CommandChoice{ProgramCall{host.path, std::move(parameters), lookup}, 0};

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/editor.h"
-#include "files/filestate.h"
+#include "platform/host/textfile.h"
 #include "files/ioerrors.h"
 #include "support/alarms.h"
 #include "support/io_result.h"
@@ -37,21 +37,22 @@ TEST(IOErrors, MessageTexts) {
     EXPECT_FALSE(IOErrorText(IOResult{159}).empty());
 }
 
-// A failed opening of the editor's file object leaves the code pending.
-void FailToOpen(const std::string& name) {
-    io.File.Assign(name);
-    ASSERT_EQ(io.File.TakeResult(), IOResult::Ok);
-    io.File.Reset();
+// A failed opening of a file object leaves the code pending.
+void FailToOpen(TextFile& file, const std::string& name) {
+    file.Assign(name);
+    ASSERT_EQ(file.TakeResult(), IOResult::Ok);
+    file.Reset();
 }
 
 TEST(IOErrors, TolerantTakesCodeSilently) {
     Session s;
     ASSERT_EQ(s.Run(), std::nullopt);
     auto screen = s.pc.Cells();
-    FailToOpen("MISSING.TXT");
-    CheckIO(IOMode::Tolerant);
-    EXPECT_EQ(io.File.TakeResult(), IOResult::Ok) << "the code is taken";
-    CheckIO(IOMode::Fatal);
+    TextFile file;
+    FailToOpen(file, "MISSING.TXT");
+    CheckIO(file, IOMode::Tolerant);
+    EXPECT_EQ(file.TakeResult(), IOResult::Ok) << "the code is taken";
+    CheckIO(file, IOMode::Fatal);
     EXPECT_EQ(s.pc.Cells(), screen);
     EXPECT_TRUE(s.pc.Tones().empty());
 }
@@ -59,10 +60,11 @@ TEST(IOErrors, TolerantTakesCodeSilently) {
 TEST(IOErrors, FatalClearsScreenNamesErrorAndExits) {
     Session s;
     ASSERT_EQ(s.Run(), std::nullopt);
-    FailToOpen("NODIR\\X.TXT");
+    TextFile file;
+    FailToOpen(file, "NODIR\\X.TXT");
     int status = -1;
     try {
-        CheckIO(IOMode::Fatal);
+        CheckIO(file, IOMode::Fatal);
     } catch (const ProgramEnded& end) {
         status = end.status;
     }

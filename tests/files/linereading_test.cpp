@@ -1,4 +1,5 @@
-#include "files/linereading.h"
+#include "files/reading/inorder.h"
+#include "files/reading/parallel.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,8 @@
 
 #include "core/editor.h"
 #include "text/linestore.h"
-#include "files/linereading.h"
+#include "files/reading/inorder.h"
+#include "files/reading/parallel.h"
 #include "platform/host/workspace.h"
 #include "support/session.h"
 

@@ -112,11 +112,11 @@ std::string WorkingDirectory() {
 
 }  // namespace
 
-HostPath ResolveDosPath(const std::string& dosName) {
-    if (UnixNames()) return ResolveHostPath(dosName);
-    if (dosName.empty() || dosName.find_first_of(std::string("/\0", 2)) != std::string::npos)
+HostPath ResolveDosPath(const std::string& fileName) {
+    if (UnixNames()) return ResolveHostPath(fileName);
+    if (fileName.empty() || fileName.find_first_of(std::string("/\0", 2)) != std::string::npos)
         return Unresolved();
-    std::string rest = dosName;
+    std::string rest = fileName;
     if (rest.size() >= 2 && rest[1] == ':') {
         if (rest[0] != 'C' && rest[0] != 'c') return Unresolved();
         rest.erase(0, 2);
@@ -145,27 +145,27 @@ std::string FinalTarget(const std::string& path) {
     return current;
 }
 
-std::string DiskSpelling(const std::string& dosName) {
-    if (UnixNames()) return dosName;
-    HostPath host = ResolveDosPath(dosName);
-    if (host.code != IOResult::Ok) return dosName;
-    size_t prefix = PrefixLength(dosName);
-    std::vector<std::string> typed = SplitComponents(dosName.substr(prefix));
+std::string DiskSpelling(const std::string& fileName) {
+    if (UnixNames()) return fileName;
+    HostPath host = ResolveDosPath(fileName);
+    if (host.code != IOResult::Ok) return fileName;
+    size_t prefix = PrefixLength(fileName);
+    std::vector<std::string> typed = SplitComponents(fileName.substr(prefix));
     std::vector<std::string> found;
     for (size_t start = 0; start <= host.path.size();) {
         size_t stop = std::min(host.path.find('/', start), host.path.size());
         if (stop > start) found.push_back(host.path.substr(start, stop - start));
         start = stop + 1;
     }
-    if (found.size() < typed.size()) return dosName;
-    std::string spelled = dosName.substr(0, prefix);
+    if (found.size() < typed.size()) return fileName;
+    std::string spelled = fileName.substr(0, prefix);
     for (size_t i = 0; i < typed.size(); ++i)
         spelled += (i ? "\\" : "") + found[found.size() - typed.size() + i];
     return spelled;
 }
 
-bool SameHostFile(const std::string& dosName, const std::string& otherDosName) {
-    HostPath one = ResolveDosPath(dosName), other = ResolveDosPath(otherDosName);
+bool SameHostFile(const std::string& fileName, const std::string& otherFileName) {
+    HostPath one = ResolveDosPath(fileName), other = ResolveDosPath(otherFileName);
     struct stat a, b;
     return one.code == IOResult::Ok && other.code == IOResult::Ok && stat(one.path.c_str(), &a) == 0 &&
            stat(other.path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;

@@ -18,15 +18,15 @@ struct HostPath {
 
 // An empty name, and a name holding "/" or a NUL in a component (no host
 // entry can carry them), cannot be resolved either: PathNotFound.
-HostPath ResolveDosPath(const std::string& dosName);
+HostPath ResolveDosPath(const std::string& fileName);
 // Where a chain of symbolic links from path ends (its last target may be
 // missing); path itself when it is no link.
 std::string FinalTarget(const std::string& path);
 // The name with each component that exists spelled as it is on disk; the rest
 // as typed. A host path is spelled as given.
-std::string DiskSpelling(const std::string& dosName);
+std::string DiskSpelling(const std::string& fileName);
 // Both names stand for one existing file (through links, letter case and paths).
-bool SameHostFile(const std::string& dosName, const std::string& otherDosName);
+bool SameHostFile(const std::string& fileName, const std::string& otherFileName);
 // The current directory as a name: as DOS shows it, "C:\" followed by its
 // path with "\"; in unix mode the host path.
 std::string CurrentDirectoryName();

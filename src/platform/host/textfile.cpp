@@ -155,8 +155,8 @@ struct TextFile::Impl {
 
     // The host path the bound name stands for, through symbolic links, or ""
     // with the failure pending.
-    std::string HostName(const std::string& dosName) {
-        HostPath host = ResolveDosPath(dosName);
+    std::string HostName(const std::string& fileName) {
+        HostPath host = ResolveDosPath(fileName);
         if (host.code != IOResult::Ok) {
             Fail(host.code);
             return host.path;
@@ -166,8 +166,8 @@ struct TextFile::Impl {
 
     // The host path of the bound name's own entry, a link not followed, or ""
     // with the failure pending.
-    std::string EntryName(const std::string& dosName) {
-        HostPath host = ResolveDosPath(dosName);
+    std::string EntryName(const std::string& fileName) {
+        HostPath host = ResolveDosPath(fileName);
         if (host.code != IOResult::Ok) Fail(host.code);
         return host.path;
     }
@@ -438,9 +438,9 @@ TextFile::~TextFile() {
     delete impl_;
 }
 
-void TextFile::Assign(const std::string& dosName) {
+void TextFile::Assign(const std::string& fileName) {
     if (impl_->mode != Mode::Closed) impl_->Close();
-    impl_->name = dosName;
+    impl_->name = fileName;
 }
 
 void TextFile::Reset() { impl_->Open(Mode::Input, {}, RewriteKind::Truncate); }
@@ -510,10 +510,10 @@ void TextFile::EraseWritten() {
     if (unlink(impl_->written.c_str()) != 0) impl_->FailWithErrno(IOResult::AccessDenied);
 }
 
-void TextFile::Rename(const std::string& newDosName) {
+void TextFile::Rename(const std::string& newFileName) {
     std::string from = impl_->HostName(impl_->name);
     if (from.empty()) return;
-    std::string to = impl_->HostName(newDosName);
+    std::string to = impl_->HostName(newFileName);
     if (to.empty()) return;
     if (!IsRegular(from)) {
         if (IsOtherKind(from))
@@ -523,7 +523,7 @@ void TextFile::Rename(const std::string& newDosName) {
         return;
     }
     if (MoveWithoutReplacing(from.c_str(), to.c_str()))
-        impl_->name = newDosName;
+        impl_->name = newFileName;
     else
         impl_->FailWithErrno(IOResult::AccessDenied);
 }

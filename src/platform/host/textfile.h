@@ -1,4 +1,5 @@
-// The file object of the editor's text files, with DOS names and result codes.
+// The file object of the editor's text files, with the names of the files mode
+// (DOS names, or host paths) and result codes.
 // Every operation leaves a result (Ok for success) that the caller takes with
 // TakeResult: FileNotFound, PathNotFound, TooManyOpenFiles, AccessDenied,
 // ReadError, WriteError (a full disk too), NotOpen, NotOpenForInput,
@@ -52,7 +53,7 @@ public:
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
 
-    void Assign(const std::string& dosName);  // bind the object to a name (closes an open file)
+    void Assign(const std::string& fileName);  // bind the object to a name (closes an open file)
     void Reset();                              // open for reading
     // Create or truncate for writing; a file that existed before (previous)
     // passes its mode, and its owner and group where they may be set, on.
@@ -79,7 +80,7 @@ public:
     void Erase();                              // the bound name's entry, the file must be closed
     // The file the last Rewrite wrote, where links led it; the file must be closed.
     void EraseWritten();
-    void Rename(const std::string& newDosName);// never replaces an existing file
+    void Rename(const std::string& newFileName);// never replaces an existing file
     IOResult TakeResult();                     // the pending result, then Ok
 
     // A file open for reading that is a regular file can also be read at any

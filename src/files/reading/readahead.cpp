@@ -1,27 +1,18 @@
-#include "files/readahead.h"
+#include "files/reading/readahead.h"
 
 #include <memory>
 
 #include "text/linestore.h"
-#include "files/filestate.h"
 
 namespace morvane {
 
-// Written by the background work, read only after it has been waited for.
-struct ChainReadAhead {
-    std::optional<FileStamp> stamp;  // of the file read; nothing when none was
-    LineRecord* first = nullptr;
-    FreshChain chain{};
-};
-
-void StartReadAhead(const std::string& dosName) {
+std::shared_ptr<ChainReadAhead> StartReadAhead(const std::string& fileName) {
     auto ahead = std::make_shared<ChainReadAhead>();
-    io.ReadAhead = ahead;
     size_t footprint = WorkSpace::Footprint(LineBlockSize(ed.Text));
-    tk.Heap->FillAhead([ahead, dosName, footprint](void* fresh, size_t room) {
+    tk.Heap->FillAhead([ahead, fileName, footprint](void* fresh, size_t room) {
         if (room < footprint) return;
         TextFile file;
-        file.Assign(dosName);
+        file.Assign(fileName);
         if (!file.NamesRegularFile()) return;
         file.Reset();
         if (file.TakeResult() != IOResult::Ok) return;
@@ -34,10 +25,11 @@ void StartReadAhead(const std::string& dosName) {
         file.Close();
         file.TakeResult();
     });
+    return ahead;
 }
 
-std::optional<ChainTaken> TakeReadAhead(const std::optional<FileStamp>& opened) {
-    std::shared_ptr<ChainReadAhead> ahead = std::move(io.ReadAhead);
+std::optional<ChainTaken> TakeReadAhead(std::shared_ptr<ChainReadAhead>& handle, const std::optional<FileStamp>& opened) {
+    std::shared_ptr<ChainReadAhead> ahead = std::move(handle);
     if (!ahead) return std::nullopt;
     tk.Heap->AwaitFillAhead();
     if (!ahead->stamp || ahead->stamp != opened || tk.Heap->NextFresh() != ahead->first) return std::nullopt;

@@ -1,4 +1,4 @@
-#include "files/linereading.h"
+#include "files/reading/parallel.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,9 @@
 #include <span>
 #include <vector>
 
+#include "core/editor.h"
 #include "text/linestore.h"
+#include "files/reading/storetext.h"
 #include "platform/formats/textformat.h"
 #include "platform/host/workers.h"
 
@@ -20,14 +22,6 @@ constexpr size_t None = static_cast<size_t>(-1);
 // A record keeps no more than a line's first piece: lines held whole in the
 // window are cut by LineLength alone and give what reading in pieces gives.
 static_assert(MaxLineLength <= LinePiece);
-
-// Stores a line read from the file; false when it had to be cut.
-bool StoreText(LineRecord* line, const uint8_t* text, size_t size) {
-    bool fits = size <= static_cast<size_t>(ed.Text.LineLength);
-    line->length = static_cast<uint8_t>(fits ? size : ed.Text.LineLength);
-    if (line->length > 0) std::memcpy(line->characters, text, line->length);
-    return fits;
-}
 
 size_t Find(const uint8_t* data, size_t from, size_t to, uint8_t byte) {
     if (from >= to) return None;
@@ -302,39 +296,6 @@ private:
 };
 
 }  // namespace
-
-ReadOutcome ReadLinesInOrder(TextFile& file, LineRecord* first) {
-    ReadOutcome outcome{first};
-    for (bool firstLine = true; !file.Eof(); firstLine = false) {
-        if (!firstLine && tk.Heap->LargestFree() < LineBlockSize(ed.Text)) {
-            outcome.stoppedShort = true;
-            break;
-        }
-        std::span<const uint8_t> text = file.NextLine();
-        if (file.TakeResult() != IOResult::Ok) {
-            outcome.failed = true;
-            break;
-        }
-        LineRecord* line = first;
-        if (!firstLine) {
-            line = NewLineRecord(ed.Text);
-            line->prev = outcome.last;
-            line->number = outcome.last->number + 1;
-            outcome.last->next = line;
-            outcome.last = line;
-        }
-        outcome.truncated |= !StoreText(line, text.data(), text.size());
-    }
-    outcome.cutAtFileEnd = !outcome.stoppedShort && !outcome.failed && file.BytesAfterFileEnd();
-    outcome.format = &file.Format();
-    return outcome;
-}
-
-Parallelism ParallelismFor(uint64_t size, Parallelism how) {
-    if (size < how.window) how.parts = 1;
-    how.parts = WorkerTeam::Suggested(how.parts);
-    return how;
-}
 
 FreshChain ReadLinesIntoFresh(const TextFile& file, LineRecord* first, size_t room, Parallelism how) {
     return ParallelReader(file, first, room, how).Run();

@@ -1,11 +1,16 @@
-#include "files/textjudging.h"
+#include "files/reading/utf8decision.h"
 
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "core/editor.h"
+#include "files/reading/inorder.h"
+#include "platform/formats/filesmode.h"
 #include "platform/formats/utf8text.h"
+#include "text/linestore.h"
 #include "platform/host/workers.h"
 
 namespace morvane {
@@ -61,6 +66,21 @@ bool AllMappable(const TextFile& file) {
 FileText JudgeFileText(const TextFile& file, uint64_t size, Parallelism how) {
     if (AllAscii(file, size, how)) return FileText::Ascii;
     return AllMappable(file) ? FileText::MappableUtf8 : FileText::Other;
+}
+
+TextEncoding DecideEncoding(TextFile& file, LineRecord*& first, ReadOutcome& outcome) {
+    std::optional<FileStamp> stamp = file.PositionalStamp();
+    if (!UnixNames() || outcome.failed || !stamp) return TextEncoding::Bytes;
+    FileText judged = JudgeFileText(file, stamp->size, LoadParallelism);
+    if (judged == FileText::Other) return TextEncoding::Bytes;
+    if (judged == FileText::MappableUtf8) {
+        FreeChain(ed.Text, ChainStart::AtFirstLine, first, outcome.last);
+        first = NewLineRecord(ed.Text);
+        file.Reset();
+        file.SetEncoding(TextEncoding::Utf8);
+        outcome = ReadLinesInOrder(file, first);
+    }
+    return TextEncoding::Utf8;
 }
 
 }  // namespace morvane

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "files/linereading.h"
+#include "files/reading/textreader.h"
 #include "platform/host/textfile.h"
 
 namespace morvane {
@@ -18,5 +18,11 @@ enum class FileText {
 
 // The file must be open for reading with a positional stamp (of size bytes).
 FileText JudgeFileText(const TextFile& file, uint64_t size, Parallelism how);
+
+// How the chain just read from the open file is to be held: in unix mode a
+// file of ASCII is taken as UTF-8, so that codes above 127 typed into it are
+// saved as UTF-8; one of UTF-8 that holds only ASCII and PC characters is read
+// again in order, one code a character, into a new chain; any other stays bytes.
+TextEncoding DecideEncoding(TextFile& file, LineRecord*& first, ReadOutcome& outcome);
 
 }  // namespace morvane

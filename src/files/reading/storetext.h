@@ -1,0 +1,14 @@
+// Storing one line's text in its record, as every reader does.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "text/records.h"
+
+namespace morvane {
+
+// The text cut to the run's line length; false when it had to be cut.
+bool StoreText(LineRecord* line, const uint8_t* text, size_t size);
+
+}  // namespace morvane

@@ -1,0 +1,166 @@
+#include "files/savebuffer.h"
+
+#include "files/filenames.h"
+#include "files/textwriting.h"
+#include "platform/formats/dospath.h"
+#include "platform/host/signalhold.h"
+#include "platform/host/textfile.h"
+
+namespace morvane {
+
+namespace {
+
+// Where a save goes, and what it has done to the previous version.
+struct SaveTarget {
+    std::string SaveName;  // spelled as on disk where it exists
+    bool OwnName = false;  // the file's own name, letter case ignored, or the file itself
+    bool OwnBackupName = false;  // the file is named as its own backup (NOTES.BCK)
+    bool BackupTaken = false;    // the previous version now carries the backup name
+    FileFacts Previous;          // what stood under SaveName before
+};
+
+// Each step on disk has a file object of its own and answers with its result.
+void Bind(TextFile& file, const std::string& name) { file.Assign(TrimmedName(name)); }
+
+FileFacts FactsOf(const std::string& name) {
+    TextFile file;
+    Bind(file, name);
+    return file.Facts();
+}
+
+IOResult Erase(const std::string& name) {
+    TextFile file;
+    Bind(file, name);
+    file.Erase();
+    return file.TakeResult();
+}
+
+IOResult Rename(const std::string& from, const std::string& to) {
+    TextFile file;
+    Bind(file, from);
+    file.Rename(to);
+    return file.TakeResult();
+}
+
+SaveTarget TargetOf(const FileBuffer& buffer, const std::string& answer) {
+    SaveTarget target;
+    std::string own = TrimmedName(buffer.FileName);
+    bool sameFile = SameHostFile(answer, own);
+    target.SaveName = DiskSpelling(sameFile ? own : answer);
+    target.OwnName = sameFile || ComparedName(target.SaveName) == ComparedName(buffer.FileName);
+    target.OwnBackupName = target.OwnName && ComparedName(own) == ComparedName(buffer.BackupName);
+    target.Previous = FactsOf(target.SaveName);
+    return target;
+}
+
+// Why the save may not write at all: only regular files are replaced, and the
+// only complete version is never written over.
+IOResult Refusal(const FileBuffer& buffer, const SaveTarget& target) {
+    if (target.Previous.exists && !target.Previous.regular) return IOResult::AccessDenied;
+    bool overBackup = !target.OwnName && buffer.Kept == KeptVersion::UnderBackupName &&
+                      SameHostFile(TrimmedName(target.SaveName), TrimmedName(buffer.BackupName));
+    bool partOverWhole = target.OwnBackupName && buffer.LoadedInPart;
+    return overBackup || partOverWhole ? IOResult::AccessDenied : IOResult::Ok;
+}
+
+// A save under the file's own name makes a backup. After a failed or partial
+// save the backup holds the version to keep: it stays, and the file under the
+// name is simply written over.
+bool BackupWanted(const FileBuffer& buffer, const SaveTarget& target) {
+    return target.OwnName && !target.OwnBackupName && buffer.Kept != KeptVersion::UnderBackupName;
+}
+
+// The current file takes the backup name; Ok too when there is no file yet,
+// else the result that forbids writing.
+IOResult RenameToBackup(FileBuffer& buffer, SaveTarget& target) {
+    IOResult code = Rename(target.SaveName, DiskSpelling(TrimmedName(buffer.BackupName)));
+    target.BackupTaken = code == IOResult::Ok;
+    if (buffer.Kept == KeptVersion::UnderFileName)
+        buffer.Kept = target.BackupTaken ? KeptVersion::UnderBackupName : KeptVersion::Nowhere;
+    return code == IOResult::FileNotFound ? IOResult::Ok : code;
+}
+
+// The backup takes the file's name again, spelled as the file was.
+void PutBackupBack(FileBuffer& buffer, const SaveTarget& target) {
+    IOResult code = Rename(buffer.BackupName, TrimmedName(target.OwnName ? target.SaveName : buffer.FileName));
+    if (code == IOResult::Ok && buffer.Kept == KeptVersion::UnderBackupName) buffer.Kept = KeptVersion::UnderFileName;
+}
+
+// The version to keep carries the backup name (for NOTES.BCK, its own).
+bool KeptUnderBackupName(const FileBuffer& buffer, const SaveTarget& target) {
+    return buffer.Kept == KeptVersion::UnderBackupName ||
+           (target.OwnBackupName && buffer.Kept == KeptVersion::UnderFileName);
+}
+
+// No backup guards a file named as its own backup, nor another file the
+// save writes over: it is written beside them, and replaces them only once
+// the new text is whole.
+bool WritesBeside(const SaveTarget& target) {
+    return target.Previous.exists && (target.OwnBackupName || !target.OwnName);
+}
+
+SaveOutcome NotWritten(IOResult code) { return {SaveResult::KeptAsItWas, code}; }
+
+// The text written, flushed and closed: Ok, or the first failure.
+IOResult WriteWhole(TextFile& out, const FileBuffer& buffer) {
+    IOResult code = WriteBufferText(out, buffer);
+    if (code == IOResult::Ok) {
+        out.Flush();
+        code = out.TakeResult();
+    }
+    if (code == IOResult::Ok) {
+        out.Close();
+        code = out.TakeResult();
+    }
+    return code;
+}
+
+// After a disk error: the half-written file gives way to the backup, or the
+// backup is named as the latest version.
+SaveOutcome Recover(FileBuffer& buffer, const SaveTarget& target, TextFile& out, IOResult code,
+                    const RestoreQuestion& restoreWanted) {
+    bool ending = EndingSignalsHeld::Waiting();
+    out.Close();
+    out.TakeResult();
+    SaveOutcome outcome{SaveResult::Failed, code};
+    if (ending || restoreWanted()) {
+        if (!WritesBeside(target)) {  // else the file under the name was never touched
+            out.EraseWritten();
+            out.TakeResult();
+        }
+        if (!target.OwnBackupName) PutBackupBack(buffer, target);
+    } else {
+        outcome.latestUnderBackupName = KeptUnderBackupName(buffer, target);
+    }
+    return outcome;
+}
+
+SaveOutcome Write(FileBuffer& buffer, const SaveTarget& target, const RestoreQuestion& restoreWanted) {
+    TextFile out;
+    Bind(out, target.SaveName);
+    out.Rewrite(target.Previous, WritesBeside(target) ? RewriteKind::ReplaceAtClose : RewriteKind::Truncate);
+    if (IOResult code = out.TakeResult(); code != IOResult::Ok) {
+        if (target.BackupTaken) PutBackupBack(buffer, target);
+        return NotWritten(code);
+    }
+    if (IOResult code = WriteWhole(out, buffer); code != IOResult::Ok)
+        return Recover(buffer, target, out, code, restoreWanted);
+    if (target.OwnName && !buffer.LoadedInPart) buffer.Kept = KeptVersion::UnderFileName;
+    buffer.Changed = false;
+    return {SaveResult::Saved};
+}
+
+}  // namespace
+
+SaveOutcome SaveBuffer(FileBuffer& buffer, const std::string& name, const RestoreQuestion& restoreWanted) {
+    SaveTarget target = TargetOf(buffer, name);
+    if (IOResult refusal = Refusal(buffer, target); refusal != IOResult::Ok) return NotWritten(refusal);
+    EndingSignalsHeld held;
+    if (BackupWanted(buffer, target)) {
+        Erase(DiskSpelling(TrimmedName(buffer.BackupName)));  // a missing backup is no failure
+        if (IOResult code = RenameToBackup(buffer, target); code != IOResult::Ok) return NotWritten(code);
+    }
+    return Write(buffer, target, restoreWanted);
+}
+
+}  // namespace morvane
