@@ -21,6 +21,7 @@ struct CarriedCase {
     Lines before;
     std::function<void(TextFixture&)> edit;
     Lines after;
+    friend void PrintTo(const CarriedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CarriedPointsTest : public ::testing::TestWithParam<CarriedCase> {};
