@@ -80,7 +80,7 @@ std::string ChainViolation(FileBuffer& b, const std::string& which) {
         ++n;
         if (n > 1'000'000) return which + " chain does not end";
         if (line->prev != prev) return which + " prev link of line " + std::to_string(n);
-        if (line->length > ed.Text.LineLength) return which + " line " + std::to_string(n) + " is too long";
+        if (line->length > b.Space->LineLength) return which + " line " + std::to_string(n) + " is too long";
     }
     if (prev != b.LastLine) return which + " LastLine is not the end of the chain";
     if (!InChain(b.CurLine, first)) return which + " CurLine is not in the chain";

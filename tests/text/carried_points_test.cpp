@@ -1,56 +1,35 @@
 // Points an operation carries through the edit layer: each row carries one
-// point on a four-line file through one edit and reads it back.
+// point (*) on a four-line text through one edit (support/text_fixture.h).
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "core/editing_fixture.h"
-#include "text/lineedit.h"
 #include "support/test_names.h"
+#include "support/text_fixture.h"
+#include "text/lineedit.h"
 
 namespace morvane {
 namespace {
 
-using Records = std::vector<LineRecord*>;  // the file's lines as they were, from 1
-
-struct Place {
-    int line, column;  // line: its number before the edit
-    bool operator==(const Place&) const = default;
-};
+using testing::Lines;
+using testing::TextFixture;
+using T = TextFixture;
 
 struct CarriedCase {
     const char* name;
-    Place before;
-    std::function<void(const Records&)> edit;
-    Place after;
-    std::vector<std::string> text;  // the file afterwards
+    Lines before;
+    std::function<void(TextFixture&)> edit;
+    Lines after;
+    friend void PrintTo(const CarriedCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class CarriedPointsTest : public EditingTest, public ::testing::WithParamInterface<CarriedCase> {
-protected:
-    Records OpenFile() {
-        Open({"abcdefghij", "klmnopqrst", "uvwxyz", ""}, 80);
-        Records lines(5, nullptr);
-        for (int n = 1; n <= 4; ++n) lines[static_cast<size_t>(n)] = Line(n);
-        return lines;
-    }
-    static Place Where(const Records& lines, const TextPoint& p) {
-        for (size_t n = 1; n < lines.size(); ++n)
-            if (lines[n] == p.line) return {static_cast<int>(n), p.column};
-        return {0, p.column};
-    }
-};
+class CarriedPointsTest : public ::testing::TestWithParam<CarriedCase> {};
 
 TEST_P(CarriedPointsTest, FollowsItsCharacter) {
-    const CarriedCase& c = GetParam();
-    Records lines = OpenFile();
-    TextPoint point{lines[static_cast<size_t>(c.before.line)], c.before.column};
-    {
-        CarriedPoints carried{ed.Text, {&point}};
-        c.edit(lines);
-    }
-    EXPECT_EQ(Where(lines, point), c.after);
-    EXPECT_EQ(Lines(), c.text);
+    TextFixture t(GetParam().before);
+    GetParam().edit(t);
+    EXPECT_EQ(Render(t), GetParam().after);
 }
 
 const std::string X75(75, 'x');
@@ -58,46 +37,48 @@ const std::string X75(75, 'x');
 INSTANTIATE_TEST_SUITE_P(
     Edits, CarriedPointsTest,
     ::testing::Values(
-        CarriedCase{"BlanksBeforeItPushIt", {1, 5},
-                    [](const Records& l) { InsertBlanks(ed.Buf, l[1], 5, 2, MarkUpkeep::Follow); }, {1, 7},
-                    {"abcd  efghij", "klmnopqrst", "uvwxyz", ""}},
-        CarriedCase{"BlanksThatKeepTheMarksLeaveIt", {1, 5},
-                    [](const Records& l) { InsertBlanks(ed.Buf, l[1], 5, 2, MarkUpkeep::Stay); }, {1, 5},
-                    {"abcd  efghij", "klmnopqrst", "uvwxyz", ""}},
-        CarriedCase{"ItsCharacterRemovedItTakesTheNext", {1, 5},
-                    [](const Records& l) { RemoveChars(ed.Buf, l[1], 4, 3, Marks::RemovedEnd::Stays); }, {1, 4},
-                    {"abcghij", "klmnopqrst", "uvwxyz", ""}},
-        CarriedCase{"ItsCharacterReplacedItGoesBehindTheText", {1, 5},
-                    [](const Records& l) { ReplaceChars(ed.Buf, l[1], 4, 2, "XYZ", MarkUpkeep::Follow); }, {1, 7},
-                    {"abcXYZfghij", "klmnopqrst", "uvwxyz", ""}},
-        CarriedCase{"PushedPastTheLineLengthItGoesWithItsCharacter", {1, 8},
-                    [](const Records& l) { ReplaceChars(ed.Buf, l[1], 1, 0, X75, l[3], MarkUpkeep::Follow); }, {3, 9},
-                    {X75 + "abcde", "klmnopqrst", "uvwxyzfghij", ""}},
-        CarriedCase{"ABreakTakesItDown", {1, 5}, [](const Records& l) { BreakLine(ed.Buf, l[1], 4, l[4]); }, {4, 2},
-                    {"abc", "klmnopqrst", "uvwxyz", "defghij"}},
-        CarriedCase{"AJoinBringsItUp", {2, 3}, [](const Records& l) { JoinUp(ed.Buf, l[1], l[2]); }, {1, 13},
-                    {"abcdefghijklmnopqrst", "", "uvwxyz", ""}},
-        CarriedCase{"ItsLineRemovedItGoesToTheNextLineStart", {2, 5},
-                    [](const Records& l) { RemoveLines(ed.Buf, l[2], l[3]); }, {4, 1}, {"abcdefghij", ""}},
-        CarriedCase{"TheLastLinesRemovedItGoesToTheLineBefore", {4, 1},
-                    [](const Records& l) { RemoveLines(ed.Buf, l[3], l[4]); }, {2, 1}, {"abcdefghij", "klmnopqrst"}},
-        CarriedCase{"AnEditOnAnotherLineLeavesIt", {3, 2},
-                    [](const Records& l) { InsertBlanks(ed.Buf, l[1], 1, 3, MarkUpkeep::Follow); }, {3, 2},
-                    {"   abcdefghij", "klmnopqrst", "uvwxyz", ""}}),
+        CarriedCase{"BlanksBeforeItPushIt", {"|abcd*efghij", "klmnopqrst", "uvwxyz", ""},
+                    [](T& t) { InsertBlanks(t.Buffer(), t.Line(1), 5, 2, MarkUpkeep::Follow); },
+                    {"|abcd  *efghij", "klmnopqrst", "uvwxyz", ""}},
+        CarriedCase{"BlanksThatKeepTheMarksLeaveIt", {"|abcd*efghij", "klmnopqrst", "uvwxyz", ""},
+                    [](T& t) { InsertBlanks(t.Buffer(), t.Line(1), 5, 2, MarkUpkeep::Stay); },
+                    {"|abcd*  efghij", "klmnopqrst", "uvwxyz", ""}},
+        CarriedCase{"ItsCharacterRemovedItTakesTheNext", {"|abcd*efghij", "klmnopqrst", "uvwxyz", ""},
+                    [](T& t) { RemoveChars(t.Buffer(), t.Line(1), 4, 3, Marks::RemovedEnd::Stays); },
+                    {"|abc*ghij", "klmnopqrst", "uvwxyz", ""}},
+        CarriedCase{"ItsCharacterReplacedItGoesBehindTheText", {"|abcd*efghij", "klmnopqrst", "uvwxyz", ""},
+                    [](T& t) { ReplaceChars(t.Buffer(), t.Line(1), 4, 2, "XYZ", MarkUpkeep::Follow); },
+                    {"|abcXYZ*fghij", "klmnopqrst", "uvwxyz", ""}},
+        CarriedCase{"PushedPastTheLineLengthItGoesWithItsCharacter", {"|abcdefg*hij", "klmnopqrst", "uvwxyz", ""},
+                    [](T& t) { ReplaceChars(t.Buffer(), t.Line(1), 1, 0, X75, t.Line(3), MarkUpkeep::Follow); },
+                    {"|" + X75 + "abcde", "klmnopqrst", "uvwxyzfg*hij", ""}},
+        CarriedCase{"ABreakTakesItDown", {"|abcd*efghij", "klmnopqrst", "uvwxyz", ""},
+                    [](T& t) { BreakLine(t.Buffer(), t.Line(1), 4, t.Line(4)); },
+                    {"|abc", "klmnopqrst", "uvwxyz", "d*efghij"}},
+        CarriedCase{"AJoinBringsItUp", {"|abcdefghij", "kl*mnopqrst", "uvwxyz", ""},
+                    [](T& t) { JoinUp(t.Buffer(), t.Line(1), t.Line(2)); },
+                    {"|abcdefghijkl*mnopqrst", "", "uvwxyz", ""}},
+        CarriedCase{"ItsLineRemovedItGoesToTheNextLineStart", {"|abcdefghij", "klmn*opqrst", "uvwxyz", ""},
+                    [](T& t) { RemoveLines(t.Buffer(), t.Line(2), t.Line(3)); }, {"|abcdefghij", "*"}},
+        CarriedCase{"TheLastLinesRemovedItGoesToTheLineBefore", {"|abcdefghij", "klmnopqrst", "uvwxyz", "*"},
+                    [](T& t) { RemoveLines(t.Buffer(), t.Line(3), t.Line(4)); }, {"|abcdefghij", "*klmnopqrst"}},
+        CarriedCase{"AnEditOnAnotherLineLeavesIt", {"|abcdefghij", "klmnopqrst", "u*vwxyz", ""},
+                    [](T& t) { InsertBlanks(t.Buffer(), t.Line(1), 1, 3, MarkUpkeep::Follow); },
+                    {"|   abcdefghij", "klmnopqrst", "u*vwxyz", ""}}),
     testing::ByName());
 
-TEST_F(EditingTest, APointIsCarriedOnlyWhileItsCarrierLives) {
-    Open({"abcdef"});
-    TextPoint outer{Line(1), 4}, inner{Line(1), 5};
+TEST(CarriedPoints, APointIsCarriedOnlyWhileItsCarrierLives) {
+    TextFixture t({"|abcdef"});
+    TextPoint outer{t.Line(1), 4}, inner{t.Line(1), 5};
     {
-        CarriedPoints carryOuter{ed.Text, {&outer}};
+        CarriedPoints carryOuter{t.Space(), {&outer}};
         {
-            CarriedPoints carryInner{ed.Text, {&inner}};
-            InsertBlanks(ed.Buf, Line(1), 1, 1, MarkUpkeep::Follow);
+            CarriedPoints carryInner{t.Space(), {&inner}};
+            InsertBlanks(t.Buffer(), t.Line(1), 1, 1, MarkUpkeep::Follow);
         }
-        InsertBlanks(ed.Buf, Line(1), 1, 1, MarkUpkeep::Follow);
+        InsertBlanks(t.Buffer(), t.Line(1), 1, 1, MarkUpkeep::Follow);
     }
-    InsertBlanks(ed.Buf, Line(1), 1, 1, MarkUpkeep::Follow);
+    InsertBlanks(t.Buffer(), t.Line(1), 1, 1, MarkUpkeep::Follow);
     EXPECT_EQ(outer.column, 6);
     EXPECT_EQ(inner.column, 6);
 }

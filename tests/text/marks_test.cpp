@@ -1,104 +1,104 @@
-// The block marks' upkeep API, called directly: each row sets the marks on a
-// three-line file, tells the marks of one edit, and reads them back.
+// The block marks' upkeep API, called directly: each row is a three-line text
+// with its marks, one call that tells the marks of an edit (before the edit,
+// so the text stays as it was), and the marks afterwards
+// (support/text_fixture.h).
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 
-#include "core/editing_fixture.h"
-#include "text/linestore.h"
+#include "support/text_fixture.h"
 #include "text/marks.h"
-#include "support/mark_places.h"
 
 namespace morvane {
 namespace {
 
-using testing::MarkPlaces;
-
-using LineAt = std::function<LineRecord*(int number)>;
+using testing::Lines;
+using testing::TextFixture;
 
 struct MarksCase {
     const char* name;
-    MarkPlaces before;
-    std::function<void(const LineAt&)> edit;
-    MarkPlaces after;
+    Lines before;
+    std::function<void(TextFixture&)> edit;
+    Lines after;
     friend void PrintTo(const MarksCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class MarksApi : public EditingTest, public ::testing::WithParamInterface<MarksCase> {};
+class MarksApi : public ::testing::TestWithParam<MarksCase> {};
 
 TEST_P(MarksApi, FollowsTheEdit) {
-    Open({"abcdefghij", "klmnopqrst", "uvwxyz"});
-    testing::SetMarks(GetParam().before);
-    GetParam().edit([](int n) { return Line(n); });
-    EXPECT_EQ(testing::CurrentMarks(), GetParam().after);
+    TextFixture t(GetParam().before);
+    GetParam().edit(t);
+    EXPECT_EQ(Render(t), GetParam().after);
 }
 
 using RE = Marks::RemovedEnd;
 using AB = Marks::AtBlockStart;
+using T = TextFixture;
 
 const MarksCase Cases[] = {
-    {"InsertBeforeBothMovesBoth", {1, 3, 1, 6, true}, [](const LineAt& l) { Marks::Inserted(ed.Buf, l(1), 2, 2, AB::Joins); },
-     {1, 5, 1, 8, true}},
-    {"InsertAtStartMovesOnlyTheEnd", {1, 3, 1, 6, true}, [](const LineAt& l) { Marks::Inserted(ed.Buf, l(1), 3, 1, AB::Joins); },
-     {1, 3, 1, 7, true}},
-    {"InsertAfterEndMovesNothing", {1, 3, 1, 6, true}, [](const LineAt& l) { Marks::Inserted(ed.Buf, l(1), 7, 1, AB::Joins); },
-     {1, 3, 1, 6, true}},
-    {"InsertOnAnotherLineMovesNothing", {1, 3, 1, 6, true}, [](const LineAt& l) { Marks::Inserted(ed.Buf, l(2), 1, 3, AB::Joins); },
-     {1, 3, 1, 6, true}},
-    {"RemoveBeforeBothMovesBoth", {1, 4, 2, 6, true},
-     [](const LineAt& l) { Marks::Removed(ed.Buf, l(1), 1, 2, RE::Stays); }, {1, 2, 2, 6, true}},
-    {"RemoveOverTheStartStopsAtTheCut", {1, 4, 1, 9, true},
-     [](const LineAt& l) { Marks::Removed(ed.Buf, l(1), 2, 5, RE::Stays); }, {1, 2, 1, 4, true}},
-    {"RemovedEndStays", {1, 2, 1, 5, true}, [](const LineAt& l) { Marks::Removed(ed.Buf, l(1), 5, 1, RE::Stays); },
-     {1, 2, 1, 5, true}},
-    {"RemovedEndStepsBack", {1, 2, 1, 5, true},
-     [](const LineAt& l) { Marks::Removed(ed.Buf, l(1), 5, 1, RE::StepsBack); }, {1, 2, 1, 4, true}},
-    {"EndSteppingToColumnZeroGoesToTheLineAbove", {1, 2, 2, 1, true},
-     [](const LineAt& l) { Marks::Removed(ed.Buf, l(2), 1, 1, RE::StepsBack); }, {1, 2, 1, 10, true}},
-    {"LastCharacterOfAOneLineBlockUnmarks", {1, 3, 1, 3, true},
-     [](const LineAt& l) { Marks::Removed(ed.Buf, l(1), 3, 1, RE::StepsBack); }, {1, 3, 1, 2, false}},
-    {"SplitBeforeTheStartMovesBothToTheNewLine", {1, 5, 1, 7, true},
-     [](const LineAt& l) { Marks::Split(ed.Buf, l(1), 3, l(2), -1); }, {2, 4, 2, 6, true}},
-    {"SplitAtTheStartKeepsItOnTheOldLine", {1, 5, 1, 7, true},
-     [](const LineAt& l) { Marks::Split(ed.Buf, l(1), 5, l(2), 0); }, {1, 5, 2, 7, true}},
-    {"SplitAfterTheEndMovesNothing", {1, 2, 1, 4, true},
-     [](const LineAt& l) { Marks::Split(ed.Buf, l(1), 5, l(2), 0); }, {1, 2, 1, 4, true}},
-    {"JoinWholeLineMovesMarksBehindTheText", {1, 2, 2, 4, true},
-     [](const LineAt& l) { Marks::Joined(ed.Buf, l(1), l(2), 10); }, {1, 2, 1, 14, true}},
-    {"JoinPartMovesOnlyMarksInThePart", {2, 2, 2, 8, true},
-     [](const LineAt& l) { Marks::Joined(ed.Buf, l(1), l(2), 5); }, {1, 12, 2, 3, true}},
-    {"DeletingTheStartLineMovesItDown", {1, 2, 3, 4, true},
-     [](const LineAt& l) { Marks::LinesDeleted(ed.Buf, l(1), l(1)); }, {2, 2, 3, 4, true}},
-    {"DeletingTheEndLineMovesItUp", {1, 2, 3, 4, true},
-     [](const LineAt& l) { Marks::LinesDeleted(ed.Buf, l(3), l(3)); }, {1, 2, 2, 4, true}},
-    {"DeletingALastStartLineMovesItUp", {3, 2, 0, 0, false},
-     [](const LineAt& l) { Marks::LinesDeleted(ed.Buf, l(3), l(3)); }, {2, 2, 0, 0, false}},
-    {"DeletingARunMovesTheStartPastIt", {1, 2, 3, 4, true},
-     [](const LineAt& l) { Marks::LinesDeleted(ed.Buf, l(1), l(2)); }, {3, 2, 3, 4, true}},
-    {"DeletingTheWholeBlockClearsIt", {2, 2, 3, 4, true},
-     [](const LineAt& l) { Marks::LinesDeleted(ed.Buf, l(2), l(3)); }, {0, 0, 0, 0, false}},
-    {"ReleasingAMarkedBufferClearsTheBlock", {1, 2, 3, 4, true},
-     [](const LineAt&) { Marks::Release(ed.Buf); }, {0, 0, 0, 0, false}},
-    {"ReleasingAnotherBufferKeepsTheBlock", {1, 2, 3, 4, false},
-     [](const LineAt&) {
-         FileBuffer other = EmptyBuffer(ed.Text);
+    {"InsertBeforeBothMovesBoth", {"|ab[cdef]ghij", "klmnopqrst", "uvwxyz"},
+     [](T& t) { Marks::Inserted(t.Buffer(), t.Line(1), 2, 2, AB::Joins); }, {"|abcd[efgh]ij", "klmnopqrst", "uvwxyz"}},
+    {"InsertAtStartMovesOnlyTheEnd", {"|ab[cdef]ghij", "klmnopqrst", "uvwxyz"},
+     [](T& t) { Marks::Inserted(t.Buffer(), t.Line(1), 3, 1, AB::Joins); }, {"|ab[cdefg]hij", "klmnopqrst", "uvwxyz"}},
+    {"InsertAfterEndMovesNothing", {"|ab[cdef]ghij", "klmnopqrst", "uvwxyz"},
+     [](T& t) { Marks::Inserted(t.Buffer(), t.Line(1), 7, 1, AB::Joins); }, {"|ab[cdef]ghij", "klmnopqrst", "uvwxyz"}},
+    {"InsertOnAnotherLineMovesNothing", {"|ab[cdef]ghij", "klmnopqrst", "uvwxyz"},
+     [](T& t) { Marks::Inserted(t.Buffer(), t.Line(2), 1, 3, AB::Joins); }, {"|ab[cdef]ghij", "klmnopqrst", "uvwxyz"}},
+    {"RemoveBeforeBothMovesBoth", {"|abc[defghij", "klmnop]qrst", "uvwxyz"},
+     [](T& t) { Marks::Removed(t.Buffer(), t.Line(1), 1, 2, RE::Stays); }, {"|a[bcdefghij", "klmnop]qrst", "uvwxyz"}},
+    {"RemoveOverTheStartStopsAtTheCut", {"|abc[defghi]j", "klmnopqrst", "uvwxyz"},
+     [](T& t) { Marks::Removed(t.Buffer(), t.Line(1), 2, 5, RE::Stays); }, {"|a[bcd]efghij", "klmnopqrst", "uvwxyz"}},
+    {"RemovedEndStays", {"|a[bcde]fghij", "klmnopqrst", "uvwxyz"},
+     [](T& t) { Marks::Removed(t.Buffer(), t.Line(1), 5, 1, RE::Stays); }, {"|a[bcde]fghij", "klmnopqrst", "uvwxyz"}},
+    {"RemovedEndStepsBack", {"|a[bcde]fghij", "klmnopqrst", "uvwxyz"},
+     [](T& t) { Marks::Removed(t.Buffer(), t.Line(1), 5, 1, RE::StepsBack); }, {"|a[bcd]efghij", "klmnopqrst", "uvwxyz"}},
+    {"EndSteppingToColumnZeroGoesToTheLineAbove", {"|a[bcdefghij", "k]lmnopqrst", "uvwxyz"},
+     [](T& t) { Marks::Removed(t.Buffer(), t.Line(2), 1, 1, RE::StepsBack); },
+     {"|a[bcdefghij]", "klmnopqrst", "uvwxyz"}},
+    {"LastCharacterOfAOneLineBlockUnmarks", {"|ab[c]defghij", "klmnopqrst", "uvwxyz"},
+     [](T& t) { Marks::Removed(t.Buffer(), t.Line(1), 3, 1, RE::StepsBack); }, {"|ab}{cdefghij", "klmnopqrst", "uvwxyz"}},
+    {"SplitBeforeTheStartMovesBothToTheNewLine", {"|abcd[efg]hij", "klmnopqrst", "uvwxyz"},
+     [](T& t) { Marks::Split(t.Buffer(), t.Line(1), 3, t.Line(2), -1); }, {"|abcdefghij", "klm[nop]qrst", "uvwxyz"}},
+    {"SplitAtTheStartKeepsItOnTheOldLine", {"|abcd[efg]hij", "klmnopqrst", "uvwxyz"},
+     [](T& t) { Marks::Split(t.Buffer(), t.Line(1), 5, t.Line(2), 0); }, {"|abcd[efghij", "klmnopq]rst", "uvwxyz"}},
+    {"SplitAfterTheEndMovesNothing", {"|a[bcd]efghij", "klmnopqrst", "uvwxyz"},
+     [](T& t) { Marks::Split(t.Buffer(), t.Line(1), 5, t.Line(2), 0); }, {"|a[bcd]efghij", "klmnopqrst", "uvwxyz"}},
+    {"JoinWholeLineMovesMarksBehindTheText", {"|a[bcdefghij", "klmn]opqrst", "uvwxyz"},
+     [](T& t) { Marks::Joined(t.Buffer(), t.Line(1), t.Line(2), 10); }, {"|a[bcdefghij~~~~]", "klmnopqrst", "uvwxyz"}},
+    {"JoinPartMovesOnlyMarksInThePart", {"|abcdefghij", "k[lmnopqr]st", "uvwxyz"},
+     [](T& t) { Marks::Joined(t.Buffer(), t.Line(1), t.Line(2), 5); }, {"|abcdefghij~[", "klm]nopqrst", "uvwxyz"}},
+    {"DeletingTheStartLineMovesItDown", {"|a[bcdefghij", "klmnopqrst", "uvwx]yz"},
+     [](T& t) { Marks::LinesDeleted(t.Buffer(), t.Line(1), t.Line(1)); }, {"|abcdefghij", "k[lmnopqrst", "uvwx]yz"}},
+    {"DeletingTheEndLineMovesItUp", {"|a[bcdefghij", "klmnopqrst", "uvwx]yz"},
+     [](T& t) { Marks::LinesDeleted(t.Buffer(), t.Line(3), t.Line(3)); }, {"|a[bcdefghij", "klmn]opqrst", "uvwxyz"}},
+    {"DeletingALastStartLineMovesItUp", {"|abcdefghij", "klmnopqrst", "u{vwxyz"},
+     [](T& t) { Marks::LinesDeleted(t.Buffer(), t.Line(3), t.Line(3)); }, {"|abcdefghij", "k{lmnopqrst", "uvwxyz"}},
+    {"DeletingARunMovesTheStartPastIt", {"|a[bcdefghij", "klmnopqrst", "uvwx]yz"},
+     [](T& t) { Marks::LinesDeleted(t.Buffer(), t.Line(1), t.Line(2)); }, {"|abcdefghij", "klmnopqrst", "u[vwx]yz"}},
+    {"DeletingTheWholeBlockClearsIt", {"|abcdefghij", "k[lmnopqrst", "uvwx]yz"},
+     [](T& t) { Marks::LinesDeleted(t.Buffer(), t.Line(2), t.Line(3)); }, {"|abcdefghij", "klmnopqrst", "uvwxyz"}},
+    {"ReleasingAMarkedBufferClearsTheBlock", {"|a[bcdefghij", "klmnopqrst", "uvwx]yz"},
+     [](T& t) { Marks::Release(t.Buffer()); }, {"|abcdefghij", "klmnopqrst", "uvwxyz"}},
+    {"ReleasingAnotherBufferKeepsTheBlock", {"|a{bcdefghij", "klmnopqrst", "uvwx}yz"},
+     [](T& t) {
+         FileBuffer other = EmptyBuffer(t.Space());
          Marks::Release(other);
-     }, {1, 2, 3, 4, false}},
+     },
+     {"|a{bcdefghij", "klmnopqrst", "uvwx}yz"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Edits, MarksApi, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EditingTest, MarksSetInOneBufferAreReleasedWithItEvenWhenNotShown) {
-    Open({"one", "two"});
-    ed.Text.Block.StartLine = Line(2);
-    ed.Text.Block.StartColumn = 1;
-    ed.Text.Block.StartFile = ed.Buf.Identity;
-    FileBuffer sameName = ed.Buf;
+TEST(MarksRelease, MarksSetInOneBufferAreReleasedWithItEvenWhenNotShown) {
+    TextFixture t({"|one", "{two"});
+    FileBuffer sameName = t.Buffer();
     sameName.Identity = NewBufferIdentity();
     Marks::Release(sameName);
-    EXPECT_EQ(ed.Text.Block.StartLine, Line(2)) << "a buffer of the same name is another buffer";
-    Marks::Release(ed.Buf);
-    EXPECT_EQ(ed.Text.Block.StartLine, nullptr);
+    EXPECT_EQ(Render(t), (Lines{"|one", "{two"})) << "a buffer of the same name is another buffer";
+    Marks::Release(t.Buffer());
+    EXPECT_EQ(Render(t), (Lines{"|one", "two"}));
 }
 
 }  // namespace
