@@ -58,8 +58,8 @@ int WholeWindowDraws(Session& s) {
     int draws = 0;
     for (int key = 0; key < HeldKeys; ++key) {
         s.pc.At(1, BottomRow).ch = 0xFE;
-        morvane::ShowPosition();
         morvane::Dispatch(morvane::KeyTableEntry(morvane::ReadKeyCode()));
+        morvane::DrawFrame();
         draws += s.pc.At(1, BottomRow).ch != 0xFE;
     }
     return draws;

@@ -49,7 +49,7 @@ const CommandEntry Commands[] = {
     {Command::BackTab, BackTab, false},
     {Command::Help, HelpCommand, false},
     {Command::LoadFile, LoadAnotherFile, false},
-    {Command::SaveFile, SaveCommand, false},
+    {Command::SaveFile, SaveFile, false},
     {Command::CloseOrQuit, CloseOrQuit, false},
     {Command::SecondaryFile, SecondaryFile, false},
     {Command::ScreenMode, ScreenModeCommand, false},

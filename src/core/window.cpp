@@ -167,15 +167,13 @@ void DrawActiveWindow() {
     DrawView(ed.Shown.Active, ed.Buf, ed.Win);
 }
 
+namespace {
+
+// The secondary buffer in the other window, while the screen is split.
 void DrawOtherWindow() {
     if (ed.ScreenMode == ScreenModeKind::FullScreen) return;
     ed.Shown.Other = {};
     DrawView(ed.Shown.Other, ed.SecBuf, ed.OtherWin);
-}
-
-void DrawCursorRow() {
-    DrawWindow(ed.Buf.CursorY, ed.Buf.CursorY, ed.Win.Left, ed.Win.Right, ed.Buf.HOffset, ed.Buf.CurLine,
-               ed.Buf.BlockMarked);
 }
 
 void DrawDemarkLine() {
@@ -194,6 +192,8 @@ void DrawDemarkLine() {
         WriteAt(1, ed.DemarkRow, attr, ed.Ruler.substr(ed.Buf.HOffset - 1, 80));
     }
 }
+
+}  // namespace
 
 void ShowPosition() {
     uint8_t attr = Cfg().MessageAttr;

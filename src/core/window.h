@@ -1,5 +1,11 @@
-// Drawing a file into its edit window, the ruler, the demark line and the two
-// status rows.
+// The screen drawn from the state: each file in its edit window, the ruler,
+// the demark line and the two status rows. Commands change the state; the
+// frame drawn after each one (DrawFrame) draws what changed since the screen
+// last showed it, and the renderer's cell diff keeps the output small.
+// Chosen: a record of what each window showed (editor.h's ScreenShown), so
+// that a step scrolls and a typed key draws one row. Not chosen: redrawing
+// every window after every key, which writes over pop-ups' leftovers and the
+// cells a scroll carries, and costs a walk of the block's lines each key.
 #pragma once
 
 #include <string>
@@ -14,11 +20,6 @@ bool DrawWindow(int top, int bottom, int left, int right, int hoffset, LineRecor
                 bool blockShown);
 // The whole active window from its TopLine.
 void DrawActiveWindow();
-// The secondary buffer in the other window, while the screen is split.
-void DrawOtherWindow();
-// The cursor's row from CurLine.
-void DrawCursorRow();
-void DrawDemarkLine();
 void ShowPosition();
 
 // What RefreshScreen redraws: both windows and the status rows, the windows

@@ -167,9 +167,7 @@ bool LoadFile() {
 }
 
 void LoadAnotherFile() {
-    if (!ChangesSettled()) return;
-    if (LoadFile()) DrawOtherWindow();
-    DrawDemarkLine();
+    if (ChangesSettled()) LoadFile();
 }
 
 }  // namespace morvane

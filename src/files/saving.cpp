@@ -97,9 +97,4 @@ bool ChangesSettled() {
     return settled;
 }
 
-void SaveCommand() {
-    SaveFile();
-    DrawActiveWindow();
-}
-
 }  // namespace morvane

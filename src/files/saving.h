@@ -11,7 +11,5 @@ void AskSaveChanges();
 // Before F2 and F4 throw the text away: asks about unsaved changes; false, after
 // "Changes not saved...", when they remain. The cursor is put back.
 bool ChangesSettled();
-// F3: save, then redraw the active window.
-void SaveCommand();
 
 }  // namespace morvane

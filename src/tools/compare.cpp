@@ -31,8 +31,7 @@ void ShowDifference(LineRecord* a, LineRecord* b) {
     ed.SecBuf.CursorX = ed.OtherWin.Left + 1;
     ed.SecBuf.CursorY = ed.OtherWin.Top;
     PlaceCursor(ed.Win.Left + 1, ed.Win.Top);
-    DrawActiveWindow();
-    DrawOtherWindow();
+    DrawWindows();  // both lines show while the message stands
     Report("Record not equal");
 }
 
