@@ -53,7 +53,7 @@ std::string HeldPageDown() {
 // The same keys one at a time, with a mark on the window's bottom row before
 // each: a key that writes over the mark drew the window down to its bottom.
 int WholeWindowDraws(Session& s) {
-    morvane::FileStart();
+    morvane::FileStart(morvane::ActiveView());
     s.pc.AddKeys(HeldPageDown());
     int draws = 0;
     for (int key = 0; key < HeldKeys; ++key) {
@@ -69,7 +69,7 @@ void BM_HeldDownPageDown(benchmark::State& state) {
     Session& s = Loaded();
     for (auto _ : state) {
         state.PauseTiming();
-        morvane::FileStart();
+        morvane::FileStart(morvane::ActiveView());
         s.pc.AddKeys(HeldPageDown());
         state.ResumeTiming();
         s.Run();
@@ -85,8 +85,8 @@ BENCHMARK(BM_HeldDownPageDown)->Unit(benchmark::kMicrosecond);
 void BM_FileLastPageThenStart(benchmark::State& state) {
     Loaded();
     for (auto _ : state) {
-        morvane::FileLastPage();
-        morvane::FileStart();
+        morvane::FileLastPage(morvane::ActiveView());
+        morvane::FileStart(morvane::ActiveView());
     }
     if (morvane::LineNumber(ed.Buf, ed.Buf.TopLine) != 1) state.SkipWithError("not on line 1");
 }

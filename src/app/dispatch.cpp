@@ -30,59 +30,59 @@ namespace morvane {
 namespace {
 
 struct CommandEntry {
-    int code;           // the CommandCode
-    void (*handler)();  // runs the command
-    bool lock;          // repeated in the other file while the windows are locked
+    int code;                  // the CommandCode
+    void (*handler)();         // runs the command; null for a move
+    void (*move)(EditView);    // a move, repeated in the other file while the windows are locked
 };
 
 const CommandEntry Commands[] = {
-    {Command::ChangeDirectory, ChangeDirectory, false},
-    {Command::DisplayDirectory, DisplayDirectory, false},
-    {Command::GotoLine, GotoLine, false},
-    {Command::DeleteLeft, DeleteLeft, false},
-    {Command::TabRight, TabRight, false},
-    {Command::MemoryReport, MemoryReport, false},
-    {Command::NewLine, NewLine, false},
-    {Command::PrintFile, PrintFile, false},
-    {Command::DeleteToLineEnd, DeleteToLineEnd, false},
-    {Command::DeleteLine, DeleteCurrentLine, false},
-    {Command::BackTab, BackTab, false},
-    {Command::Help, HelpCommand, false},
-    {Command::LoadFile, LoadAnotherFile, false},
-    {Command::SaveFile, SaveFile, false},
-    {Command::CloseOrQuit, CloseOrQuit, false},
-    {Command::SecondaryFile, SecondaryFile, false},
-    {Command::ScreenMode, ScreenModeCommand, false},
-    {Command::Find, SearchCommand, false},
-    {Command::Replace, ReplaceCommand, false},
-    {Command::Block, BlockCommand, false},
-    {Command::DosCommand, DosCommandKey, false},
-    {Command::LineStart, LineStart, true},
-    {Command::LineUp, LineUp, true},
-    {Command::PageUp, PageUp, true},
-    {Command::CharLeft, CharLeft, true},
-    {Command::CharRight, CharRight, true},
-    {Command::LineEnd, LineEnd, true},
-    {Command::LineDown, LineDown, true},
-    {Command::PageDown, PageDown, true},
-    {Command::ToggleInsert, ToggleInsert, false},
-    {Command::DeleteChar, DeleteChar, false},
-    {Command::AsciiTable, AsciiTableCommand, false},
-    {Command::DeleteLineToo, DeleteCurrentLine, false},
-    {Command::CompareFiles, CompareFiles, false},
-    {Command::ExpandTabs, ExpandTabs, false},
-    {Command::DemarkBack, DemarkBack, false},
-    {Command::DemarkForward, DemarkForward, false},
-    {Command::ByteEditor, ByteEditor, false},
-    {Command::Calculator, CalculatorCommand, false},
-    {Command::ColourSetup, ColourSetupCommand, false},
-    {Command::ToggleLock, ToggleLock, false},
-    {Command::WordLeft, WordLeft, false},
-    {Command::WordRight, WordRight, false},
-    {Command::WindowBottom, WindowBottom, true},
-    {Command::FileLastPage, FileLastPage, true},
-    {Command::WindowTop, WindowTop, true},
-    {Command::FileStart, FileStart, true},
+    {Command::ChangeDirectory, ChangeDirectory, nullptr},
+    {Command::DisplayDirectory, DisplayDirectory, nullptr},
+    {Command::GotoLine, GotoLine, nullptr},
+    {Command::DeleteLeft, DeleteLeft, nullptr},
+    {Command::TabRight, TabRight, nullptr},
+    {Command::MemoryReport, MemoryReport, nullptr},
+    {Command::NewLine, NewLine, nullptr},
+    {Command::PrintFile, PrintFile, nullptr},
+    {Command::DeleteToLineEnd, DeleteToLineEnd, nullptr},
+    {Command::DeleteLine, DeleteCurrentLine, nullptr},
+    {Command::BackTab, BackTab, nullptr},
+    {Command::Help, HelpCommand, nullptr},
+    {Command::LoadFile, LoadAnotherFile, nullptr},
+    {Command::SaveFile, SaveFile, nullptr},
+    {Command::CloseOrQuit, CloseOrQuit, nullptr},
+    {Command::SecondaryFile, SecondaryFile, nullptr},
+    {Command::ScreenMode, ScreenModeCommand, nullptr},
+    {Command::Find, SearchCommand, nullptr},
+    {Command::Replace, ReplaceCommand, nullptr},
+    {Command::Block, BlockCommand, nullptr},
+    {Command::DosCommand, DosCommandKey, nullptr},
+    {Command::LineStart, nullptr, LineStart},
+    {Command::LineUp, nullptr, LineUp},
+    {Command::PageUp, nullptr, PageUp},
+    {Command::CharLeft, nullptr, CharLeft},
+    {Command::CharRight, nullptr, CharRight},
+    {Command::LineEnd, nullptr, LineEnd},
+    {Command::LineDown, nullptr, LineDown},
+    {Command::PageDown, nullptr, PageDown},
+    {Command::ToggleInsert, ToggleInsert, nullptr},
+    {Command::DeleteChar, DeleteChar, nullptr},
+    {Command::AsciiTable, AsciiTableCommand, nullptr},
+    {Command::DeleteLineToo, DeleteCurrentLine, nullptr},
+    {Command::CompareFiles, CompareFiles, nullptr},
+    {Command::ExpandTabs, ExpandTabs, nullptr},
+    {Command::DemarkBack, DemarkBack, nullptr},
+    {Command::DemarkForward, DemarkForward, nullptr},
+    {Command::ByteEditor, ByteEditor, nullptr},
+    {Command::Calculator, CalculatorCommand, nullptr},
+    {Command::ColourSetup, ColourSetupCommand, nullptr},
+    {Command::ToggleLock, ToggleLock, nullptr},
+    {Command::WordLeft, WordLeft, nullptr},
+    {Command::WordRight, WordRight, nullptr},
+    {Command::WindowBottom, nullptr, WindowBottom},
+    {Command::FileLastPage, nullptr, FileLastPage},
+    {Command::WindowTop, nullptr, WindowTop},
+    {Command::FileStart, nullptr, FileStart},
 };
 
 const CommandEntry* FindCommand(int code) {
@@ -99,12 +99,12 @@ void Dispatch(int commandCode) {
         if (commandCode >= 1 && commandCode <= 255) TypeChar(static_cast<uint8_t>(commandCode));
         return;
     }
-    command->handler();
-    if (command->lock && ed.WindowLock && ed.SecBuf.TopLine) {
-        SwitchBuffer();
+    if (command->handler) {
         command->handler();
-        SwitchBuffer();
+        return;
     }
+    command->move(ActiveView());
+    if (ed.WindowLock && ed.SecBuf.TopLine) command->move(OtherView());
 }
 
 }  // namespace morvane

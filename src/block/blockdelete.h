@@ -5,10 +5,10 @@
 
 namespace morvane {
 
-// Deletes the text the marks designate in the buffer at place (switching to
-// it and back when it is the other one). The marks are taken as given; the
-// editor's own marks must not lie in the text removed. Carried points
-// (core/marks.h) outside the block follow their characters.
+// Deletes the text the marks designate in the buffer at place, either file.
+// The marks are taken as given; the editor's own marks must not lie in the
+// text removed. Carried points (text/marks.h) outside the block follow their
+// characters.
 void DeleteBlock(BlockPlace place, const BlockMarks& marks);
 
 }  // namespace morvane

@@ -24,7 +24,7 @@ constexpr int ByteEditHelpPage = 5;
 const std::string RetryText = "*** ERROR - RETRY! ***" + std::string(28, ' ');
 const std::string HexDigits = "0123456789ABCDEF";
 
-using Move = void (*)();
+using Move = void (*)(EditView);
 
 struct ArrowKey {
     int code;
@@ -133,7 +133,7 @@ void ByteSession::MoveCell(Move move) {
     const LineRecord* line = ed.Buf.CurLine;
     char under = line->length >= s_.CellColumn ? static_cast<char>(line->characters[s_.CellColumn - 1]) : ' ';
     WriteAt(s_.CellX, s_.CellY, Cfg().TextAttr, std::string(1, under));
-    move();
+    move(ActiveView());
     RememberCell();
     DrawFrame();
     ShowByteStatus(s_);

@@ -14,96 +14,97 @@ namespace morvane {
 
 namespace {
 
-int FirstColumn() { return ed.Win.Left + 1; }
+int FirstColumn(EditView v) { return v.Win.Left + 1; }
 
 }  // namespace
 
-void LineUp() {
-    FileBuffer& b = ed.Buf;
-    if (ed.Buf.CursorY > ed.Win.Top) {
-        PlaceCursor(ed.Buf.CursorX, ed.Buf.CursorY - 1);
+void LineUp(EditView v) {
+    FileBuffer& b = v.Buf;
+    if (v.Buf.CursorY > v.Win.Top) {
+        PlaceCursor(v, v.Buf.CursorX, v.Buf.CursorY - 1);
     } else if (b.TopLine->prev) {
         b.TopLine = b.TopLine->prev;
     }
     if (b.CurLine->prev) b.CurLine = b.CurLine->prev;
 }
 
-void LineDown() {
-    FileBuffer& b = ed.Buf;
+void LineDown(EditView v) {
+    FileBuffer& b = v.Buf;
     if (!b.TopLine->next) return;
-    if (b.CurLine->next && ed.Buf.CursorY < ed.Win.Bottom - 1) {
+    if (b.CurLine->next && v.Buf.CursorY < v.Win.Bottom - 1) {
         b.CurLine = b.CurLine->next;
-        PlaceCursor(ed.Buf.CursorX, ed.Buf.CursorY + 1);
+        PlaceCursor(v, v.Buf.CursorX, v.Buf.CursorY + 1);
         return;
     }
     if (b.CurLine->next)
         b.CurLine = b.CurLine->next;
     else
-        PlaceCursor(ed.Buf.CursorX, ed.Buf.CursorY - 1);  // the cursor follows the last line up
+        PlaceCursor(v, v.Buf.CursorX, v.Buf.CursorY - 1);  // the cursor follows the last line up
     b.TopLine = b.TopLine->next;
 }
 
-void CharRight() {
-    if (ed.Buf.CursorX < ed.Win.Right) {
-        PlaceCursor(ed.Buf.CursorX + 1, ed.Buf.CursorY);
-    } else if (ed.Buf.HOffset + ed.Win.Width() <= ed.Text.LineLength) {
-        SetHOffset(ed.Buf.HOffset + 1);
+void CharRight(EditView v) {
+    if (v.Buf.CursorX < v.Win.Right) {
+        PlaceCursor(v, v.Buf.CursorX + 1, v.Buf.CursorY);
+    } else if (v.Buf.HOffset + v.Win.Width() <= v.Buf.Space->LineLength) {
+        SetHOffset(v, v.Buf.HOffset + 1);
     }
 }
 
-void CharLeft() {
-    if (ed.Buf.CursorX > FirstColumn()) {
-        PlaceCursor(ed.Buf.CursorX - 1, ed.Buf.CursorY);
-    } else if (ed.Buf.HOffset > 1) {
-        SetHOffset(ed.Buf.HOffset - 1);
+void CharLeft(EditView v) {
+    if (v.Buf.CursorX > FirstColumn(v)) {
+        PlaceCursor(v, v.Buf.CursorX - 1, v.Buf.CursorY);
+    } else if (v.Buf.HOffset > 1) {
+        SetHOffset(v, v.Buf.HOffset - 1);
     }
 }
 
-void LineStart() {
-    PlaceCursor(FirstColumn(), ed.Buf.CursorY);
-    if (ed.Buf.HOffset > 1) SetHOffset(1);
+void LineStart(EditView v) {
+    PlaceCursor(v, FirstColumn(v), v.Buf.CursorY);
+    if (v.Buf.HOffset > 1) SetHOffset(v, 1);
 }
 
 // Trailing blanks go without marking the file changed, and the marks keep
 // their columns: the blanks carry no text.
-void LineEnd() {
-    LineRecord* line = ed.Buf.CurLine;
+void LineEnd(EditView v) {
+    LineRecord* line = v.Buf.CurLine;
     int n = line->length;
     while (n > 0 && line->characters[n - 1] == ' ') --n;
-    TruncateLine(ed.Buf, line, n, MarkUpkeep::Stay);
-    int target = n == ed.Text.LineLength ? n : n + 1;
-    int width = ed.Win.Width();
-    int h = ed.Buf.HOffset;
+    TruncateLine(v.Buf, line, n, MarkUpkeep::Stay);
+    int target = n == v.Buf.Space->LineLength ? n : n + 1;
+    int width = v.Win.Width();
+    int h = v.Buf.HOffset;
     if (n > h + width - 2) {
-        SetHOffset(target - width + 1);
-        PlaceCursor(ed.Win.Right, ed.Buf.CursorY);
+        SetHOffset(v, target - width + 1);
+        PlaceCursor(v, v.Win.Right, v.Buf.CursorY);
     } else if (n > h) {
-        PlaceCursor(FirstColumn() + n - h + 1, ed.Buf.CursorY);
+        PlaceCursor(v, FirstColumn(v) + n - h + 1, v.Buf.CursorY);
     } else if (n == 0) {
-        SetHOffset(1);
-        PlaceCursor(FirstColumn(), ed.Buf.CursorY);
+        SetHOffset(v, 1);
+        PlaceCursor(v, FirstColumn(v), v.Buf.CursorY);
     } else {
-        SetHOffset(n);
-        PlaceCursor(FirstColumn() + 1, ed.Buf.CursorY);
+        SetHOffset(v, n);
+        PlaceCursor(v, FirstColumn(v) + 1, v.Buf.CursorY);
     }
 }
 
 void BackTab() {
+    EditView v = ActiveView();
     int tab = std::max(Cfg().TabWidth, 0);  // a patched negative width must not move right
-    int x = ed.Buf.CursorX;
-    if (x - tab >= FirstColumn()) {
-        PlaceCursor(x - tab, ed.Buf.CursorY);
+    int x = v.Buf.CursorX;
+    if (x - tab >= FirstColumn(v)) {
+        PlaceCursor(v, x - tab, v.Buf.CursorY);
         return;
     }
-    int h = ed.Buf.HOffset;
+    int h = v.Buf.HOffset;
     for (int i = 0; i < tab; ++i) {
-        if (x > FirstColumn())
+        if (x > FirstColumn(v))
             --x;
         else if (h > 1)
             --h;
     }
-    PlaceCursor(x, ed.Buf.CursorY);
-    SetHOffset(h);
+    PlaceCursor(v, x, v.Buf.CursorY);
+    SetHOffset(v, h);
 }
 
 }  // namespace morvane

@@ -13,59 +13,59 @@ namespace morvane {
 
 namespace {
 
-int PageRows() { return ed.Win.Bottom - ed.Win.Top; }
+int PageRows(EditView v) { return v.Win.Bottom - v.Win.Top; }
 
-void ShowFromTopRow() {
-    ed.Buf.CurLine = ed.Buf.TopLine;
-    PlaceCursor(ed.Win.Left + 1, ed.Win.Top);
+void ShowFromTopRow(EditView v) {
+    v.Buf.CurLine = v.Buf.TopLine;
+    PlaceCursor(v, v.Win.Left + 1, v.Win.Top);
 }
 
 }  // namespace
 
-void PageUp() {
-    FileBuffer& b = ed.Buf;
-    for (int i = 0; i < PageRows() && b.TopLine->prev; ++i) {
+void PageUp(EditView v) {
+    FileBuffer& b = v.Buf;
+    for (int i = 0; i < PageRows(v) && b.TopLine->prev; ++i) {
         b.TopLine = b.TopLine->prev;
         b.CurLine = b.CurLine->prev;
     }
 }
 
-void PageDown() {
-    FileBuffer& b = ed.Buf;
-    int row = ed.Buf.CursorY;
-    for (int i = 0; i < PageRows() && b.TopLine->next; ++i) {
+void PageDown(EditView v) {
+    FileBuffer& b = v.Buf;
+    int row = v.Buf.CursorY;
+    for (int i = 0; i < PageRows(v) && b.TopLine->next; ++i) {
         b.TopLine = b.TopLine->next;
         if (b.CurLine->next)
             b.CurLine = b.CurLine->next;
         else
             --row;  // the cursor follows the last line up
     }
-    PlaceCursor(ed.Buf.CursorX, row);
+    PlaceCursor(v, v.Buf.CursorX, row);
 }
 
-void WindowTop() {
-    ed.Buf.CurLine = ed.Buf.TopLine;
-    PlaceCursor(ed.Buf.CursorX, ed.Win.Top);
+void WindowTop(EditView v) {
+    v.Buf.CurLine = v.Buf.TopLine;
+    PlaceCursor(v, v.Buf.CursorX, v.Win.Top);
 }
 
-void WindowBottom() {
-    FileBuffer& b = ed.Buf;
+void WindowBottom(EditView v) {
+    FileBuffer& b = v.Buf;
     b.CurLine = b.TopLine;
-    int row = ed.Win.Top;
-    for (; row < ed.Win.Bottom - 1 && b.CurLine->next; ++row) b.CurLine = b.CurLine->next;
-    PlaceCursor(ed.Buf.CursorX, row);
+    int row = v.Win.Top;
+    for (; row < v.Win.Bottom - 1 && b.CurLine->next; ++row) b.CurLine = b.CurLine->next;
+    PlaceCursor(v, v.Buf.CursorX, row);
 }
 
-void FileStart() {
-    ed.Buf.TopLine = FirstLine(ed.Buf.TopLine);
-    ShowFromTopRow();
+void FileStart(EditView v) {
+    v.Buf.TopLine = FirstLine(v.Buf.TopLine);
+    ShowFromTopRow(v);
 }
 
-void FileLastPage() {
-    FileBuffer& b = ed.Buf;
+void FileLastPage(EditView v) {
+    FileBuffer& b = v.Buf;
     b.TopLine = b.LastLine;
-    for (int i = 0; i < PageRows() && b.TopLine->prev; ++i) b.TopLine = b.TopLine->prev;
-    ShowFromTopRow();
+    for (int i = 0; i < PageRows(v) && b.TopLine->prev; ++i) b.TopLine = b.TopLine->prev;
+    ShowFromTopRow(v);
 }
 
 }  // namespace morvane

@@ -248,18 +248,27 @@ void ShowFileName(uint8_t attribute) {
     WriteFitted(1, MessageLine, attribute, ed.Buf.FileName, NameLength, Cut::AtStart);
 }
 
-void PlaceCursor(int column, int row) {
-    ed.Buf.CursorX = column;
-    ed.Buf.CursorY = row;
+EditView ActiveView() { return {ed.Buf, ed.Win}; }
+EditView OtherView() { return {ed.SecBuf, ed.OtherWin}; }
+
+void PlaceCursor(EditView view, int column, int row) {
+    view.Buf.CursorX = column;
+    view.Buf.CursorY = row;
 }
 
-void CursorToCurrentRow() {
-    int row = ed.Win.Top;
-    for (const LineRecord* l = ed.Buf.TopLine; l && l != ed.Buf.CurLine; l = l->next) ++row;
-    ed.Buf.CursorY = row;
+void PlaceCursor(int column, int row) { PlaceCursor(ActiveView(), column, row); }
+
+void CursorToCurrentRow(EditView view) {
+    int row = view.Win.Top;
+    for (const LineRecord* l = view.Buf.TopLine; l && l != view.Buf.CurLine; l = l->next) ++row;
+    view.Buf.CursorY = row;
 }
 
-int CursorColumn() { return ed.Buf.CursorX - ed.Win.Left + ed.Buf.HOffset - 1; }
+void CursorToCurrentRow() { CursorToCurrentRow(ActiveView()); }
+
+int CursorColumn(EditView view) { return view.Buf.CursorX - view.Win.Left + view.Buf.HOffset - 1; }
+
+int CursorColumn() { return CursorColumn(ActiveView()); }
 
 std::string NumberField(long n) {
     std::string digits = std::to_string(n);
@@ -275,9 +284,11 @@ std::string BuildRuler() {
     return ruler;
 }
 
-void SetHOffset(int hoffset) {
-    ed.Buf.HOffset = hoffset;
-    ed.Buf.HOffsetEnd = hoffset + ed.Win.Width();
+void SetHOffset(EditView view, int hoffset) {
+    view.Buf.HOffset = hoffset;
+    view.Buf.HOffsetEnd = hoffset + view.Win.Width();
 }
+
+void SetHOffset(int hoffset) { SetHOffset(ActiveView(), hoffset); }
 
 }  // namespace morvane

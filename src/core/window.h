@@ -50,16 +50,28 @@ void WriteFileNameBack();
 // end, the ellipsis where its start is cut off.
 void ShowFileName(uint8_t attribute);
 
-// The active buffer's cursor, in screen columns and rows of its window. The
-// screen cursor is put there when the frame is drawn.
-void PlaceCursor(int column, int row);
-// The cursor on the row of CurLine, in the same screen column.
+// A buffer in the window that shows it: what a move works on, in either file.
+struct EditView {
+    FileBuffer& Buf;        // the text, its place in the window and its cursor
+    const EditWindow& Win;  // the window's rows and columns
+};
+EditView ActiveView();  // the active buffer in the active window
+EditView OtherView();   // the secondary buffer in the other window
+
+// A view's cursor, in screen columns and rows of its window. The screen
+// cursor is put on the active one when the frame is drawn.
+void PlaceCursor(EditView view, int column, int row);
+void PlaceCursor(int column, int row);  // the active view's
+// A view's cursor on the row of its CurLine, in the same screen column; the active one's.
+void CursorToCurrentRow(EditView view);
 void CursorToCurrentRow();
-// The text column under the cursor.
+// The text column under a view's cursor; the active one's.
+int CursorColumn(EditView view);
 int CursorColumn();
 std::string NumberField(long n);
 std::string BuildRuler();
-// HOffset and HOffsetEnd of the active buffer together.
+// HOffset and HOffsetEnd of a view's buffer together; the active one's.
+void SetHOffset(EditView view, int hoffset);
 void SetHOffset(int hoffset);
 
 }  // namespace morvane

@@ -23,11 +23,11 @@ bool WordCharAt(int column) {
 int LineEndColumn() { return ed.Buf.CurLine->length; }
 
 void LeftOverGap() {
-    while (CursorColumn() > 1 && !WordCharAt(CursorColumn() - 1)) CharLeft();
+    while (CursorColumn() > 1 && !WordCharAt(CursorColumn() - 1)) CharLeft(ActiveView());
 }
 
 void RightOverGap() {
-    while (!WordCharAt(CursorColumn()) && LineEndColumn() > CursorColumn()) CharRight();
+    while (!WordCharAt(CursorColumn()) && LineEndColumn() > CursorColumn()) CharRight(ActiveView());
 }
 
 }  // namespace
@@ -35,24 +35,24 @@ void RightOverGap() {
 void WordLeft() {
     while (CursorColumn() == 1) {
         if (!ed.Buf.CurLine->prev) return;
-        LineUp();
-        LineEnd();
+        LineUp(ActiveView());
+        LineEnd(ActiveView());
         LeftOverGap();
     }
-    CharLeft();
+    CharLeft(ActiveView());
     LeftOverGap();
-    while (CursorColumn() > 1 && WordCharAt(CursorColumn() - 1)) CharLeft();
+    while (CursorColumn() > 1 && WordCharAt(CursorColumn() - 1)) CharLeft(ActiveView());
 }
 
 void WordRight() {
-    CharRight();
-    while (WordCharAt(CursorColumn()) && LineEndColumn() > CursorColumn()) CharRight();
+    CharRight(ActiveView());
+    while (WordCharAt(CursorColumn()) && LineEndColumn() > CursorColumn()) CharRight(ActiveView());
     RightOverGap();
     // No pass starts on the last line: with no line below, LineDown would
     // scroll the text and LineStart throw the cursor back to the line's start.
     while (LineEndColumn() <= CursorColumn() && ed.Buf.CurLine->next) {
-        LineDown();
-        LineStart();
+        LineDown(ActiveView());
+        LineStart(ActiveView());
         RightOverGap();
         if (CursorColumn() != LineEndColumn()) break;
     }
