@@ -71,7 +71,7 @@ class Editor {
 public:
     explicit Editor(bool explodingBoxes) : session_(std::vector<std::string>{"TEXT.TXT"}), pc_({"TEXT.TXT"}) {
         session_.WriteFile("TEXT.TXT", FileText());
-        morvane::testing::ResetAllState(pc_);
+        morvane::ResetAllState(pc_);
         session_.Run();
         Cfg().ExplodingBoxes = explodingBoxes;
     }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/infooptions.h"
+#include "app/reset.h"
 #include "app/startup.h"
-#include "core/editor.h"
 #include "platform/terminal/terminal.h"
 
 namespace {
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     // Answered before the terminal is taken, so that its modes stay as they are.
     if (std::optional<std::string> answer = morvane::InfoOptionText(arguments)) return WriteAnswer(*answer);
     std::unique_ptr<morvane::Platform> platform = morvane::MakeTerminalPlatform(arguments);
-    morvane::ResetEditor(*platform);
+    morvane::ResetAllState(*platform);
     morvane::StartEditor();
     morvane::MainLoop();
 }

@@ -9,16 +9,12 @@
 #include "app/dispatch.h"
 #include "core/editor.h"
 #include "core/lineroom.h"
-#include "text/linestore.h"
 #include "text/numbering.h"
 #include "core/window.h"
-#include "files/filestate.h"
 #include "files/loading.h"
 #include "files/rescue.h"
 #include "platform/formats/filesmode.h"
-#include "search/searchmemory.h"
 #include "tools/leave.h"
-#include "tools/toolmemory.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 #include "ui/popup.h"
@@ -101,16 +97,7 @@ void StartEditor() {
     TakeReserveBlock();
     PrepareFirstLoad();
     ShowTitle();
-    ed.Win = EditWindow{};
-    ed.OtherWin = EditWindow{};
-    ed.ScreenMode = ScreenModeKind::FullScreen;
-    ResetToolMemory();
-    ResetSearchMemory();
     ed.Ruler = BuildRuler();
-    ClearBlockMarks(ed.Buf);
-    ed.SecBuf.BlockMarked = false;
-    ed.WindowLock = false;
-    io.FirstLoad = true;
     if (!CanAllocateLine(NoRoomNotice::FunctionTerminated)) NoMemoryAtStart();
     LoadFile();
 }

@@ -13,7 +13,7 @@ bool RefuseCopyIntoBlock();
 // Copies the block's text to the cursor and marks the copy. Every line the
 // copy needs is taken before anything changes: without room for all of them
 // the error box is shown, nothing changes and the answer is false. Carried
-// points (core/marks.h) follow their characters.
+// points (text/marks.h) follow their characters.
 bool CopyBlock();
 
 }  // namespace morvane

@@ -76,7 +76,7 @@ public:
         std::vector<std::string> arguments = ChooseArguments();
         session_ = std::make_unique<testing::Session>(arguments);
         pc_ = std::make_unique<PopUpClosingPlatform>(arguments);
-        testing::ResetAllState(*pc_);
+        ResetAllState(*pc_);
         session_->WriteFile("FUZZ.TXT", RandomFile());
         session_->Run();
         ed.Win = Windows[Between(0, std::size(Windows) - 1)];

@@ -6,10 +6,7 @@
 
 #include "core/config.h"
 #include "text/linestore.h"
-#include "files/filestate.h"
 #include "app/startup.h"
-#include "search/searchmemory.h"
-#include "tools/toolmemory.h"
 #include "support/text.h"
 
 namespace morvane::testing {
@@ -80,13 +77,6 @@ LineRecord* LineNumbered(int n) {
 
 std::string LineText(const LineRecord* line) {
     return std::string(reinterpret_cast<const char*>(line->characters), line->length);
-}
-
-void ResetAllState(Platform& platform) {
-    ResetEditor(platform);
-    ResetFileState();
-    ResetSearchMemory();
-    ResetToolMemory();
 }
 
 }  // namespace morvane::testing

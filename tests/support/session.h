@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/reset.h"
 #include "core/editor.h"
 #include "platform/terminal/headless.h"
 #include "support/temp_dir.h"
@@ -44,10 +45,6 @@ private:
     std::string fileName_;
     bool started_ = false;
 };
-
-// A fresh editor, toolkit, search memory and tool memory on this platform, as
-// before start-up.
-void ResetAllState(Platform& platform);
 
 // Text of a line record.
 std::string LineText(const LineRecord* line);
