@@ -8,7 +8,7 @@
 #include "app/dispatch.h"
 #include "core/config.h"
 #include "core/editor.h"
-#include "core/movement.h"
+#include "core/paging.h"
 #include "text/numbering.h"
 #include "core/window.h"
 #include "support/session.h"

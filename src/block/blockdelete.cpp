@@ -1,6 +1,7 @@
 #include "block/blockdelete.h"
 
 #include "text/lineedit.h"
+#include "text/splicing.h"
 #include "text/linestore.h"
 #include "core/window.h"
 #include "ui/screen.h"

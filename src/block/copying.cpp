@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "text/lineedit.h"
+#include "text/splicing.h"
 #include "core/lineroom.h"
 #include "text/linestore.h"
 #include "text/numbering.h"

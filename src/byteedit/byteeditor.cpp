@@ -3,11 +3,15 @@
 #include <string>
 
 #include "byteedit/bytestate.h"
+#include "byteedit/bytestatus.h"
 #include "core/commandcodes.h"
 #include "core/config.h"
-#include "core/editing.h"
+#include "core/typing.h"
+#include "core/newline.h"
+#include "core/deletekeys.h"
 #include "core/editor.h"
 #include "core/movement.h"
+#include "core/paging.h"
 #include "core/window.h"
 #include "tools/asciitable.h"
 #include "tools/calculator.h"

@@ -1,4 +1,4 @@
-// What the byte editor keeps while it runs, and its status line on the MessageLine.
+// What the byte editor keeps while it runs.
 #pragma once
 
 #include <cstddef>
@@ -25,10 +25,5 @@ struct ByteEditState {
 namespace ByteField {
 constexpr int Char = 14, Hex = 18, Decimal = 23, Next = 32, Mode = 40, SetBox = 46, SetMark = 47;
 }
-
-// The status line, the Cell highlighted, and the cursor after the typed digits.
-void ShowByteStatus(const ByteEditState& state);
-// The typed digits in the Next= field, with the cursor after them.
-void ShowInput(const ByteEditState& state);
 
 }  // namespace morvane

@@ -1,3 +1,5 @@
+#include "byteedit/bytestatus.h"
+
 #include "byteedit/bytestate.h"
 
 #include <array>

@@ -1,7 +1,9 @@
 // Backspace, deleting the current line and deleting to the end of the line.
-#include "core/editing.h"
+#include "core/deletekeys.h"
+
 #include "core/editor.h"
 #include "text/lineedit.h"
+#include "text/splicing.h"
 #include "core/window.h"
 #include "ui/screen.h"
 

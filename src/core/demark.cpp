@@ -1,8 +1,9 @@
 // Ctrl+F5 and Ctrl+F6: the demark line moves by one column or row, each
 // window's edge with it. The demark position is set before any window is
 // drawn, since a horizontal split draws its ruler on the demark row.
+#include "core/demark.h"
+
 #include "core/editor.h"
-#include "core/screenmodes.h"
 #include "core/window.h"
 #include "ui/screen.h"
 

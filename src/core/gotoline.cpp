@@ -1,11 +1,12 @@
 // Ctrl+G: go to a line number or to a percentage of the file. The number is
 // typed on the plain console line input, which echoes where the cursor is.
+#include "core/gotoline.h"
+
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "core/editing.h"
 #include "core/editor.h"
 #include "text/numbering.h"
 #include "core/window.h"

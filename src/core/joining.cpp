@@ -1,8 +1,10 @@
 // Del: the character under the cursor, or, after the end of a line, the join
 // with the next line.
-#include "core/editing.h"
+#include "core/joining.h"
+
 #include "core/editor.h"
 #include "text/lineedit.h"
+#include "text/splicing.h"
 #include "core/window.h"
 #include "ui/screen.h"
 

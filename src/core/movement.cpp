@@ -1,6 +1,7 @@
 // The single-step and within-line moves and the back tab. A step that leaves
 // the window vertically moves its TopLine by one line; a step that leaves it
 // sideways shifts HOffset by one column. The frame draws what moved.
+
 #include "core/movement.h"
 
 #include <algorithm>

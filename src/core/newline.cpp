@@ -1,10 +1,12 @@
 // Enter: splitting a line with auto-indent in insert mode, the start of the
 // next line in overwrite mode.
+#include "core/newline.h"
+
 #include <algorithm>
 
-#include "core/editing.h"
 #include "core/editor.h"
 #include "text/lineedit.h"
+#include "text/splicing.h"
 #include "core/lineroom.h"
 #include "text/linestore.h"
 #include "core/window.h"

@@ -2,7 +2,8 @@
 // the last page starts from LastLine, the first line is reached by prev links.
 // The frame's redraw stops early when another paging key is waiting, so a
 // held-down PgUp or PgDn draws only the page it ends on.
-#include "core/movement.h"
+
+#include "core/paging.h"
 
 #include "core/editor.h"
 #include "text/linestore.h"

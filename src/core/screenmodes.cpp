@@ -1,6 +1,8 @@
 // F6: full screen, or the two files one above the other or side by side.
 #include "core/screenmodes.h"
 
+#include "core/demark.h"
+
 #include <algorithm>
 
 #include "core/editor.h"

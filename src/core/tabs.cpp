@@ -1,8 +1,9 @@
 // Tab moves the cursor; Ctrl+F4 turns the tab characters of the file into blanks.
+#include "core/tabs.h"
+
 #include <string>
 #include <string_view>
 
-#include "core/editing.h"
 #include "core/editor.h"
 #include "text/lineedit.h"
 #include "text/linestore.h"

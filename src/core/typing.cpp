@@ -1,5 +1,6 @@
 // Typing a character and the insert/overwrite toggle.
-#include "core/editing.h"
+#include "core/typing.h"
+
 #include "core/editor.h"
 #include "text/lineedit.h"
 #include "core/window.h"

@@ -1,6 +1,7 @@
 // Ctrl+F10: the window lock; the main loop repeats the locked moves.
+#include "core/windowlock.h"
+
 #include "core/editor.h"
-#include "core/screenmodes.h"
 #include "core/window.h"
 #include "ui/screen.h"
 

@@ -1,6 +1,8 @@
 // The word moves, built from the single steps so that they scroll exactly as
 // those do. Words are runs of ASCII letters and digits; past a line's end
 // there is no word character.
+#include "core/wordmoves.h"
+
 #include "core/movement.h"
 
 #include "core/editor.h"

@@ -7,7 +7,6 @@
 #include "text/numbering.h"
 #include "text/marks.h"
 #include "core/namefield.h"
-#include "core/screenmodes.h"
 #include "core/window.h"
 #include "files/filenames.h"
 #include "files/filestate.h"

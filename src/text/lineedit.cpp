@@ -1,4 +1,5 @@
 // The edit layer's changes of text on one line.
+
 #include "text/lineedit.h"
 
 #include <algorithm>

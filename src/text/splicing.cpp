@@ -1,9 +1,11 @@
 // The edit layer's splits, joins and removals of lines.
+#include "text/splicing.h"
+
 #include <climits>
 #include <cstring>
 
-#include "text/lineedit.h"
 #include "text/linestore.h"
+#include "text/marks.h"
 
 namespace morvane {
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/editor.h"
-#include "core/screenmodes.h"
 #include "core/window.h"
 #include "ui/messages.h"
 #include "ui/screen.h"

@@ -1,5 +1,7 @@
 #include "ui/help.h"
 
+#include "ui/helppages.h"
+
 #include <string>
 
 #include "ui/boxes.h"

@@ -1,4 +1,5 @@
-#include "ui/help.h"
+
+#include "ui/helppages.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // cursor, and no character stored past LineLength in a widened window.
 #include "core/twofiles_fixture.h"
 
-#include "core/screenmodes.h"
+#include "core/demark.h"
 
 namespace morvane {
 namespace {

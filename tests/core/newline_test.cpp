@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "core/editing.h"
+#include "core/newline.h"
 #include "core/editing_fixture.h"
 #include "text/linestore.h"
 #include "text/numbering.h"

@@ -2,7 +2,6 @@
 // window's cursor lands; F4 on one of two files.
 #include "core/twofiles_fixture.h"
 
-#include "core/screenmodes.h"
 #include "ui/messages.h"
 
 namespace morvane {

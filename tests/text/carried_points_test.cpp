@@ -8,6 +8,7 @@
 #include "support/test_names.h"
 #include "support/text_fixture.h"
 #include "text/lineedit.h"
+#include "text/splicing.h"
 
 namespace morvane {
 namespace {

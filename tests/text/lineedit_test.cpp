@@ -10,6 +10,7 @@
 #include "support/test_names.h"
 #include "support/text_fixture.h"
 #include "text/lineedit.h"
+#include "text/splicing.h"
 #include "text/linestore.h"
 
 namespace morvane {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "text/lineedit.h"
+#include "text/splicing.h"
 #include "core/lineroom.h"
 #include "core/window.h"
 #include "text/linestore.h"
