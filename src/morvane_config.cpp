@@ -17,33 +17,8 @@ namespace {
 using morvane::AreaWord;
 using morvane::ConfigOffset::ConfigBlock;
 using morvane::ConfigOffset::KeyTable;
-namespace Field = morvane::ConfigField;
-
-struct Setting {
-    const char* name;
-    size_t offset;
-    bool byte;  // read from the low byte of its word
-};
-
-const Setting Settings[] = {
-    {"DirColumns", Field::DirColumns, false},      {"DirRows", Field::DirRows, false},
-    {"ExplodingBoxes", Field::ExplodingBoxes, false}, {"MessageDelay", Field::MessageDelay, false},
-    {"LinesPerPage", Field::LinesPerPage, false},  {"TabWidth", Field::TabWidth, false},
-    {"FindWildcard", Field::FindWildcard, true},   {"CalcColumn", Field::CalcColumn, false},
-    {"CalcRow", Field::CalcRow, false},            {"AsciiColumn", Field::AsciiColumn, false},
-    {"AsciiRow", Field::AsciiRow, false},          {"TextAttr", Field::TextAttr, true},
-    {"BlockAttr", Field::BlockAttr, true},         {"MessageAttr", Field::MessageAttr, true},
-    {"ByteEditAttr", Field::ByteEditAttr, true},   {"HelpKeyAttr", Field::HelpKeyAttr, true},
-    {"HelpTextAttr", Field::HelpTextAttr, true},   {"HelpFrameAttr", Field::HelpFrameAttr, true},
-    {"TitleBannerAttr", Field::TitleBannerAttr, true}, {"TitleTextAttr", Field::TitleTextAttr, true},
-    {"TitleFrameAttr", Field::TitleFrameAttr, true}, {"AsciiHeadAttr", Field::AsciiHeadAttr, true},
-    {"AsciiTextAttr", Field::AsciiTextAttr, true}, {"AsciiFrameAttr", Field::AsciiFrameAttr, true},
-    {"ErrorAttr", Field::ErrorAttr, true},         {"ErrorBoxAttr", Field::ErrorBoxAttr, true},
-    {"ErrorFrameAttr", Field::ErrorFrameAttr, true}, {"CalcTextAttr", Field::CalcTextAttr, true},
-    {"CalcKeyAttr", Field::CalcKeyAttr, true},     {"CalcFrameAttr", Field::CalcFrameAttr, true},
-    {"DirCursorAttr", Field::DirCursorAttr, true}, {"DirTextAttr", Field::DirTextAttr, true},
-    {"DirFrameAttr", Field::DirFrameAttr, true},
-};
+using morvane::ConfigSetting;
+using morvane::SettingWidth;
 
 int Usage() {
     std::cerr << "usage: morvane-config PROGRAM show\n"
@@ -63,27 +38,28 @@ bool ParseNumber(const std::string& text, long low, long high, long& value) {
 }
 
 // A setting by name (any letter case) or by its even offset; an offset names a word.
-bool ParseSetting(const std::string& text, Setting& setting) {
-    for (const Setting& s : Settings)
-        if (strcasecmp(s.name, text.c_str()) == 0) {
+bool ParseSetting(const std::string& text, ConfigSetting& setting) {
+    for (const ConfigSetting& s : morvane::ConfigSettings())
+        if (strcasecmp(s.Name, text.c_str()) == 0) {
             setting = s;
             return true;
         }
     long offset = 0;
     if (!ParseNumber(text, 0, 102, offset) || offset % 2 != 0) return false;
-    setting = Setting{"", static_cast<size_t>(offset), false};
-    for (const Setting& s : Settings)
-        if (s.offset == setting.offset) setting = s;
+    setting = ConfigSetting{"", static_cast<size_t>(offset), 0, SettingWidth::Word};
+    for (const ConfigSetting& s : morvane::ConfigSettings())
+        if (s.Offset == setting.Offset) setting = s;
     return true;
 }
 
 void Show(const uint8_t* area) {
-    for (const Setting& s : Settings) {
-        uint16_t word = AreaWord(area, ConfigBlock + s.offset);
-        unsigned shown = s.byte ? word & 0xFFu : word;
+    for (const ConfigSetting& s : morvane::ConfigSettings()) {
+        uint16_t word = AreaWord(area, ConfigBlock + s.Offset);
+        bool byte = s.Width == SettingWidth::Byte;
+        unsigned shown = byte ? word & 0xFFu : word;
         char text[16];
-        std::snprintf(text, sizeof text, s.byte ? "0x%02X" : "%u", shown);
-        std::cout << s.name << " = " << text << "\n";
+        std::snprintf(text, sizeof text, byte ? "0x%02X" : "%u", shown);
+        std::cout << s.Name << " = " << text << "\n";
     }
     bool identity = true;
     for (int k = 1; k <= morvane::KeyTableSize; ++k) {
@@ -120,10 +96,10 @@ int main(int argc, char** argv) {
     if (args.size() != (showing ? 2u : setting ? 4u : 3u)) return Usage();
 
     long index = 0, value = 0;
-    Setting field{};
+    ConfigSetting field{"", 0, 0, SettingWidth::Word};
     if (!showing) {
         bool indexOk = keys ? ParseNumber(args[2], 1, morvane::KeyTableSize, index) : ParseSetting(args[2], field);
-        long low = keys ? -32768 : 0, high = keys ? 32767 : field.byte ? 255 : 65535;
+        long low = keys ? -32768 : 0, high = keys ? 32767 : field.Width == SettingWidth::Byte ? 255 : 65535;
         if (!indexOk || (setting && !ParseNumber(args[3], low, high, value))) return Usage();
     }
 
@@ -141,10 +117,10 @@ int main(int argc, char** argv) {
         Show(bytes.data() + *area);
         return 0;
     }
-    size_t offset = *area + (keys ? KeyTable + 2 * (index - 1) : ConfigBlock + field.offset);
+    size_t offset = *area + (keys ? KeyTable + 2 * (index - 1) : ConfigBlock + field.Offset);
     if (!setting) {
         uint16_t word = AreaWord(bytes.data(), offset);
-        std::cout << (keys ? static_cast<int16_t>(word) : field.byte ? word & 0xFF : word) << "\n";
+        std::cout << (keys ? static_cast<int16_t>(word) : field.Width == SettingWidth::Byte ? word & 0xFF : word) << "\n";
         return 0;
     }
     std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);

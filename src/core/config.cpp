@@ -9,32 +9,35 @@ namespace morvane {
 
 namespace {
 
-struct Default {
+using W = SettingWidth;
+namespace F = ConfigField;
+
+constexpr ConfigSetting Named[] = {
+    {"DirColumns", F::DirColumns, 1, W::Word},           {"DirRows", F::DirRows, 10, W::Word},
+    {"ExplodingBoxes", F::ExplodingBoxes, 1, W::Word},   {"MessageDelay", F::MessageDelay, 996, W::Word},
+    {"LinesPerPage", F::LinesPerPage, 55, W::Word},      {"TabWidth", F::TabWidth, 5, W::Word},
+    {"FindWildcard", F::FindWildcard, 0x3F, W::Byte},    {"CalcColumn", F::CalcColumn, 32, W::Word},
+    {"CalcRow", F::CalcRow, 10, W::Word},                {"AsciiColumn", F::AsciiColumn, 58, W::Word},
+    {"AsciiRow", F::AsciiRow, 2, W::Word},               {"TextAttr", F::TextAttr, 0x1F, W::Byte},
+    {"BlockAttr", F::BlockAttr, 0x31, W::Byte},          {"MessageAttr", F::MessageAttr, 0x50, W::Byte},
+    {"ByteEditAttr", F::ByteEditAttr, 0x70, W::Byte},    {"HelpKeyAttr", F::HelpKeyAttr, 0x71, W::Byte},
+    {"HelpTextAttr", F::HelpTextAttr, 0x79, W::Byte},    {"HelpFrameAttr", F::HelpFrameAttr, 0x7F, W::Byte},
+    {"TitleBannerAttr", F::TitleBannerAttr, 0x0E, W::Byte}, {"TitleTextAttr", F::TitleTextAttr, 0x0D, W::Byte},
+    {"TitleFrameAttr", F::TitleFrameAttr, 0x1D, W::Byte}, {"AsciiHeadAttr", F::AsciiHeadAttr, 0x39, W::Byte},
+    {"AsciiTextAttr", F::AsciiTextAttr, 0x3B, W::Byte},  {"AsciiFrameAttr", F::AsciiFrameAttr, 0x31, W::Byte},
+    {"ErrorAttr", F::ErrorAttr, 0x4E, W::Byte},          {"ErrorBoxAttr", F::ErrorBoxAttr, 0x4F, W::Byte},
+    {"ErrorFrameAttr", F::ErrorFrameAttr, 0x4E, W::Byte}, {"CalcTextAttr", F::CalcTextAttr, 0x5B, W::Byte},
+    {"CalcKeyAttr", F::CalcKeyAttr, 0x57, W::Byte},      {"CalcFrameAttr", F::CalcFrameAttr, 0x5B, W::Byte},
+    {"DirCursorAttr", F::DirCursorAttr, 0x7B, W::Byte},  {"DirTextAttr", F::DirTextAttr, 0x70, W::Byte},
+    {"DirFrameAttr", F::DirFrameAttr, 0x70, W::Byte},
+};
+
+// Two words the editor does not read, delivered set; every other word is 0.
+struct Unnamed {
     size_t offset;
     uint16_t value;
 };
-
-// The ConfigBlock as delivered; words not listed are 0.
-constexpr Default ConfigDefaults[] = {
-    {ConfigField::DirColumns, 1},         {ConfigField::DirRows, 10},
-    {ConfigField::ExplodingBoxes, 1},     {ConfigField::MessageDelay, 996},
-    {ConfigField::LinesPerPage, 55},      {ConfigField::TabWidth, 5},
-    {ConfigField::FindWildcard, 0x3F},    {ConfigField::CalcColumn, 32},
-    {ConfigField::CalcRow, 10},           {ConfigField::AsciiColumn, 58},
-    {ConfigField::AsciiRow, 2},           {24, 1},
-    {ConfigField::TextAttr, 0x1F},        {ConfigField::BlockAttr, 0x31},
-    {ConfigField::MessageAttr, 0x50},     {ConfigField::ByteEditAttr, 0x70},
-    {ConfigField::HelpKeyAttr, 0x71},     {ConfigField::HelpTextAttr, 0x79},
-    {ConfigField::HelpFrameAttr, 0x7F},   {ConfigField::TitleBannerAttr, 0x0E},
-    {ConfigField::TitleTextAttr, 0x0D},   {ConfigField::TitleFrameAttr, 0x1D},
-    {ConfigField::AsciiHeadAttr, 0x39},   {ConfigField::AsciiTextAttr, 0x3B},
-    {ConfigField::AsciiFrameAttr, 0x31},  {ConfigField::ErrorAttr, 0x4E},
-    {ConfigField::ErrorBoxAttr, 0x4F},    {ConfigField::ErrorFrameAttr, 0x4E},
-    {ConfigField::CalcTextAttr, 0x5B},    {ConfigField::CalcKeyAttr, 0x57},
-    {ConfigField::CalcFrameAttr, 0x5B},   {ConfigField::DirCursorAttr, 0x7B},
-    {ConfigField::DirTextAttr, 0x70},     {ConfigField::DirFrameAttr, 0x70},
-    {102, 23},
-};
+constexpr Unnamed UnnamedDefaults[] = {{24, 1}, {102, 23}};
 
 constexpr void PutWord(ConfigAreaBytes& area, size_t offset, uint16_t value) {
     area[offset] = static_cast<uint8_t>(value & 0xFF);
@@ -52,8 +55,8 @@ constexpr ConfigAreaBytes BuildDefaultArea() {
     ConfigAreaBytes area{};
     for (int k = 1; k <= KeyTableSize; ++k)
         PutWord(area, ConfigOffset::KeyTable + 2 * (k - 1), static_cast<uint16_t>(k));
-    for (const Default& d : ConfigDefaults)
-        PutWord(area, ConfigOffset::ConfigBlock + d.offset, d.value);
+    for (const ConfigSetting& s : Named) PutWord(area, ConfigOffset::ConfigBlock + s.Offset, s.Default);
+    for (const Unnamed& u : UnnamedDefaults) PutWord(area, ConfigOffset::ConfigBlock + u.offset, u.value);
     PutCounted(area, ConfigOffset::StartMarker, "StartKeyTable");
     PutCounted(area, ConfigOffset::EndMarker, "EndKeyTable");
     PutCounted(area, ConfigOffset::Version, "Release 2.3");
@@ -76,6 +79,8 @@ const ConfigAreaBytes StoredArea = TheConfigArea;
 }  // namespace
 
 ConfigAreaBytes ConfigAreaAtStart() { return StoredArea; }
+
+std::span<const ConfigSetting> ConfigSettings() { return Named; }
 
 ConfigAreaBytes& ProgramConfigArea() { return TheConfigArea; }
 

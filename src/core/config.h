@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace morvane {
@@ -34,6 +35,19 @@ constexpr size_t DirColumns = 0, DirRows = 2, ExplodingBoxes = 4, MessageDelay =
                  CalcTextAttr = 88, CalcKeyAttr = 90, CalcFrameAttr = 92, DirCursorAttr = 94,
                  DirTextAttr = 96, DirFrameAttr = 98;
 }
+
+// How a setting's word is read: whole, or its low byte (a character or an attribute).
+enum class SettingWidth { Word, Byte };
+
+// One named setting of the ConfigBlock, in one row: morvane-config shows and
+// patches it by name, and the program is delivered with its default.
+struct ConfigSetting {
+    const char* Name;    // as morvane-config knows it
+    size_t Offset;       // its word in the ConfigBlock
+    uint16_t Default;    // the value the program is delivered with
+    SettingWidth Width;  // word, or low byte
+};
+std::span<const ConfigSetting> ConfigSettings();
 
 using ConfigAreaBytes = std::array<uint8_t, ConfigAreaSize>;
 
