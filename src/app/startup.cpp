@@ -10,7 +10,6 @@
 #include "core/editor.h"
 #include "core/lineroom.h"
 #include "text/linestore.h"
-#include "text/numbering.h"
 #include "core/window.h"
 #include "files/filestate.h"
 #include "files/loading.h"
@@ -115,27 +114,8 @@ void StartEditor() {
     LoadFile();
 }
 
-namespace {
-
-// Numbers the stale lines of both buffers a slice at a time while no key
-// waits, so that a later read finds them numbered.
-void NumberWhileIdle() {
-    constexpr int32_t Slice = 65536;  // lines, well under a millisecond
-    bool shown = false;
-    for (FileBuffer* buffer : {&ed.Buf, &ed.SecBuf}) {
-        while (buffer->Numbers.NumbersStaleFrom && !Pc().PeekKey()) {
-            if (!shown) Pc().Present();
-            shown = true;
-            NumberAhead(*buffer, Slice);
-        }
-    }
-}
-
-}  // namespace
-
 void MainLoop() {
     while (!ed.QuitFlag) {
-        NumberWhileIdle();
         ShowPosition();
         Dispatch(KeyTableEntry(ReadKeyCode()));
     }
