@@ -184,6 +184,15 @@ LineRecord* LineAt(FileBuffer& buffer, int32_t number) {
     return line;
 }
 
+void LineReached(FileBuffer& buffer, const LineRecord* from, int32_t steps, const LineRecord* line) {
+    Remember(buffer.Numbers, line, LineNumber(buffer, from) + steps);
+}
+
+void WindowLinesKnown(FileBuffer& buffer) {
+    LineNumber(buffer, buffer.TopLine);
+    LineNumber(buffer, buffer.CurLine);
+}
+
 void ChainNumbered(FileBuffer& buffer, const LineRecord* last) {
     buffer.Numbers = LineNumbering{};
     buffer.Numbers.LineCount = last->number;

@@ -28,6 +28,12 @@ bool LineBefore(FileBuffer& buffer, const LineRecord* a, const LineRecord* b);
 // The line with the number (1 to the line count), walked to from the nearest
 // line whose number is known or the last line; it is known afterwards.
 LineRecord* LineAt(FileBuffer& buffer, int32_t number);
+// A walk of steps lines on from the line from (back when negative) reached
+// line: it is known afterwards, so that a jump costs its own walk only.
+void LineReached(FileBuffer& buffer, const LineRecord* from, int32_t steps, const LineRecord* line);
+// The buffer's TopLine and CurLine are known afterwards, as the status row's
+// reading leaves them: for the window it does not show.
+void WindowLinesKnown(FileBuffer& buffer);
 
 // What the line store tells of the chain's changes, each before it links or
 // unlinks anything.
