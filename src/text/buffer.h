@@ -36,7 +36,7 @@ struct KnownLine {
 // Every record before NumbersStaleFrom holds its true number; every record
 // holds one between true - InsertedSinceNumbered and true + DeletedSinceNumbered.
 struct LineNumbering {
-    static constexpr int KnownMost = 8;      // the window's lines, the block's ends and a few read before
+    static constexpr int KnownMost = 16;     // both windows' lines, the block's ends and a few read before
     int32_t LineCount = 0;                   // lines in the chain: the last line's number
     LineRecord* NumbersStaleFrom = nullptr;  // the first record whose number may be wrong; null when none is
     int32_t InsertedSinceNumbered = 0;       // lines put in since every number was last right

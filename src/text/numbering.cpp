@@ -146,10 +146,14 @@ enum class Keep {
     WhenWalked,  // only a line that cost a long walk
 };
 
+// The number when the line tells it or one a few steps from it does.
+std::optional<int32_t> CheapNumber(LineNumbering& n, const LineRecord* line) {
+    if (StoredHolds(n, line)) return line->number;
+    return NumberNearby(n, line);
+}
+
 int32_t Number(LineNumbering& n, const LineRecord* line, Keep keep) {
-    std::optional<int32_t> number;
-    if (StoredHolds(n, line)) number = line->number;
-    if (!number) number = NumberNearby(n, line);
+    std::optional<int32_t> number = CheapNumber(n, line);
     bool walked = !number;
     if (walked) number = NumberAmongStale(n, line);
     if (keep == Keep::Always || walked) Remember(n, line, *number);
@@ -168,7 +172,17 @@ bool LineBefore(FileBuffer& buffer, const LineRecord* a, const LineRecord* b) {
     int64_t inserted = n.InsertedSinceNumbered, deleted = n.DeletedSinceNumbered;
     if (a->number + inserted < b->number - deleted) return true;
     if (b->number + inserted < a->number - deleted) return false;
-    return Number(n, a, Keep::WhenWalked) < Number(n, b, Keep::WhenWalked);
+    std::optional<int32_t> numberA = CheapNumber(n, a), numberB = CheapNumber(n, b);
+    if (numberA && numberB) return *numberA < *numberB;
+    // Far from known lines: whichever walk on meets the other, or the end, tells.
+    for (const LineRecord *fromA = a, *fromB = b;;) {
+        fromA = fromA->next;
+        if (fromA == b) return true;
+        if (!fromA) return false;
+        fromB = fromB->next;
+        if (fromB == a) return false;
+        if (!fromB) return true;
+    }
 }
 
 LineRecord* LineAt(FileBuffer& buffer, int32_t number) {
@@ -219,6 +233,8 @@ void LinesRemoving(FileBuffer& buffer, const LineRecord* first, const LineRecord
     int32_t at = Number(n, first, Keep::WhenWalked);
     n.LineCount -= count;
     KnownRemoved(n, at, count);
+    // The window that showed them shows the line before them next.
+    if (first->prev) Remember(n, first->prev, at - 1);
     // From the first stale record on or before them, the lines after them are off.
     bool fromStale = !n.NumbersStaleFrom || at <= StaleBase(n);
     if (fromStale && !StaleFrom(n, last->next)) return;
