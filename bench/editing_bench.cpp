@@ -3,7 +3,6 @@
 // full window.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -11,7 +10,6 @@
 #include "app/dispatch.h"
 #include "core/editor.h"
 #include "text/linestore.h"
-#include "text/numbering.h"
 #include "platform/platform.h"
 #include "support/session.h"
 
@@ -51,36 +49,15 @@ int CellsChanged(const morvane::ScreenCells& before, const morvane::ScreenCells&
     return changed;
 }
 
-// The full numbering pass, what every split or join at line 1 once cost and
-// what the idle time now does once after a series of them.
-void BM_NumberWholeFile(benchmark::State& state) {
-    auto session = Loaded(MillionLines, NumberedLine);
-    session->pc.SetNeverIdle(true);
-    for (auto _ : state) {
-        state.PauseTiming();
-        session->Run("<Enter> <Up> <End> <Del>");
-        state.ResumeTiming();
-        while (morvane::NumberAhead(ed.Buf, MillionLines)) {
-        }
-    }
-}
-BENCHMARK(BM_NumberWholeFile)->Unit(benchmark::kMillisecond)->Iterations(50);
-
-// One command from its CommandCode until its result is on the screen; the
-// numbering that the idle time does after it is reported apart.
+// One command from its CommandCode until its result is on the screen; no
+// numbering follows it while no key waits.
 void TimeCommand(benchmark::State& state, Session& session, int commandCode, const std::string& undo) {
-    double numbering = 0;
     for (auto _ : state) {
         morvane::Dispatch(commandCode);
         state.PauseTiming();
-        auto start = std::chrono::steady_clock::now();
-        while (morvane::NumberAhead(ed.Buf, MillionLines)) {
-        }
-        numbering += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         session.Run(undo);
         state.ResumeTiming();
     }
-    state.counters["numbering_after_ms"] = numbering / static_cast<double>(state.iterations());
     state.counters["lines"] = ed.Buf.Numbers.LineCount;
 }
 

@@ -9,7 +9,6 @@
 #include "app/dispatch.h"
 #include "core/editor.h"
 #include "core/lineroom.h"
-#include "text/numbering.h"
 #include "core/window.h"
 #include "files/loading.h"
 #include "files/rescue.h"
@@ -102,30 +101,8 @@ void StartEditor() {
     LoadFile();
 }
 
-namespace {
-
-// Numbers the stale lines of both buffers a slice at a time while no key
-// waits, so that a later read finds them numbered.
-void NumberWhileIdle() {
-    constexpr int32_t Slice = 65536;  // lines, well under a millisecond
-    bool shown = false;
-    for (FileBuffer* buffer : {&ed.Buf, &ed.SecBuf}) {
-        while (buffer->Numbers.NumbersStaleFrom && !Pc().PeekKey()) {
-            if (!shown) {
-                DrawWindows();  // the text goes out before the numbering
-                Pc().Present();
-            }
-            shown = true;
-            NumberAhead(*buffer, Slice);
-        }
-    }
-}
-
-}  // namespace
-
 void MainLoop() {
     while (!ed.QuitFlag) {
-        NumberWhileIdle();
         DrawFrame();
         Dispatch(KeyTableEntry(ReadKeyCode()));
     }

@@ -60,15 +60,6 @@ long TargetFor(char letter, const std::string& entry, long current) {
     return NearestLine(letter == 'P' ? ed.Buf.Numbers.LineCount * *number / 100 : *number);
 }
 
-// Walks from the current line; its number makes the direction plain.
-LineRecord* LineNumbered(long target) {
-    LineRecord* line = ed.Buf.CurLine;
-    long number = LineNumber(ed.Buf, line);
-    for (; number < target && line->next; ++number) line = line->next;
-    for (; number > target && line->prev; --number) line = line->prev;
-    return line;
-}
-
 // The echo of a long entry can run past the resting text's blanks or, wrapping
 // at the screen's edge, scroll the whole screen.
 std::optional<ScreenPart> RedrawAfterEcho() {
@@ -93,7 +84,7 @@ void GotoLine() {
         target = TargetFor(letter, Pc().ConsoleReadLine(), target);
         redraw = RedrawAfterEcho();
     }
-    buf.TopLine = LineNumbered(target);
+    buf.TopLine = LineAt(buf, static_cast<int32_t>(target));
     buf.CurLine = buf.TopLine;
     PlaceCursor(ed.Win.Left + 1, ed.Win.Top);
     if (redraw)

@@ -199,6 +199,8 @@ void ShowPosition() {
     uint8_t attr = Cfg().MessageAttr;
     WriteAt(StatusColumn::TopNumber, MessageLine, attr, NumberField(LineNumber(ed.Buf, ed.Buf.TopLine)));
     WriteAt(StatusColumn::CurNumber, MessageLine, attr, NumberField(LineNumber(ed.Buf, ed.Buf.CurLine)));
+    // The window lock moves the other window too; F5 finds its lines near known ones.
+    if (ed.SecBuf.TopLine) WindowLinesKnown(ed.SecBuf);
     WriteAt(StatusColumn::TopNumber, KeyBar, attr, NumberField(CursorColumn()));
     WriteAt(StatusColumn::RowNumber, KeyBar, attr, NumberField(ed.Buf.CursorY).substr(0, 2));
 }

@@ -29,7 +29,8 @@ void RefreshScreen(ScreenPart part);
 // What the state shows after a command: both windows, the demark line, the
 // position on the status rows, and the screen cursor on the active buffer's.
 void DrawFrame();
-// The frame but for the position fields, which may have to number lines first.
+// The frame but for the position fields: for a command that shows the text
+// before it waits for a key or a message's pause.
 void DrawWindows();
 
 // Columns of the status fields on the MessageLine and the KeyBar.

@@ -4,6 +4,7 @@
 
 #include "core/editor.h"
 #include "text/linestore.h"
+#include "text/numbering.h"
 #include "core/window.h"
 #include "search/options.h"
 #include "search/pattern.h"
@@ -20,7 +21,8 @@ constexpr int TextWidth = 15, OptionWidth = 4;
 
 struct Hit {
     LineRecord* line = nullptr;
-    int column = 0;  // the hit's first column
+    int column = 0;     // the hit's first column
+    int32_t steps = 0;  // lines from the scan's first line to the hit's, negative going back
 };
 
 void AskSearchText() {
@@ -35,20 +37,20 @@ constexpr int SearchLookAhead = 8;  // records; the walk reads the text too
 
 Hit ScanForward(const LineMatcher& matcher, LineRecord* line, int from) {
     std::ptrdiff_t ahead = PrefetchDistance(ed.Text, WalkDirection::Forward, SearchLookAhead);
-    for (; line; line = line->next, from = 1) {
+    for (int32_t steps = 0; line; line = line->next, from = 1, ++steps) {
         PrefetchAhead(line, ahead, RecordPart::LinksAndText);
         if (int column = matcher.Forward(line->characters, line->length, from))
-            return {line, column};
+            return {line, column, steps};
     }
     return {};
 }
 
 Hit ScanBackward(const LineMatcher& matcher, LineRecord* line, int to) {
     std::ptrdiff_t ahead = PrefetchDistance(ed.Text, WalkDirection::Backward, SearchLookAhead);
-    for (; line; line = line->prev, to = MaxLineLength) {
+    for (int32_t steps = 0; line; line = line->prev, to = MaxLineLength, --steps) {
         PrefetchAhead(line, ahead, RecordPart::LinksAndText);
         if (int column = matcher.Backward(line->characters, line->length, to))
-            return {line, column};
+            return {line, column, steps};
     }
     return {};
 }
@@ -117,6 +119,7 @@ SearchOutcome FindOccurrence(SearchMode mode) {
     Hit hit = SearchFrom(line);
     if (!hit.line) return SearchOutcome::NotFound;
     if (!HasOption('A')) WriteAt(14, MessageLine, attr, "Found!");
+    LineReached(ed.Buf, line, hit.steps, hit.line);
     PlaceHit(hit, length);
     return SearchOutcome::Found;
 }

@@ -26,14 +26,23 @@ BufferIdentity NewBufferIdentity();
 // that was loaded or the last save that completed.
 enum class KeptVersion { Nowhere, UnderFileName, UnderBackupName };
 
+// A line whose true number the numbering keeps through every change.
+struct KnownLine {
+    const LineRecord* line;  // a line of the chain
+    int32_t number;          // its true number
+};
+
 // How far a chain's stored numbers hold; text/numbering.h keeps and reads them.
 // Every record before NumbersStaleFrom holds its true number; every record
 // holds one between true - InsertedSinceNumbered and true + DeletedSinceNumbered.
 struct LineNumbering {
+    static constexpr int KnownMost = 16;     // both windows' lines, the block's ends and a few read before
     int32_t LineCount = 0;                   // lines in the chain: the last line's number
     LineRecord* NumbersStaleFrom = nullptr;  // the first record whose number may be wrong; null when none is
     int32_t InsertedSinceNumbered = 0;       // lines put in since every number was last right
     int32_t DeletedSinceNumbered = 0;        // lines taken out since then
+    std::array<KnownLine, KnownMost> Known{};  // lines read lately with their true numbers, the latest first
+    int KnownCount = 0;                      // how many of Known are in use
 };
 
 // The one block of the editor, whichever buffer holds it.

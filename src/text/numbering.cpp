@@ -1,8 +1,17 @@
 #include "text/numbering.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
 namespace morvane {
 
 namespace {
+
+// Steps a reader walks either way from a line before it walks from the stale
+// point instead: a page and then some, since the window moves a page at most
+// between two reads of its lines.
+constexpr int32_t NearbyReach = 64;
 
 void AllNumbered(LineNumbering& n) {
     n.NumbersStaleFrom = nullptr;
@@ -23,27 +32,83 @@ int32_t StaleBase(const LineNumbering& n) {
     return stale->prev ? stale->prev->number + 1 : 1;
 }
 
-// A line's true number, and whether it now stands before the first stale record.
-struct Placed {
-    bool beforeStale;  // its stored number is its true one
-    int32_t number;    // its true number
-};
+// Whether the line with this true number stands before the stale records.
+bool BeforeStale(const LineNumbering& n, int32_t number) { return !n.NumbersStaleFrom || number < StaleBase(n); }
 
-// The stale records from the first on take their numbers, lines of them at most.
-void NumberOn(LineNumbering& n, int32_t lines) {
-    LineRecord* line = n.NumbersStaleFrom;
-    for (int32_t number = StaleBase(n); line && lines > 0; line = line->next, --lines) line->number = number++;
-    if (line)
-        n.NumbersStaleFrom = line;
-    else
-        AllNumbered(n);
+// A stored number below every stale record's lowest possible one is true.
+bool StoredHolds(const LineNumbering& n, const LineRecord* line) {
+    return !n.NumbersStaleFrom || line->number < StaleBase(n) - n.InsertedSinceNumbered;
+}
+
+KnownLine* FindKnown(LineNumbering& n, const LineRecord* line) {
+    for (int k = 0; k < n.KnownCount; ++k)
+        if (n.Known[k].line == line) return &n.Known[k];
+    return nullptr;
+}
+
+// The line goes first among the known ones; the one read longest ago makes room.
+void Remember(LineNumbering& n, const LineRecord* line, int32_t number) {
+    KnownLine* known = FindKnown(n, line);
+    KnownLine* end = known ? known : n.Known.data() + std::min(n.KnownCount, LineNumbering::KnownMost - 1);
+    if (!known) n.KnownCount = std::min(n.KnownCount + 1, LineNumbering::KnownMost);
+    std::copy_backward(n.Known.data(), end, end + 1);
+    n.Known[0] = {line, number};
+}
+
+// Lines put in after the line numbered at: the known lines after it move on.
+void KnownInserted(LineNumbering& n, int32_t at, int32_t count) {
+    for (int k = 0; k < n.KnownCount; ++k)
+        if (n.Known[k].number > at) n.Known[k].number += count;
+}
+
+// The lines numbered at and on, count of them, leave the chain, and the
+// known lines among them with them; those after them move back.
+void KnownRemoved(LineNumbering& n, int32_t at, int32_t count) {
+    int kept = 0;
+    for (int k = 0; k < n.KnownCount; ++k) {
+        KnownLine known = n.Known[k];
+        if (known.number >= at && known.number < at + count) continue;
+        if (known.number > at) known.number -= count;
+        n.Known[kept++] = known;
+    }
+    n.KnownCount = kept;
+}
+
+// What a line tells of its own number, or nothing: from its stored number,
+// its place in the chain or the known lines; offset is its distance from the
+// line asked for, negative before it.
+std::optional<int32_t> Tells(LineNumbering& n, const LineRecord* line, int32_t offset) {
+    if (const KnownLine* known = FindKnown(n, line)) return known->number - offset;
+    if (line == n.NumbersStaleFrom) return StaleBase(n) - offset;
+    if (StoredHolds(n, line)) return line->number - offset;
+    if (!line->prev) return 1 - offset;
+    if (!line->next) return n.LineCount - offset;
+    return std::nullopt;
+}
+
+// Two walks from the line, back and on, NearbyReach steps at most, until a
+// line tells its number.
+std::optional<int32_t> NumberNearby(LineNumbering& n, const LineRecord* line) {
+    const LineRecord* back = line;
+    const LineRecord* ahead = line->next;
+    for (int32_t steps = 0; steps <= NearbyReach && (back || ahead); ++steps) {
+        if (back) {
+            if (std::optional<int32_t> told = Tells(n, back, -steps)) return told;
+            back = back->prev;
+        }
+        if (ahead) {
+            if (std::optional<int32_t> told = Tells(n, ahead, steps + 1)) return told;
+            ahead = ahead->next;
+        }
+    }
+    return std::nullopt;
 }
 
 // Three walks go in step until one of them tells: back from the first stale
 // record as far as the line could stand before it, on from that record
 // numbering, and on from the line to the chain's end, counting. None goes
 // further than the nearest of those places.
-Placed PlaceAmongStale(LineNumbering& n, const LineRecord* line) {
+int32_t NumberAmongStale(LineNumbering& n, const LineRecord* line) {
     int32_t base = StaleBase(n);
     int32_t stored = line->number;
     // A record k before the stale ones holds base - k.
@@ -53,52 +118,63 @@ Placed PlaceAmongStale(LineNumbering& n, const LineRecord* line) {
     int32_t number = base;  // ahead's true number
     const LineRecord* tail = line;
     int32_t toEnd = 0;
-    auto settle = [&](Placed placed) {
+    auto settle = [&](int32_t found) {
         n.NumbersStaleFrom = ahead;
         if (!ahead) AllNumbered(n);
-        return placed;
+        return found;
     };
     for (;;) {
         if (back) {
-            if (back == line) return settle({true, stored});
+            if (back == line) return settle(stored);
             back = backSteps-- > 0 ? back->prev.get() : nullptr;
         }
         // All numbered without meeting it: it stood before them.
-        if (!ahead) return settle({true, stored});
+        if (!ahead) return settle(stored);
         ahead->number = number++;
         bool met = ahead == line;
         ahead = ahead->next;
-        if (met) return settle({true, number - 1});
-        if (!tail->next) {
-            int32_t counted = n.LineCount - toEnd;
-            return settle({counted < number, counted});
-        }
+        if (met) return settle(number - 1);
+        if (!tail->next) return settle(n.LineCount - toEnd);
         tail = tail->next;
         ++toEnd;
     }
 }
 
-Placed Place(LineNumbering& n, const LineRecord* line) {
-    if (!n.NumbersStaleFrom) return {true, line->number};
-    if (line->number < StaleBase(n) - n.InsertedSinceNumbered) return {true, line->number};
-    return PlaceAmongStale(n, line);
+// Which lines a reading keeps among the known ones.
+enum class Keep {
+    Always,      // the line read: the window's lines
+    WhenWalked,  // only a line that cost a long walk
+};
+
+// The number when the line tells it or one a few steps from it does.
+std::optional<int32_t> CheapNumber(LineNumbering& n, const LineRecord* line) {
+    if (StoredHolds(n, line)) return line->number;
+    return NumberNearby(n, line);
+}
+
+int32_t Number(LineNumbering& n, const LineRecord* line, Keep keep) {
+    std::optional<int32_t> number = CheapNumber(n, line);
+    bool walked = !number;
+    if (walked) number = NumberAmongStale(n, line);
+    if (keep == Keep::Always || walked) Remember(n, line, *number);
+    return *number;
 }
 
 }  // namespace
 
-int32_t LineNumber(FileBuffer& buffer, const LineRecord* line) { return Place(buffer.Numbers, line).number; }
+int32_t LineNumber(FileBuffer& buffer, const LineRecord* line) { return Number(buffer.Numbers, line, Keep::Always); }
 
 bool LineBefore(FileBuffer& buffer, const LineRecord* a, const LineRecord* b) {
     if (a == b) return false;
-    const LineNumbering& n = buffer.Numbers;
+    LineNumbering& n = buffer.Numbers;
     if (!n.NumbersStaleFrom) return a->number < b->number;
     // Each true number lies within [stored - deleted, stored + inserted].
     int64_t inserted = n.InsertedSinceNumbered, deleted = n.DeletedSinceNumbered;
     if (a->number + inserted < b->number - deleted) return true;
     if (b->number + inserted < a->number - deleted) return false;
-    int32_t exact = StaleBase(n) - n.InsertedSinceNumbered;
-    if (a->number < exact && b->number < exact) return a->number < b->number;
-    // Close together: whichever walk on meets the other, or the end, tells.
+    std::optional<int32_t> numberA = CheapNumber(n, a), numberB = CheapNumber(n, b);
+    if (numberA && numberB) return *numberA < *numberB;
+    // Far from known lines: whichever walk on meets the other, or the end, tells.
     for (const LineRecord *fromA = a, *fromB = b;;) {
         fromA = fromA->next;
         if (fromA == b) return true;
@@ -107,6 +183,28 @@ bool LineBefore(FileBuffer& buffer, const LineRecord* a, const LineRecord* b) {
         if (fromB == a) return false;
         if (!fromB) return true;
     }
+}
+
+LineRecord* LineAt(FileBuffer& buffer, int32_t number) {
+    LineRecord* line = buffer.LastLine;
+    int32_t at = buffer.Numbers.LineCount;
+    for (LineRecord* start : {buffer.CurLine, buffer.TopLine}) {
+        int32_t startAt = LineNumber(buffer, start);
+        if (std::abs(startAt - number) < std::abs(at - number)) line = start, at = startAt;
+    }
+    for (; at < number && line->next; ++at) line = line->next;
+    for (; at > number && line->prev; --at) line = line->prev;
+    Remember(buffer.Numbers, line, at);
+    return line;
+}
+
+void LineReached(FileBuffer& buffer, const LineRecord* from, int32_t steps, const LineRecord* line) {
+    Remember(buffer.Numbers, line, LineNumber(buffer, from) + steps);
+}
+
+void WindowLinesKnown(FileBuffer& buffer) {
+    LineNumber(buffer, buffer.TopLine);
+    LineNumber(buffer, buffer.CurLine);
 }
 
 void ChainNumbered(FileBuffer& buffer, const LineRecord* last) {
@@ -118,31 +216,30 @@ void ChainNumbered(FileBuffer& buffer, const LineRecord* last) {
 void LinesInserting(FileBuffer& buffer, const LineRecord* line, LineRecord* fresh, LineRecord* freshLast,
                     int32_t count) {
     LineNumbering& n = buffer.Numbers;
-    Placed at = Place(n, line);
-    int32_t number = at.number;
+    int32_t at = Number(n, line, Keep::WhenWalked);
+    int32_t number = at;
     for (LineRecord* l = fresh;; l = l->next) {
         l->number = ++number;
         if (l == freshLast) break;
     }
     n.LineCount += count;
+    KnownInserted(n, at, count);
     // Everything from the line after the new ones on is off by them now.
-    if (at.beforeStale && !StaleFrom(n, line->next)) return;
+    if (BeforeStale(n, at) && !StaleFrom(n, line->next)) return;
     n.InsertedSinceNumbered += count;
 }
 
 void LinesRemoving(FileBuffer& buffer, const LineRecord* first, const LineRecord* last, int32_t count) {
     LineNumbering& n = buffer.Numbers;
-    Placed at = Place(n, first);
+    int32_t at = Number(n, first, Keep::WhenWalked);
     n.LineCount -= count;
-    if (at.beforeStale && !StaleFrom(n, last->next)) return;
+    KnownRemoved(n, at, count);
+    // The window that showed them shows the line before them next.
+    if (first->prev) Remember(n, first->prev, at - 1);
+    // From the first stale record on or before them, the lines after them are off.
+    bool fromStale = !n.NumbersStaleFrom || at <= StaleBase(n);
+    if (fromStale && !StaleFrom(n, last->next)) return;
     n.DeletedSinceNumbered += count;
-}
-
-bool NumberAhead(FileBuffer& buffer, int32_t lines) {
-    LineNumbering& n = buffer.Numbers;
-    if (!n.NumbersStaleFrom) return false;
-    NumberOn(n, lines);
-    return n.NumbersStaleFrom != nullptr;
 }
 
 }  // namespace morvane

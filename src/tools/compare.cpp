@@ -7,6 +7,7 @@
 
 #include "core/editor.h"
 #include "core/window.h"
+#include "text/numbering.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
 
@@ -47,10 +48,12 @@ void CompareFiles() {
         Report(IsLast(a) && IsLast(b) ? "Files equal!" : "EOF reached");
         return;
     }
-    for (;;) {
+    for (int32_t steps = 1;; ++steps) {
         a = a->next;
         b = b->next;
         if (!SameText(a, b)) {
+            LineReached(ed.Buf, ed.Buf.CurLine, steps, a);
+            LineReached(ed.SecBuf, ed.SecBuf.CurLine, steps, b);
             ShowDifference(a, b);
             return;
         }

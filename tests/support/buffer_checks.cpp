@@ -1,5 +1,7 @@
 #include "support/buffer_checks.h"
 
+#include <map>
+#include <set>
 #include <vector>
 
 #include "text/linestore.h"
@@ -25,6 +27,26 @@ bool InChain(const LineRecord* line, const LineRecord* first) {
 
 namespace {
 
+// Each known line is a line of the chain, once, and holds its place as its number.
+std::string KnownLineViolation(const FileBuffer& b, const std::string& which) {
+    const LineNumbering& n = b.Numbers;
+    if (n.KnownCount < 0 || n.KnownCount > LineNumbering::KnownMost)
+        return which + " knows " + std::to_string(n.KnownCount) + " lines";
+    std::map<const LineRecord*, int32_t> places;
+    int32_t place = 0;
+    for (const LineRecord* line = FirstLine(b.TopLine); line; line = line->next) places[line] = ++place;
+    std::set<const LineRecord*> seen;
+    for (int k = 0; k < n.KnownCount; ++k) {
+        const KnownLine& known = n.Known[k];
+        auto found = places.find(known.line);
+        std::string at = which + " known line " + std::to_string(k) + " (" + std::to_string(known.number) + ")";
+        if (found == places.end()) return at + " is not in the chain";
+        if (found->second != known.number) return at + " stands at " + std::to_string(found->second);
+        if (!seen.insert(known.line).second) return at + " is known twice";
+    }
+    return {};
+}
+
 // The stored numbers keep what the numbering promises of them, read as they
 // stand: exact before the first stale record, within the counts of lines put
 // in and taken out since everything was numbered anywhere.
@@ -44,7 +66,7 @@ std::string StoredNumberViolation(const FileBuffer& b, const std::string& which)
     if (!n.NumbersStaleFrom && (n.InsertedSinceNumbered || n.DeletedSinceNumbered))
         return which + " counts changes while every number holds";
     if (n.LineCount != place) return which + " counts " + std::to_string(n.LineCount) + " lines of " + std::to_string(place);
-    return {};
+    return KnownLineViolation(b, which);
 }
 
 // Every line reads its place, asked in an order that starts at the ends and

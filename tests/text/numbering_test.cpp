@@ -3,7 +3,10 @@
 // stale) or the time between keys has numbered everything.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "text/linestore.h"
@@ -124,6 +127,92 @@ TEST(NumberingOnDemand, StatusAfterCtrlPgDn) {
     s.Run(Repeat("<Enter>", 20) + Repeat("<C-F2>", 5) + "<Down> " + Repeat("<End> <Del>", 5) + "<C-PgDn> <C-End> <Down>");
     EXPECT_EQ(s.Row(24).substr(74, 4), NumberField(Lines + 20 - 5 - 5));
 }
+
+// The status row's numbers cost the same in any length of file: no key walks
+// from the stale point to find a number, since the lines of both windows are
+// always a few steps from a known line. Random keys over a file far longer than those few steps, with jumps
+// (Ctrl+G, finds, the file's ends, the window lock) and block keys among them.
+class WindowNumbersFuzz : public ::testing::TestWithParam<unsigned> {
+protected:
+    static constexpr int FileLines = 3000;
+
+    std::string NextKeys() {
+        static const char* const Keys[] = {
+            "<Enter>", "<C-y>", "<C-F2>", "<End> <Del>", "<Down>", "<Up>", "<PgDn>", "<PgUp>",
+            "<C-PgUp>", "<C-PgDn>", "<C-Home>", "<C-End>", "<F9> s", "<F9> e", "<F9> c", "<F9> m",
+            "<F9> d", "<F7> F line 1 <Enter> <Enter>", "<F7> F line 29 <Enter> <Enter>", "<F5>", "<C-F10>", "<F6> h", "<F6> f",
+        };
+        std::uniform_int_distribution<size_t> pick(0, std::size(Keys));
+        size_t k = pick(random_);
+        if (k < std::size(Keys)) return Keys[k];
+        std::uniform_int_distribution<int> line(1, FileLines);
+        return "<C-g> l " + std::to_string(line(random_)) + " <Enter>";
+    }
+
+    std::mt19937 random_{GetParam()};
+};
+
+// The true numbers of the buffer's TopLine and CurLine, counted.
+std::pair<int, int> CountedPlaces(const FileBuffer& b) {
+    std::pair<int, int> places;
+    int place = 0;
+    for (const LineRecord* line = FirstLine(b.TopLine); line; line = line->next) {
+        ++place;
+        if (line == b.TopLine) places.first = place;
+        if (line == b.CurLine) places.second = place;
+    }
+    return places;
+}
+
+// The stored number of every line of the buffer, to tell afterwards whether a
+// reader walked from the stale point: that walk numbers the lines it passes,
+// where a change numbers only the lines it puts in.
+std::map<const LineRecord*, int32_t> StoredNumbers(const FileBuffer& b) {
+    std::map<const LineRecord*, int32_t> stored;
+    if (b.TopLine)
+        for (const LineRecord* line = FirstLine(b.TopLine); line; line = line->next) stored[line] = line->number;
+    return stored;
+}
+
+std::string Renumbered(const FileBuffer& b, const std::map<const LineRecord*, int32_t>& before,
+                       const std::string& which) {
+    if (!b.TopLine) return {};
+    int place = 0;
+    for (const LineRecord* line = FirstLine(b.TopLine); line; line = line->next) {
+        ++place;
+        auto old = before.find(line);
+        if (old != before.end() && old->second != line->number)
+            return which + " line " + std::to_string(place) + " renumbered from " + std::to_string(old->second);
+    }
+    return {};
+}
+
+TEST_P(WindowNumbersFuzz, WindowLinesReadNearKnownOnes) {
+    constexpr int Keys = 600;
+    Session s;
+    s.WriteFile("OTHER.TXT", testing::TextFile(NumberedLines(FileLines)));
+    s.Open(NumberedLines(FileLines));
+    s.Run("<F5> OTHER.TXT <Enter> <F5>");
+    std::string recent;
+    for (int pressed = 0; pressed < Keys; ++pressed) {
+        std::string keys = NextKeys();
+        // No key here frees a line and takes a new one; F5 swaps the buffers.
+        std::map<const LineRecord*, int32_t> active = StoredNumbers(ed.Buf), other = StoredNumbers(ed.SecBuf);
+        s.Run(keys);
+        bool swapped = keys == "<F5>";
+        recent = (recent + " " + keys).substr(recent.size() > 300 ? 150 : 0);
+        auto [top, cur] = CountedPlaces(ed.Buf);
+        std::string context = "seed " + std::to_string(GetParam()) + ", key " + std::to_string(pressed) + ":" + recent;
+        ASSERT_EQ(s.Row(MessageLine).substr(StatusColumn::TopNumber - 1, 4), NumberField(top)) << context;
+        ASSERT_EQ(s.Row(MessageLine).substr(StatusColumn::CurNumber - 1, 4), NumberField(cur)) << context;
+        ASSERT_EQ(Renumbered(ed.Buf, swapped ? other : active, "active"), "") << context;
+        ASSERT_EQ(Renumbered(ed.SecBuf, swapped ? active : other, "secondary"), "") << context;
+    }
+    EXPECT_EQ(testing::ChainViolation(ed.Buf, "active"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WindowNumbersFuzz, ::testing::Range(1u, 5u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace morvane
