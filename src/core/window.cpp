@@ -234,6 +234,8 @@ void DrawWindows() {
     GotoXY(ed.Buf.CursorX, ed.Buf.CursorY);
 }
 
+void ForgetShownScreen() { ed.Shown = {}; }
+
 void DrawFrame() {
     DrawWindows();
     ShowPosition();

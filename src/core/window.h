@@ -32,6 +32,9 @@ void DrawFrame();
 // The frame but for the position fields: for a command that shows the text
 // before it waits for a key or a message's pause.
 void DrawWindows();
+// The screen may no longer show what the frame drew (a console line that ran
+// past the screen's end scrolled it): the next frame draws the windows whole.
+void ForgetShownScreen();
 
 // Columns of the status fields on the MessageLine and the KeyBar.
 namespace StatusColumn {

@@ -46,6 +46,7 @@ bool AskRestore() {
     WriteAt(1, MessageLine, Cfg().ErrorAttr, "Do you want to restore file from BCK (Y/N):   ");
     GotoXY(45, MessageLine);
     std::string answer = Pc().ConsoleReadLine();
+    ForgetShownScreen();
     return !answer.empty() && (answer[0] == 'Y' || answer[0] == 'y');
 }
 

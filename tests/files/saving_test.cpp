@@ -236,6 +236,15 @@ TEST_F(SavingDiskFull, YesPutsPreviousVersionBack) {
     EXPECT_FALSE(s.pc.Showing(1, 24, "Latest version of file is "));
 }
 
+TEST_F(SavingDiskFull, AnAnswerRunningPastTheScreenEndLeavesTheWindowDrawnAgain) {
+    // The answer's echo wraps at the screen's edge and, past the last row, scrolls the screen.
+    EXPECT_EQ(SaveOnFullDisk("<F3> <Enter> <Esc> <Wait> " + std::string(120, 'n') + " <Enter>"), std::nullopt);
+    EXPECT_EQ(File("NOTES.BCK"), previous);
+    const LineRecord* line = ed.Buf.TopLine;
+    for (int row = 1; row <= EditAreaBottom; ++row, line = line->next)
+        EXPECT_EQ(s.pc.Text(1, row, 6), LineText(line).substr(0, 6)) << "row " << row;
+}
+
 TEST_F(SavingDiskFull, TypedAheadKeysAreDiscarded) {
     EXPECT_EQ(SaveOnFullDisk("<F3> <Enter> <Esc> N <Enter> <Wait> Y <Enter>"), std::nullopt);
     EXPECT_EQ(File("NOTES.TXT"), previous) << "the N typed ahead did not answer";
