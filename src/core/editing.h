@@ -29,5 +29,7 @@ void DeleteToLineEnd();    // Ctrl+X
 void TabRight();    // Tab: the cursor moves, the text does not change
 void ExpandTabs();  // Ctrl+F4, the whole file
 void GotoLine();    // Ctrl+G: line number or percentage
+// The line numbered so (the last one beyond the end) on the window's top row, with the cursor on it.
+void ShowLineAtTop(long number);
 
 }  // namespace morvane

@@ -78,6 +78,14 @@ std::optional<ScreenPart> RedrawAfterEcho() {
 
 }  // namespace
 
+void ShowLineAtTop(long number) {
+    FileBuffer& buf = ed.Buf;
+    buf.TopLine = LineNumbered(NearestLine(static_cast<double>(number)));
+    DrawActiveWindow();
+    buf.CurLine = buf.TopLine;
+    GotoXY(ed.Win.Left + 1, ed.Win.Top);
+}
+
 void GotoLine() {
     FileBuffer& buf = ed.Buf;
     long target = LineNumber(buf, buf.CurLine);
@@ -92,10 +100,7 @@ void GotoLine() {
         target = TargetFor(letter, Pc().ConsoleReadLine(), target);
         redraw = RedrawAfterEcho();
     }
-    buf.TopLine = LineNumbered(target);
-    DrawActiveWindow();
-    buf.CurLine = buf.TopLine;
-    GotoXY(ed.Win.Left + 1, ed.Win.Top);
+    ShowLineAtTop(target);
     if (redraw)
         RefreshScreen(*redraw);
     else
