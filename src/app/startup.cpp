@@ -120,6 +120,7 @@ void StartEditor() {
     if (!mode) RejectFilesMode();
     SetFilesMode(*mode);
     CopySettings();
+    DeclareKeyBarRest();
     tk.Resting = RestingState{WriteFileNameBack, SetModeCursor};
     StoreCursorShape(CursorStore::Save);
     if (!tk.Heap) tk.Heap = std::make_unique<WorkSpace>(std::min(WorkSpace::ConfiguredSize(), LinkReach));

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Opened{"StartLineWithLength", {"+2", "NOTES.TXT", "100"}, 2, 100},
                       Opened{"EndOfOptions", {"--", "NOTES.TXT"}, 1, 120},
                       Opened{"EndOfOptionsWithLength", {"--", "NOTES.TXT", "80"}, 1, 80},
-                      Opened{"StartLineThenEndOfOptions", {"+4", "--", "NOTES.TXT", "240"}, 4, 240}),
+                      Opened{"StartLineThenEndOfOptions", {"+4", "--", "NOTES.TXT", "240"}, 4, 240},
+                      Opened{"PlusAfterTheFileIsTheLength", {"NOTES.TXT", "+100"}, 1, 100}),
     testing::ByName());
 
 // Anything that is not exactly "+" and digits, or "--", in its place is read
@@ -80,7 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Unchanged{"PlusWithoutDigitsIsAFile", {"+x", "NOTES.TXT"}, 0},
                       Unchanged{"PlusAloneIsAFile", {"+", "NOTES.TXT"}, 0},
                       Unchanged{"EndOfOptionsAfterTheFileIsALength", {"NOTES.TXT", "--"}, 0},
-                      Unchanged{"StartLineAfterTheFileIsALength", {"NOTES.TXT", "+100"}, 100},
                       Unchanged{"OnlyOneEndOfOptions", {"--", "--", "NOTES.TXT"}, 0},
                       Unchanged{"LengthStillChecked", {"+2", "--", "NOTES.TXT", "79"}, 79}),
     testing::ByName());
