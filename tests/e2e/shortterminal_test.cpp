@@ -23,7 +23,7 @@ namespace morvane {
 namespace {
 
 const std::string FullSizeRequest = "\x1b[8;25;80t";
-const std::string SizeNotice = "MORVANE needs an 80 x 25 terminal";
+const std::string SizeNotice = "MORVANE needs at least 80 x 24 (F4 still leaves)";
 const std::string KeyBarLegend = "F1-Help  F5-SecF";
 const std::string F4 = "\x1bOS";
 constexpr int Patience = 10000;  // milliseconds

@@ -21,7 +21,7 @@ namespace morvane {
 namespace {
 
 const char* const ResetColours = "\x1b[0m";
-const char* const SizeNotice = "MORVANE needs an 80 x 25 terminal";
+const char* const SizeNotice = "MORVANE needs at least 80 x 24 (F4 still leaves)";
 constexpr int ResizePatience = 250;  // milliseconds for a window to take the size asked for
 const char* const SyncQuery = "\x1b[?2026$p";
 // DECRQSS for the cursor style, then the device attributes, which every
