@@ -15,7 +15,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tree="$work/tree"
 mkdir -p "$tree"
-(cd "$here" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$tree")
+# The project's files: git's list in a checkout, else (an exported tarball)
+# all but the build folders.
+if git -C "$here" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  (cd "$here" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$tree")
+else
+  (cd "$here" && find . -path ./build -prune -o -path ./.git -prune -o -type f -print0 | xargs -0 cp --parents -t "$tree")
+fi
 fail() { echo "check_install: $*" >&2; exit 1; }
 cd "$tree"
 

@@ -22,6 +22,9 @@ if [ "$kind" = test ]; then
   have_header gtest/gtest.h || missing+=(libgtest-dev)
   have_header benchmark/benchmark.h || missing+=(libbenchmark-dev)
   command -v tmux >/dev/null || missing+=(tmux)
+  # The copy of the tree that check_install.sh builds in is git's list of files,
+  # and a terminal test commits with the editor.
+  command -v git >/dev/null || missing+=(git)
   # The terminal types the pseudo-terminal tests play: st's and rxvt's entries among them.
   for term in xterm-256color st-256color rxvt-unicode-256color linux tmux-256color; do
     infocmp "$term" >/dev/null 2>&1 || { missing+=(ncurses-term); break; }

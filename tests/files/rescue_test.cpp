@@ -164,10 +164,11 @@ TEST_F(RescueOnSignal, HomeWhenEveryNameBesideIsTaken) {
 
 TEST_F(RescueOnSignal, HomeWhenTheDirectoryCannotBeWritten) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
-    fs::create_directory("RO");
-    s.WriteFile("RO/NOTES.TXT", "a\r\n");
-    chmod("RO", 0555);
     Session inside({"RO\\NOTES.TXT"});
+    // The session works in a folder of its own: RO is made there.
+    fs::create_directory(inside.Directory() + "/RO");
+    inside.WriteFile("RO/NOTES.TXT", "a\r\n");
+    chmod((inside.Directory() + "/RO").c_str(), 0555);
     inside.pc.SetEnvironment("HOME", HomeDir());
     inside.pc.EndWhenKeysRunOut(SIGHUP);
     EXPECT_EQ(inside.Run("y"), 128 + SIGHUP);
