@@ -37,6 +37,9 @@ fi
 if [ "$kind" = package ]; then
   # dpkg-shlibdeps finds the package's run-time dependencies.
   command -v dpkg-shlibdeps >/dev/null || missing+=(dpkg-dev)
+  # cpack -G DEB reads the programs' types with file; check_package.sh runs lintian.
+  command -v file >/dev/null || missing+=(file)
+  command -v lintian >/dev/null || missing+=(lintian)
 fi
 if [ "$kind" = fuzz ]; then
   command -v clang++ >/dev/null || missing+=(clang)

@@ -145,7 +145,7 @@ TEST_F(RescueOnSignal, SavedTextLeavesNoRescue) {
 TEST_F(RescueOnSignal, TakenNamesAreNeverWrittenOver) {
     s.WriteFile("notes.sav", "older rescue");
     s.WriteFile("NOTES.SV1", "another");
-    symlink("elsewhere/victim", "NOTES.SV2");
+    ASSERT_EQ(symlink("elsewhere/victim", "NOTES.SV2"), 0);
     EXPECT_EQ(EndAfter("x"), 128 + SIGTERM);
     EXPECT_EQ(s.ReadFile("notes.sav"), "older rescue") << "a name in use in another case is in use";
     EXPECT_EQ(s.ReadFile("NOTES.SV1"), "another");
