@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for a kind of work:
 # "build" for the editor, "test" for ./test.sh, "fuzz" for bench/run_fuzzers.sh,
-# "package" for the Debian package and scripts/check_package.sh.
+# "bench" for the benchmarks in bench/, "package" for the Debian package and
+# scripts/check_package.sh.
 set -euo pipefail
 
 have_header() { [ -e "/usr/include/$1" ] || [ -e "/usr/include/x86_64-linux-gnu/$1" ] || \
@@ -9,8 +10,8 @@ have_header() { [ -e "/usr/include/$1" ] || [ -e "/usr/include/x86_64-linux-gnu/
 
 kind=${1:-build}
 case "$kind" in
-  build | test | fuzz | package) ;;
-  *) echo "usage: $0 [build|test|fuzz|package]" >&2; exit 2 ;;
+  build | test | fuzz | bench | package) ;;
+  *) echo "usage: $0 [build|test|fuzz|bench|package]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -40,6 +41,13 @@ if [ "$kind" = package ]; then
   # cpack -G DEB reads the programs' types with file; check_package.sh runs lintian.
   command -v file >/dev/null || missing+=(file)
   command -v lintian >/dev/null || missing+=(lintian)
+fi
+if [ "$kind" = bench ]; then
+  have_header benchmark/benchmark.h || missing+=(libbenchmark-dev)
+  # The terminal benchmarks: python3 drives tmux, and vim is the editor compared.
+  command -v python3 >/dev/null || missing+=(python3)
+  command -v tmux >/dev/null || missing+=(tmux)
+  command -v vim >/dev/null || missing+=(vim)
 fi
 if [ "$kind" = fuzz ]; then
   command -v clang++ >/dev/null || missing+=(clang)
