@@ -16,7 +16,7 @@ namespace {
 const std::string Legend = "F1-Help  F5-SecF  F6-ScrM  F7-Find  F8-Repl  F9-Blck  ^F2-DltL";
 const std::vector<RestingText> Rest = {{1, Legend}, {64, "Col="}, {72, "Row="}};
 const std::string MessageRow = std::string("NOTES.TXT") + std::string(49, ' ') + "Isrt Tos=1   Cp=1     ";
-const std::string RestingKeyBar = Legend + " Col=1   Row=1     ";
+const std::string RestingKeyBar = Legend + " Col=1   Row=1    ";
 
 std::string RowOf(const ScreenCells& cells, int row) {
     std::string text;
@@ -26,6 +26,7 @@ std::string RowOf(const ScreenCells& cells, int row) {
 }
 
 void Put(ScreenCells& cells, int column, int row, const std::string& text) {
+    ASSERT_LE(column - 1 + static_cast<int>(text.size()), ScreenColumns) << text;
     for (size_t i = 0; i < text.size(); ++i)
         cells[static_cast<size_t>((row - 1) * ScreenColumns + column - 1) + i].ch = static_cast<uint8_t>(text[i]);
 }
