@@ -23,6 +23,7 @@ namespace {
 const char* const ResetColours = "\x1b[0m";
 const char* const SizeNotice = "MORVANE needs at least 80 x 24 (F4 still leaves)";
 constexpr int ResizePatience = 250;  // milliseconds for a window to take the size asked for
+constexpr int MessageRow = ScreenRows - 1;  // where the editor asks its questions
 const char* const SyncQuery = "\x1b[?2026$p";
 // DECRQSS for the cursor style, then the device attributes, which every
 // terminal answers: once they are in, a style reply that has not come never will.
@@ -245,7 +246,7 @@ std::string TerminalPlatform::SmallNotice() const {
     size_t width = static_cast<size_t>(std::min(size.columns, ScreenColumns));
     std::string line;
     for (size_t column = 1; column <= width; ++column) {
-        const Cell& cell = At(static_cast<int>(column), ShortScreenRows);
+        const Cell& cell = At(static_cast<int>(column), MessageRow);
         bool ellipsis = cell.glyph == CellGlyph::Ellipsis;
         if (caps_.utf8) line += ellipsis ? EllipsisGlyph : Utf8Glyph(cell.ch);
         else line += ellipsis ? EllipsisStandIn : AsciiGlyph(cell.ch);
