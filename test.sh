@@ -22,6 +22,19 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release -DMORVANE_TESTS=ON -DMORVANE
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
 
+# Root may write everywhere: the suites with tests that need an ordinary
+# user's limits run again as nobody, from a copy that user can read.
+if [ "$(id -u)" -eq 0 ]; then
+  echo "== The tests that need an ordinary user, as nobody"
+  user_tests='RescueOnSignal.*:*SavingOverAnotherFile.*'
+  as_user=$(mktemp -d)
+  trap 'rm -rf "$as_user"' EXIT
+  chmod 755 "$as_user"
+  cp build/test/morvane_tests "$as_user/"
+  (cd "$as_user" && setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    ./morvane_tests --gtest_filter="$user_tests" --gtest_brief=1)
+fi
+
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build and tests"
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DMORVANE_TESTS=ON -DMORVANE_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j"$jobs"

@@ -20,8 +20,8 @@ vim in the same run, on files in /dev/shm.
             saved file compared with a copy of itself
 
 Usage: bench/bigfile_bench.py [keys|cpu|blocks|gigabyte|all] [--runs N] [--binary PATH] [--folder DIR]
-Needs tmux and the tmuxdrive module (TMUXDRIVE names its folder; by default
-the shared tools folder beside the project).
+Needs python3, tmux and vim: scripts/deps.sh bench installs them. The pane
+is driven by bench/tmuxdrive.py.
 """
 import argparse
 import os
@@ -33,7 +33,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-sys.path.insert(0, os.environ.get("TMUXDRIVE", os.path.join(ROOT, "..", "shared", "tools")))
+sys.path.insert(0, HERE)
 from tmuxdrive import DriveError, Session, vm_status  # noqa: E402
 
 KEY_LINES = 10_000_000

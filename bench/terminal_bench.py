@@ -9,8 +9,8 @@ Usage: bench/terminal_bench.py [launch|pgdn|all] [--runs N] [--binary PATH]
                                [--compare PATH]
 --compare adds another MORVANE build (say, an earlier one) to the same rounds;
 the rounds take the editors in turn, so that all meet the same load.
-Needs tmux and the tmuxdrive module (TMUXDRIVE names its folder; by default
-the shared tools folder beside the project).
+Needs python3, tmux and vim: scripts/deps.sh bench installs them. The pane
+is driven by bench/tmuxdrive.py.
 """
 import argparse
 import os
@@ -20,7 +20,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-sys.path.insert(0, os.environ.get("TMUXDRIVE", os.path.join(ROOT, "..", "shared", "tools")))
+sys.path.insert(0, HERE)
 from tmuxdrive import DriveError, Session, vm_status  # noqa: E402
 
 LINES = 1_300_000

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/check_install.sh [--configure-only]: in a fresh copy of the tree,
 # checks that the README's install line works without GoogleTest, and that
-# ./run.sh builds again in a build folder whose configuring failed.
+# ./run.sh builds again in a build folder whose configuring failed, and in
+# one whose cache is damaged.
 # --configure-only stops each at its configure step (quick, for CI): the
 # builds that run.sh asks for are then only recorded, by a cmake stand-in.
 set -euo pipefail
@@ -15,7 +16,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tree="$work/tree"
 mkdir -p "$tree"
-(cd "$here" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$tree")
+# The project's files: git's list in a checkout, else (an exported tarball)
+# all but the build folders.
+if git -C "$here" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  (cd "$here" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$tree")
+else
+  (cd "$here" && find . -path ./build -prune -o -path ./.git -prune -o -type f -print0 | xargs -0 cp --parents -t "$tree")
+fi
 fail() { echo "check_install: $*" >&2; exit 1; }
 cd "$tree"
 
@@ -51,10 +58,20 @@ STANDIN
   PATH="$work/bin:$PATH" ./run.sh </dev/null >/dev/null 2>&1 || true
   [ -f build/release/Makefile ] || fail "run.sh did not configure the half-made folder again"
   grep -q -- "--target morvane morvane-config" "$work/builds" || fail "run.sh did not build both programs"
+  echo "-- ./run.sh after the cache was damaged"
+  echo "this is no cache entry" >>build/release/CMakeCache.txt
+  rm -f "$work/builds"
+  PATH="$work/bin:$PATH" ./run.sh </dev/null >/dev/null 2>&1 || true
+  cmake -N -L build/release >/dev/null 2>&1 || fail "run.sh left the damaged cache as it was"
+  grep -q -- "--target morvane morvane-config" "$work/builds" || fail "run.sh did not build after the damaged cache"
 else
   # Without a terminal the editor stops at once, after the build.
   ./run.sh </dev/null >/dev/null 2>"$work/run.log" || true
   grep -q "no terminal" "$work/run.log" || { cat "$work/run.log" >&2; fail "run.sh did not build the editor"; }
   [ -x build/release/morvane-config ] || fail "run.sh did not build morvane-config"
+  echo "-- ./run.sh after the cache was damaged"
+  echo "this is no cache entry" >>build/release/CMakeCache.txt
+  ./run.sh </dev/null >/dev/null 2>"$work/run.log" || true
+  grep -q "no terminal" "$work/run.log" || { cat "$work/run.log" >&2; fail "run.sh did not build after the damaged cache"; }
 fi
 echo "-- install checks passed"

@@ -2,11 +2,13 @@
 # scripts/check_package.sh [BUILD_FOLDER]: builds the Debian package in the
 # release build folder (build/release unless named), installs it system-wide
 # with apt-get, checks the installed programs and manual pages, removes it
-# again and checks that none of its files is left. Run it as root, on a
-# machine without the morvane package; ./test.sh does not run it.
+# again and checks that none of its files is left; lintian must find neither
+# an error nor a warning in it. Run it as root, on a machine without the
+# morvane package; ./test.sh does not run it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-"$here/build/release"}
+# Absolute, so that apt-get takes the package's path for a file, not a name.
+build=$(realpath -m "${1:-"$here/build/release"}")
 fail() { echo "check_package: $*" >&2; exit 1; }
 
 [ "$(id -u)" -eq 0 ] || fail "run this as root: it installs and removes the package"
@@ -25,8 +27,27 @@ deb=$(ls "$build"/morvane_"$version"_*.deb) || fail "cpack made no morvane_${ver
 dpkg-deb -f "$deb" Package Version Section Depends
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's#^\./#/#')
 for file in /usr/bin/morvane /usr/bin/morvane-config /usr/share/man/man1/morvane.1.gz \
-  /usr/share/man/man1/morvane-config.1.gz /usr/share/doc/morvane/README.md; do
+  /usr/share/man/man1/morvane-config.1.gz /usr/share/doc/morvane/README.md \
+  /usr/share/doc/morvane/copyright /usr/share/doc/morvane/changelog.gz; do
   grep -qx "$file" <<<"$contents" || fail "the package lacks $file"
+done
+latest=$(dpkg-parsechangelog -l "$here/debian/changelog" -S Version)
+[ "$latest" = "$version" ] || fail "debian/changelog's latest entry is $latest, the project is $version"
+lintian --fail-on error,warning "$deb" || fail "lintian finds errors or warnings in the package"
+# The hardening, checked on the packaged programs themselves.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+for program in morvane morvane-config; do
+  binary="$unpacked/usr/bin/$program"
+  # Read whole first: grep -q ending a pipe early would fail it under pipefail.
+  dynamic=$(readelf -d "$binary") segments=$(readelf -lW "$binary") symbols=$(readelf -W --dyn-syms "$binary")
+  sections=$(readelf -SW "$binary")
+  grep -q "BIND_NOW" <<<"$dynamic" || fail "$program is not linked with full RELRO (-z now)"
+  grep -q "GNU_RELRO" <<<"$segments" || fail "$program has no RELRO segment"
+  grep -q "__stack_chk_fail" <<<"$symbols" || fail "$program has no stack protector"
+  grep -q "_chk@" <<<"$symbols" || fail "$program calls no fortified libc function"
+  ! grep -q " \.comment " <<<"$sections" || fail "$program keeps its .comment section"
 done
 # Run-time dependencies only, each one the archive has.
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -10,11 +10,14 @@ const char* const HelpOption = "--help";
 const char* const VersionOption = "--version";
 
 const char* const UsageText =
-    "usage: morvane [FILE [LENGTH]]\n"
+    "usage: morvane [+LINE] [--] [FILE [LENGTH]]\n"
     "       morvane --help | --version\n"
     "\n"
-    "Edits FILE in an 80 x 25 terminal; without FILE it asks for a name, and an\n"
-    "empty name opens the directory browser.\n"
+    "Edits FILE in an 80 x 25 terminal (80 x 24 without the key bar); without FILE\n"
+    "it asks for a name, and an empty name opens the directory browser.\n"
+    "  +LINE   show FILE from line LINE on (its last line when it is shorter);\n"
+    "          without FILE it changes nothing\n"
+    "  --      ends the options: a FILE such as --help or +5 comes after it\n"
     "  FILE    a DOS file name such as NOTES.TXT or 'C:\\home\\me\\NOTES.TXT',\n"
     "          or a path when MORVANE_FILES=unix\n"
     "  LENGTH  the line length of the run, 80 to 240 (120 when not given)\n"

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <memory>
 #include <optional>
 
 #include "core/config.h"
 #include "app/dispatch.h"
+#include "core/gotoline.h"
 #include "core/editor.h"
 #include "core/lineroom.h"
 #include "core/window.h"
+#include "files/filestate.h"
 #include "files/loading.h"
 #include "files/rescue.h"
 #include "platform/formats/filesmode.h"
@@ -24,6 +27,19 @@ namespace morvane {
 namespace {
 
 constexpr int DefaultLineLength = 120;
+const char* const EndOfOptions = "--";
+
+// "+" and digits only; a larger number than a line count can reach saturates.
+std::optional<long> StartLineOption(const std::string& argument) {
+    if (argument.size() < 2 || argument[0] != '+') return std::nullopt;
+    long line = 0;
+    for (size_t i = 1; i < argument.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(argument[i]))) return std::nullopt;
+        constexpr long Largest = std::numeric_limits<int32_t>::max();
+        line = std::min(Largest, line * 10 + (argument[i] - '0'));
+    }
+    return line;
+}
 
 // A decimal number with leading blanks and an optional sign, nothing after it.
 bool ParseDecimal(const std::string& text, int& value) {
@@ -73,32 +89,45 @@ constexpr int UnknownFilesMode = 2;
 
 }  // namespace
 
-LineLengthArgument ParseLineLength(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 2) return {DefaultLineLength, true};
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    auto next = arguments.begin();
+    if (next != arguments.end() && (line.startLine = StartLineOption(*next))) ++next;
+    if (next != arguments.end() && *next == EndOfOptions) ++next;
+    line.operands.assign(next, arguments.end());
+    return line;
+}
+
+LineLengthArgument ParseLineLength(const std::vector<std::string>& operands) {
+    if (operands.size() != 2) return {DefaultLineLength, true};
     int value = 0;
-    bool converted = ParseDecimal(arguments[1].substr(0, 4), value);
+    bool converted = ParseDecimal(operands[1].substr(0, 4), value);
     if (!converted) return {0, false};
     return {value, value >= MinLineLength && value <= MaxLineLength};
 }
 
 void StartEditor() {
     Pc().SetRescue(RescueChangedTexts);
-    LineLengthArgument length = ParseLineLength(Pc().Arguments());
+    CommandLine commandLine = ReadCommandLine(Pc().Arguments());
+    LineLengthArgument length = ParseLineLength(commandLine.operands);
     if (!length.accepted) RejectLineLength(length.value);
     ed.Text.LineLength = length.value;
     std::optional<FileSystemMode> mode = FilesModeFromSetting(Pc().Environment(FilesModeVariable));
     if (!mode) RejectFilesMode();
     SetFilesMode(*mode);
     CopySettings();
+    DeclareKeyBarRest();
     tk.Resting = RestingState{WriteFileNameBack, SetModeCursor};
     StoreCursorShape(CursorStore::Save);
     if (!tk.Heap) tk.Heap = std::make_unique<WorkSpace>(std::min(WorkSpace::ConfiguredSize(), LinkReach));
     TakeReserveBlock();
+    if (!commandLine.operands.empty()) io.CommandLineFile = commandLine.operands[0];
     PrepareFirstLoad();
     ShowTitle();
     ed.Ruler = BuildRuler();
     if (!CanAllocateLine(NoRoomNotice::FunctionTerminated)) NoMemoryAtStart();
-    LoadFile();
+    // A line asked for belongs to the named file, not to one typed at the prompt.
+    if (LoadFile() && io.CommandLineFile && commandLine.startLine) ShowLineAtTop(*commandLine.startLine);
 }
 
 void MainLoop() {

@@ -70,6 +70,13 @@ std::optional<ScreenPart> RedrawAfterEcho() {
 
 }  // namespace
 
+void ShowLineAtTop(long number) {
+    FileBuffer& buf = ed.Buf;
+    buf.TopLine = LineAt(buf, static_cast<int32_t>(NearestLine(static_cast<double>(number))));
+    buf.CurLine = buf.TopLine;
+    PlaceCursor(ed.Win.Left + 1, ed.Win.Top);
+}
+
 void GotoLine() {
     FileBuffer& buf = ed.Buf;
     long target = LineNumber(buf, buf.CurLine);
@@ -84,9 +91,7 @@ void GotoLine() {
         target = TargetFor(letter, Pc().ConsoleReadLine(), target);
         redraw = RedrawAfterEcho();
     }
-    buf.TopLine = LineAt(buf, static_cast<int32_t>(target));
-    buf.CurLine = buf.TopLine;
-    PlaceCursor(ed.Win.Left + 1, ed.Win.Top);
+    ShowLineAtTop(target);
     if (redraw)
         RefreshScreen(*redraw);
     else

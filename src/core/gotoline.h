@@ -4,5 +4,7 @@
 namespace morvane {
 
 void GotoLine();
+// The line numbered so (the last one beyond the end) on the window's top row, with the cursor on it.
+void ShowLineAtTop(long number);
 
 }  // namespace morvane

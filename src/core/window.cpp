@@ -13,6 +13,9 @@ namespace morvane {
 namespace {
 
 const std::string KeyBarText = "F1-Help  F5-SecF  F6-ScrM  F7-Find  F8-Repl  F9-Blck  ^F2-DltL";
+const std::string KeyBarLabels = "Col=    Row=    ";
+constexpr size_t LabelLength = 4;  // "Col=", "Row="
+constexpr size_t RowLabelAt = 8;   // where "Row=" starts in the labels
 
 // A held-down PgUp or PgDn makes the drawing of the page it replaces pointless.
 bool PagingKeyWaiting() {
@@ -219,7 +222,7 @@ void RefreshScreen(ScreenPart part) {
         WriteAt(1, KeyBar, attr, KeyBarText);
         ShowFileName(attr);
         WriteAt(StatusColumn::Labels, MessageLine, attr, "Tos=    Cp=     ");
-        WriteAt(StatusColumn::Labels, KeyBar, attr, "Col=    Row=    ");
+        WriteAt(StatusColumn::Labels, KeyBar, attr, KeyBarLabels);
         WriteAt(StatusColumn::ModeText, MessageLine, attr, ed.Buf.ModeText + " ");
         WriteAt(StatusColumn::Lock, KeyBar, attr, ed.WindowLock ? "Lk" : "  ");
     }
@@ -239,6 +242,12 @@ void ForgetShownScreen() { ed.Shown = {}; }
 void DrawFrame() {
     DrawWindows();
     ShowPosition();
+}
+
+void DeclareKeyBarRest() {
+    Pc().SetKeyBarRest({{1, KeyBarText},
+                        {StatusColumn::Labels, KeyBarLabels.substr(0, LabelLength)},
+                        {StatusColumn::Labels + static_cast<int>(RowLabelAt), KeyBarLabels.substr(RowLabelAt, LabelLength)}});
 }
 
 void SetModeCursor() { SetCursorKind(ed.Buf.InsertMode ? CursorLine : CursorHalfBlock); }

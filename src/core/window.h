@@ -22,6 +22,9 @@ bool DrawWindow(int top, int bottom, int left, int right, int hoffset, LineRecor
 void DrawActiveWindow();
 void ShowPosition();
 
+// Tells the platform the KeyBar's fixed texts, which a terminal one row short leaves out.
+void DeclareKeyBarRest();
+
 // What RefreshScreen redraws: both windows and the status rows, the windows
 // only, or the status rows only.
 enum class ScreenPart { Both, Text, Status };

@@ -35,9 +35,9 @@ bool AskFileName(const std::string& remembered) {
     for (;;) {
         ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, Cfg().MessageAttr);
         std::string input;
-        if (io.FirstLoad && !Pc().Arguments().empty()) {
+        if (io.FirstLoad && io.CommandLineFile) {
             io.FirstLoad = false;
-            input = Pc().Arguments()[0];
+            input = *io.CommandLineFile;
         } else {
             NamePromptField field = NamePrompt(FilePrompt, 1);
             input = InputLine(FilePrompt, "", 1, MessageLine, field.width, Cfg().MessageAttr,
@@ -130,8 +130,8 @@ LineRecord* ReadTextFile(TextFile& file) {
 }
 
 void PrepareFirstLoad() {
-    if (Pc().Arguments().empty() || !tk.Heap) return;
-    const std::string& input = Pc().Arguments()[0];
+    if (!io.CommandLineFile || !tk.Heap) return;
+    const std::string& input = *io.CommandLineFile;
     std::string name = input.substr(0, HeldNameLength());
     if (CheckFileName(input) && CheckFileName(name)) io.ReadAhead = StartReadAhead(TrimmedName(name));
 }

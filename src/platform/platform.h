@@ -38,6 +38,12 @@ struct Cell {
 
 using ScreenCells = std::array<Cell, ScreenColumns * ScreenRows>;
 
+// A text the last screen row holds for as long as nothing covers it.
+struct RestingText {
+    int column;
+    std::string text;
+};
+
 // What the keyboard reader delivers for one keystroke: a character code, or
 // character 0 with the PC scan code of a key that has no character.
 struct KeyStroke {
@@ -78,6 +84,12 @@ public:
 
     void SetCursorScanLines(CursorScanLines shape) { cursorShape_ = shape; }
     CursorScanLines GetCursorScanLines() const { return cursorShape_; }
+    // The last row's fixed texts when it rests: a terminal one row short
+    // leaves them out, with the changing fields after each, and shows on the
+    // row above only what covers them.
+    void SetKeyBarRest(std::vector<RestingText> texts) { keyBarRest_ = std::move(texts); }
+    const std::vector<RestingText>& KeyBarRest() const { return keyBarRest_; }
+
     // A monochrome display: 14 scan lines per cell instead of 8.
     virtual bool Monochrome() const { return false; }
 
@@ -152,6 +164,7 @@ private:
     void ConsoleScrollUp();
     std::vector<std::string> arguments_;
     std::function<void()> rescue_;
+    std::vector<RestingText> keyBarRest_;
     int cursorColumn_ = 1;
     int cursorRow_ = 1;
     CursorScanLines cursorShape_{};

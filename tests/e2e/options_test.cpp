@@ -164,8 +164,8 @@ TEST(InfoOptions, VersionIsTheReleaseOfTheProject) {
 
 TEST(InfoOptions, UsageNamesTheArgumentsEverySettingAndTheKeysToSaveAndQuit) {
     std::string usage = RunProgram({"--help"}, Attached::NoTerminal).output;
-    EXPECT_EQ(usage.rfind("usage: morvane [FILE [LENGTH]]\n", 0), 0u) << usage;
-    for (const char* part : {"80 to 240", "MORVANE_WORKSPACE", "MORVANE_PALETTE", "NO_COLOR", "ESCDELAY",
+    EXPECT_EQ(usage.rfind("usage: morvane [+LINE] [--] [FILE [LENGTH]]\n", 0), 0u) << usage;
+    for (const char* part : {"+LINE ", "--  ", "80 to 240", "MORVANE_WORKSPACE", "MORVANE_PALETTE", "NO_COLOR", "ESCDELAY",
                              "MORVANE_FILES", "MORVANE_PRINTER", "COMSPEC", "F1 help", "F3 save", "F4 quit"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     size_t start = 0;
@@ -176,7 +176,8 @@ TEST(InfoOptions, UsageNamesTheArgumentsEverySettingAndTheKeysToSaveAndQuit) {
 // Any other first argument is the file to edit: without a terminal the editor cannot start.
 TEST(InfoOptions, OnlyAnExactFirstArgumentIsAnOption) {
     for (std::vector<std::string> arguments : std::vector<std::vector<std::string>>{
-             {"--HELP"}, {"--help=all"}, {"--versio"}, {"-h"}, {"NOTES.TXT", "--help"}, {"NOTES.TXT", "--version"}}) {
+             {"--HELP"}, {"--help=all"}, {"--versio"}, {"-h"}, {"NOTES.TXT", "--help"}, {"NOTES.TXT", "--version"},
+             {"--", "--help"}, {"+5", "--version"}}) {
         Finished run = RunProgram(arguments, Attached::NoTerminal);
         EXPECT_EQ(run.status, 1) << arguments[0] << " " << run;
         EXPECT_EQ(run.output, "") << arguments[0];

@@ -135,9 +135,11 @@ protected:
         ASSERT_EQ(tool.status, 0) << "morvane-config " << verb << " " << index << " " << value << ": " << tool;
     }
 
+    // The server and every pane it starts run in a UTF-8 locale, whatever the
+    // tests were started in: the panes are read back as UTF-8.
     Captured Tmux(const std::string& arguments) {
         XfszAsAShellGivesIt shellLike;
-        return Capture("tmux -u -L " + Quote(socket_) + " -f /dev/null " + arguments);
+        return Capture("LC_ALL=C.UTF-8 tmux -u -L " + Quote(socket_) + " -f /dev/null " + arguments);
     }
 
     // The editor on NOTES.TXT, and an interactive shell once it has ended. The
@@ -262,6 +264,17 @@ protected:
 TEST_F(TmuxUnixNamesTest, OpensALongPathWithBlanksFromTheCommandLine) {
     ASSERT_NO_FATAL_FAILURE(Start(Quote("~/dir with blank/Long File Name.md"), UnixSettings()));
     EXPECT_TRUE(NameEndShown()) << PaneText();
+}
+
+// A login without a locale: the screen keeps to ASCII, "~" for the ellipsis.
+TEST_F(TmuxUnixNamesTest, WithoutALocaleTheScreenIsDrawnInAscii) {
+    ASSERT_NO_FATAL_FAILURE(Start(Quote("~/dir with blank/Long File Name.md"),
+                                  UnixSettings() + "; unset LANG LC_ALL LC_CTYPE LC_MESSAGES"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) {
+        return rows[23].rfind("~ith blank/Long File Name.md", 0) == 0 && rows[0].rfind(FirstLine, 0) == 0;
+    })) << PaneText();
+    for (const std::string& row : pane_)
+        for (char ch : row) ASSERT_EQ(static_cast<unsigned char>(ch) & 0x80, 0) << PaneText();
 }
 
 TEST_F(TmuxUnixNamesTest, OpensALongPathWithBlanksFromTheBrowser) {

@@ -145,7 +145,7 @@ TEST_F(RescueOnSignal, SavedTextLeavesNoRescue) {
 TEST_F(RescueOnSignal, TakenNamesAreNeverWrittenOver) {
     s.WriteFile("notes.sav", "older rescue");
     s.WriteFile("NOTES.SV1", "another");
-    symlink("elsewhere/victim", "NOTES.SV2");
+    ASSERT_EQ(symlink("elsewhere/victim", "NOTES.SV2"), 0);
     EXPECT_EQ(EndAfter("x"), 128 + SIGTERM);
     EXPECT_EQ(s.ReadFile("notes.sav"), "older rescue") << "a name in use in another case is in use";
     EXPECT_EQ(s.ReadFile("NOTES.SV1"), "another");
@@ -164,10 +164,11 @@ TEST_F(RescueOnSignal, HomeWhenEveryNameBesideIsTaken) {
 
 TEST_F(RescueOnSignal, HomeWhenTheDirectoryCannotBeWritten) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
-    fs::create_directory("RO");
-    s.WriteFile("RO/NOTES.TXT", "a\r\n");
-    chmod("RO", 0555);
     Session inside({"RO\\NOTES.TXT"});
+    // The session works in a folder of its own: RO is made there.
+    fs::create_directory(inside.Directory() + "/RO");
+    inside.WriteFile("RO/NOTES.TXT", "a\r\n");
+    chmod((inside.Directory() + "/RO").c_str(), 0555);
     inside.pc.SetEnvironment("HOME", HomeDir());
     inside.pc.EndWhenKeysRunOut(SIGHUP);
     EXPECT_EQ(inside.Run("y"), 128 + SIGHUP);

@@ -159,13 +159,15 @@ public:
     explicit Unprivileged(const fs::path& directory) {
         if (geteuid() != 0) return;
         constexpr uid_t Nobody = 65534;
-        chown(directory.c_str(), Nobody, static_cast<gid_t>(-1));
+        EXPECT_EQ(chown(directory.c_str(), Nobody, static_cast<gid_t>(-1)), 0);
         for (const auto& entry : fs::recursive_directory_iterator(directory))
-            chown(entry.path().c_str(), Nobody, static_cast<gid_t>(-1));
+            EXPECT_EQ(chown(entry.path().c_str(), Nobody, static_cast<gid_t>(-1)), 0);
         switched_ = seteuid(Nobody) == 0;
     }
     ~Unprivileged() {
-        if (switched_) seteuid(0);
+        if (switched_) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
     }
     bool Refused() const { return geteuid() == 0; }
 

@@ -111,8 +111,8 @@ TEST_F(BrowserTest, SortsByCharacterCodeKeepingCase) {
 TEST_F(BrowserTest, ListsOnlyFilesThatCanBePickedBack) {
     Files({"KEEP.TXT", "SIXTEEN-LETTERS!", ".hidden", "back\\slash", "c:colon", "FIFTEEN-LETTERS", "10:30.LOG"});
     std::filesystem::create_directory(Path("SUBDIR"));
-    symlink("KEEP.TXT", Path("LINK").c_str());
-    symlink("nowhere", Path("BROKEN").c_str());
+    ASSERT_EQ(symlink("KEEP.TXT", Path("LINK").c_str()), 0);
+    ASSERT_EQ(symlink("nowhere", Path("BROKEN").c_str()), 0);
     mkfifo(Path("FIFO").c_str(), 0600);
     Layout(5, 10);
     ASSERT_EQ(s.Run("<C-D> <Enter>"), std::nullopt);

@@ -88,6 +88,11 @@ void Renderer::Invalidate() {
     lineDrawingOn_ = false;
 }
 
+void Renderer::SetRows(int rows) {
+    rows_ = std::clamp(rows, 1, ScreenRows);
+    Invalidate();
+}
+
 std::string Renderer::Frame(const ScreenCells& cells, int column, int row, CursorStyle style) {
     std::string out = ChangedCells(cells);
     bool large = out.size() > LargeFrame;
@@ -96,7 +101,7 @@ std::string Renderer::Frame(const ScreenCells& cells, int column, int row, Curso
         hide = HideCursor;
         visible_ = false;
     }
-    Position cursor{std::clamp(column, 1, ScreenColumns), std::clamp(row, 1, ScreenRows)};
+    Position cursor{std::clamp(column, 1, ScreenColumns), std::clamp(row, 1, rows_)};
     PlaceCursor(out, cursor, style);
     if (large && synchronized_) return SyncBegin + out + SyncEnd;
     return out.empty() ? out : hide + out;
@@ -109,14 +114,14 @@ std::string Renderer::ChangedCells(const ScreenCells& cells) {
         at_ = Position{1, 1};
     }
     std::array<bool, ScreenRows> whole{};
-    if (valid_ && settings_.scroll == ScrollControl::Region) {
+    if (valid_ && settings_.scroll == ScrollControl::Region && rows_ == ScreenRows) {
         if (std::optional<RowScroll> scroll = FindRowScroll(cells, last_)) ScrollRows(out, *scroll, whole);
     }
     auto changed = [&](int row, int column) {
         size_t i = static_cast<size_t>(row * ScreenColumns + column);
         return !valid_ || whole[static_cast<size_t>(row)] || cells[i] != last_[i];
     };
-    for (int row = 0; row < ScreenRows; ++row) {
+    for (int row = 0; row < rows_; ++row) {
         bool known = valid_ && !whole[static_cast<size_t>(row)];
         if (known && SameRow(cells, last_, row)) continue;
         if (known && ShiftRow(out, cells, row)) continue;

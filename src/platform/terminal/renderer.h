@@ -34,6 +34,9 @@ public:
     void SetSynchronized(bool on) { synchronized_ = on; }
     // The terminal's contents and modes are unknown: the next frame is a full one.
     void Invalidate();
+    // How many of the rows the terminal shows, from the top; the rest are
+    // never drawn. Moving rows is left to a terminal that shows them all.
+    void SetRows(int rows);
     // The bytes that make the terminal show cells with the cursor at
     // (column, row) in the given style; empty when nothing changed.
     std::string Frame(const ScreenCells& cells, int column, int row, CursorStyle style);
@@ -58,6 +61,7 @@ private:
     std::array<char, 256> lineDrawing_{};
 
     ScreenCells last_{};
+    int rows_ = ScreenRows;
     bool valid_ = false;
     bool synchronized_ = false;
     const std::string* sgrSent_ = nullptr;

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -13,12 +14,16 @@
 
 #include "platform/host/deviceprinter.h"
 #include "platform/host/endingsignals.h"
+#include "platform/terminal/glyphs.h"
+#include "platform/terminal/shortscreen.h"
 
 namespace morvane {
 namespace {
 
 const char* const ResetColours = "\x1b[0m";
-const char* const SizeNotice = "MORVANE needs an 80 x 25 terminal";
+const char* const SizeNotice = "MORVANE needs at least 80 x 24 (F4 still leaves)";
+constexpr int ResizePatience = 250;  // milliseconds for a window to take the size asked for
+constexpr int MessageRow = ScreenRows - 1;  // where the editor asks its questions
 const char* const SyncQuery = "\x1b[?2026$p";
 // DECRQSS for the cursor style, then the device attributes, which every
 // terminal answers: once they are in, a style reply that has not come never will.
@@ -61,10 +66,26 @@ TerminalPlatform::TerminalPlatform(std::vector<std::string> arguments)
     decoder_.SetEraseCharacter(modes_.EraseCharacter());
     if (caps_.linuxConsole) decoder_.SetModifierQuery([this] { return modes_.ShiftState(); });
     modes_.Take();
+    AskForFullSize();
     // Whether the terminal has synchronized output; the console never gets it.
     if (!caps_.linuxConsole) Send(SyncQuery);
     if (AsksCursorStyle(caps_)) AskCursorStyle();
     MeasureScreen();
+}
+
+// A window that honours the request is resized by its window manager: the
+// first frame waits a moment for the size it takes.
+void TerminalPlatform::AskForFullSize() {
+    using Clock = std::chrono::steady_clock;
+    TerminalSize size = modes_.Size();
+    if (size.columns >= ScreenColumns && size.rows >= ScreenRows) return;
+    modes_.AskForSize(TerminalSize{std::max(size.columns, ScreenColumns), std::max(size.rows, ScreenRows)});
+    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ResizePatience);
+    for (;;) {
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return;
+        if (WaitFor(false, static_cast<int>(left)) == Wait::Event && modes_.TakeEvents().resized) return;
+    }
 }
 
 // Keys typed meanwhile stay in the decoder for the editor.
@@ -98,11 +119,6 @@ KeyStroke TerminalPlatform::ReadKey() {
             return key;
         }
         Flush();
-        // Keys typed while the screen cannot be shown wait for a resize.
-        if (tooSmall_ && !handedOver_) {
-            WaitFor(false, -1);
-            continue;
-        }
         if (auto key = NextKey(false)) return *key;
         int patience = decoder_.Waiting() ? escapeDelay_ : decoder_.Pasting() ? PasteSilence : -1;
         Wait wait = WaitFor(true, patience);
@@ -119,10 +135,8 @@ std::optional<KeyStroke> TerminalPlatform::PeekKey() {
     belled_ = false;
     // A look at the input is no wait: the frame is sent at the next one.
     if (peeked_.empty()) {
-        if (!tooSmall_) {
-            ReadAvailableInput();
-            while (auto key = NextKey(false)) peeked_.push_back(*key);
-        }
+        ReadAvailableInput();
+        while (auto key = NextKey(false)) peeked_.push_back(*key);
     }
     if (peeked_.empty()) return std::nullopt;
     return peeked_.front();
@@ -130,7 +144,7 @@ std::optional<KeyStroke> TerminalPlatform::PeekKey() {
 
 void TerminalPlatform::DiscardTypeahead() {
     belled_ = false;
-    if (!tooSmall_) ReadAvailableInput();
+    ReadAvailableInput();
     while (NextKey(true)) {
     }
     peeked_.clear();
@@ -209,14 +223,36 @@ void TerminalPlatform::Flush(const std::string& extra) {
     HandleEvents();
     if (handedOver_) return;
     std::string out;
-    if (!tooSmall_) {
-        out = renderer_.Frame(cells_, CursorX(), CursorY(), StyleOfScanLines(GetCursorScanLines()));
-    } else if (!noticeShown_) {
-        int width = modes_.Size().columns;
-        out = "\x1b[0m\x1b[H\x1b[2J\x1b[?25l" + std::string(SizeNotice).substr(0, static_cast<size_t>(width));
-        noticeShown_ = true;
+    CursorStyle style = StyleOfScanLines(GetCursorScanLines());
+    switch (layout_) {
+        case Layout::Full: out = renderer_.Frame(cells_, CursorX(), CursorY(), style); break;
+        case Layout::KeyBarLeftOut:
+            out = renderer_.Frame(FoldLastRow(cells_, KeyBarRest()), CursorX(), CursorY(), style);
+            break;
+        case Layout::TooSmall: {
+            std::string notice = SmallNotice();
+            if (notice != noticeShown_) out = noticeShown_ = notice;
+            break;
+        }
     }
     Send(out + extra);
+}
+
+// Keys still work on a terminal too small for the screen, F4 and its
+// questions included: the MessageLine, where they are asked, shows on its
+// last row.
+std::string TerminalPlatform::SmallNotice() const {
+    TerminalSize size = modes_.Size();
+    size_t width = static_cast<size_t>(std::min(size.columns, ScreenColumns));
+    std::string line;
+    for (size_t column = 1; column <= width; ++column) {
+        const Cell& cell = At(static_cast<int>(column), MessageRow);
+        bool ellipsis = cell.glyph == CellGlyph::Ellipsis;
+        if (caps_.utf8) line += ellipsis ? EllipsisGlyph : Utf8Glyph(cell.ch);
+        else line += ellipsis ? EllipsisStandIn : AsciiGlyph(cell.ch);
+    }
+    return "\x1b[0m\x1b[H\x1b[2J\x1b[?25l" + std::string(SizeNotice).substr(0, width) + "\x1b[" +
+           std::to_string(size.rows) + ";1H" + line;
 }
 
 void TerminalPlatform::Send(const std::string& bytes) {
@@ -241,9 +277,11 @@ void TerminalPlatform::HandleEvents() {
 // Any change of size may have scrolled or cleared the terminal: redraw whole.
 void TerminalPlatform::MeasureScreen() {
     TerminalSize size = modes_.Size();
-    tooSmall_ = size.columns < ScreenColumns || size.rows < ScreenRows;
-    noticeShown_ = false;
-    renderer_.Invalidate();
+    if (size.columns < ScreenColumns || size.rows < ShortScreenRows) layout_ = Layout::TooSmall;
+    else if (size.rows < ScreenRows) layout_ = Layout::KeyBarLeftOut;
+    else layout_ = Layout::Full;
+    noticeShown_.clear();
+    renderer_.SetRows(layout_ == Layout::KeyBarLeftOut ? ShortScreenRows : ScreenRows);
 }
 
 TerminalPlatform::Wait TerminalPlatform::WaitFor(bool input, int milliseconds) {

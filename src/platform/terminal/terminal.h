@@ -44,6 +44,8 @@ private:
     void Send(const std::string& bytes);
     void HandleEvents();
     void MeasureScreen();
+    void AskForFullSize();
+    std::string SmallNotice() const;
     Wait WaitFor(bool input, int milliseconds);
     bool ReadInput();
     void ReadAvailableInput();
@@ -64,8 +66,10 @@ private:
     KeyDecoder decoder_;
     std::deque<KeyStroke> peeked_;
     int escapeDelay_;
-    bool tooSmall_ = false;
-    bool noticeShown_ = false;
+    // How the cells fit the terminal: all 25 rows, all but the KeyBar, or not at all.
+    enum class Layout { Full, KeyBarLeftOut, TooSmall };
+    Layout layout_ = Layout::Full;
+    std::string noticeShown_;  // the notice last sent while the terminal is too small
     bool syncAnswered_ = false;
     std::optional<int> keptCursorStyle_;  // the style the terminal reported, to leave it with
     bool belled_ = false;  // the bell rang for the alarm now sounding

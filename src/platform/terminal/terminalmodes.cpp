@@ -52,6 +52,7 @@ struct Controls {
     TerminalCapabilities caps;
     std::string enter;
     std::string cursorRestore;
+    std::string sizeRestore;
 };
 Controls controls;
 
@@ -190,7 +191,7 @@ std::string RestoreSequence() {
     std::string text = "\x18\x1b[0m\x1b(B\x1b[?2004l\x1b[?7h" + controls.cursorRestore;
     text += "\x1b[?25h\x1b[?1049l" + controls.caps.keypadOff;
     if (controls.caps.alt == AltKeys::EscapePrefix) text += AltEscapeOff;
-    return text;
+    return text + controls.sizeRestore;
 }
 
 std::string EnteringSequence() {
@@ -224,7 +225,7 @@ TerminalModes::TerminalModes(const TerminalCapabilities& caps) {
         close(tty.fd);
         throw std::system_error(error, std::generic_category(), "/dev/tty");
     }
-    controls = Controls{caps, "", InitialCursorRestore(caps)};
+    controls = Controls{caps, "", InitialCursorRestore(caps), ""};
     controls.enter = EnteringSequence();
     PrepareRestore();
     InstallHandlers();
@@ -275,6 +276,17 @@ void TerminalModes::TakeFromProgram() {
 void TerminalModes::RestoreCursorStyle(int style) {
     controls.cursorRestore = "\x1b[" + std::to_string(style) + " q";
     PrepareRestore();
+}
+
+void TerminalModes::AskForSize(TerminalSize wanted) {
+    auto resize = [](TerminalSize size) {
+        return "\x1b[8;" + std::to_string(size.rows) + ";" + std::to_string(size.columns) + "t";
+    };
+    std::string request = resize(wanted);
+    controls.sizeRestore = resize(Size());
+    controls.enter += request;
+    PrepareRestore();
+    WriteAll(tty.fd, request.data(), request.size());
 }
 
 void TerminalModes::TakeInput() {

@@ -50,6 +50,10 @@ public:
     void Restore();  // the terminal as it was found; harmless when not taken
     // The terminal told its cursor style (DECSCUSR number): leave it with that one.
     void RestoreCursorStyle(int style);
+    // Asks the terminal to take this size (xterm's window operation), now and
+    // at every later Take; the size it has now is given back with the modes.
+    // A terminal that will not resize ignores both.
+    void AskForSize(TerminalSize wanted);
     TerminalEvents TakeEvents();
 };
 
