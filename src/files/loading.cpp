@@ -11,10 +11,12 @@
 #include "files/filenames.h"
 #include "files/filestate.h"
 #include "files/ioerrors.h"
+#include "files/reading/leftout.h"
 #include "files/reading/readahead.h"
 #include "files/reading/textreader.h"
 #include "files/rescuenotice.h"
 #include "files/saving.h"
+#include "platform/formats/dospath.h"
 #include "platform/formats/filesmode.h"
 #include "tools/browser.h"
 #include "tools/leave.h"
@@ -79,6 +81,15 @@ void TellHowItLoaded(const ReadOutcome& outcome) {
     ShowRescueBeside();
 }
 
+// The bytes behind a Ctrl-Z, or the lines a short work space left unread,
+// found again in the file as it was loaded.
+LeftOutText LeftOutOf(const TextRead& read) {
+    const ReadOutcome& outcome = read.outcome;
+    if (outcome.failed || !(outcome.stoppedShort || outcome.cutAtFileEnd)) return {};
+    std::optional<uint64_t> from = LeftOutOffset(TrimmedName(ed.Buf.FileName), read.identity, outcome.last->number);
+    return from ? LeftOutText{true, read.identity, *from} : LeftOutText{};
+}
+
 void ShowNewFile() {
     ShowFileName(Cfg().MessageAttr);
     WriteAt(28, KeyBar, Cfg().MessageAttr, "New File..." + std::string(9, ' '));
@@ -121,6 +132,9 @@ LineRecord* ReadTextFile(TextFile& file) {
     ChainNumbered(ed.Buf, outcome.last);
     ed.Buf.Kept = read.opened ? KeptVersion::UnderFileName : KeptVersion::Nowhere;
     ed.Buf.LoadedInPart = outcome.stoppedShort || outcome.failed || outcome.cutAtFileEnd;
+    ed.Buf.LeftOut = LeftOutOf(read);
+    ed.Buf.LinesCut = outcome.truncated;
+    ed.Buf.OnDisk = read.identity;
     TellHowItLoaded(outcome);
     if (ed.WindowLock) {
         ed.WindowLock = false;
@@ -153,6 +167,7 @@ bool LoadFile() {
     file.Assign(TrimmedName(ed.Buf.FileName));
     CheckIO(file, IOMode::Fatal);
     ed.Buf.BackupName = DeriveBackupName(ed.Buf.FileName);
+    ed.Buf.Directory = CurrentDirectoryName();
     SetHOffset(1);
     ed.Buf.InsertMode = true;
     ed.Buf.ModeText = "Isrt";

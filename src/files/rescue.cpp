@@ -4,26 +4,20 @@
 
 #include "text/linestore.h"
 #include "files/filenames.h"
+#include "files/fileplace.h"
+#include "files/rescueindex.h"
 #include "files/rescuenames.h"
 #include "files/textwriting.h"
-#include "platform/formats/dospath.h"
 #include "platform/host/textfile.h"
-#include "ui/toolkit.h"
 
 namespace morvane {
 
 namespace {
 
-// The home directory as a DOS name; empty without an absolute $HOME.
-std::string HomeDirectory() {
-    std::string home = Pc().Environment("HOME");
-    return !home.empty() && home[0] == '/' ? NameOfHostPath(home) : "";
-}
-
 // What stands under the buffer's file name: its rescue takes its mode, as a save would.
 FileFacts FileOf(const FileBuffer& buffer) {
     TextFile file;
-    file.Assign(TrimmedName(buffer.FileName));
+    file.Assign(PlacedFileName(buffer));
     FileFacts facts = file.Facts();
     return facts.regular ? facts : FileFacts{};
 }
@@ -49,13 +43,17 @@ bool WriteNew(const std::string& name, const FileBuffer& buffer, const FileFacts
 
 std::optional<std::string> RescueText(const FileBuffer& buffer, const std::string& homeDirectory) {
     FileFacts file = FileOf(buffer);
-    for (const std::string& name : RescueNames(buffer.FileName, homeDirectory, RescueNamingRule()))
-        if (WriteNew(name, buffer, file)) return name;
+    std::string placed = PlacedFileName(buffer);
+    for (const std::string& name : RescueNames(placed, homeDirectory, RescueNamingRule())) {
+        if (!WriteNew(name, buffer, file)) continue;
+        if (!placed.empty()) RecordRescue(name, placed);
+        return name;
+    }
     return std::nullopt;
 }
 
 void RescueChangedTexts() {
-    std::string home = HomeDirectory();
+    std::string home = RescueHomeDirectory();
     for (const FileBuffer* buffer : {&ed.Buf, &ed.SecBuf})
         if (buffer->Changed && buffer->TopLine) RescueText(*buffer, home);
 }

@@ -9,11 +9,13 @@ namespace morvane {
 
 // How a rescue name is formed from the file's name.
 enum class NamingRule {
-    Dos,   // the backup-name rule with the extension SAV, then SV1 to SV9
-    Unix,  // the whole name with ".save", then ".save.1" to ".save.9"
+    Dos,   // the backup-name rule on the file's own name with the extension SAV, then SV1 to SV9
+    Unix,  // the whole name with ".save", then ".save.1" to ".save.9"; its start cut where it would pass 255 bytes
 };
 // The rule of the files mode in use.
 NamingRule RescueNamingRule();
+// The home directory as a name; empty without an absolute $HOME.
+std::string RescueHomeDirectory();
 
 // Every name to try for the text of fileName (blank-padded or not; empty when
 // the text has no name yet), in order. homeDirectory is a DOS name, empty when

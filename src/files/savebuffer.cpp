@@ -1,6 +1,7 @@
 #include "files/savebuffer.h"
 
 #include "files/filenames.h"
+#include "files/fileplace.h"
 #include "files/textwriting.h"
 #include "platform/formats/dospath.h"
 #include "platform/host/signalhold.h"
@@ -28,6 +29,14 @@ FileFacts FactsOf(const std::string& name) {
     return file.Facts();
 }
 
+FileIdentity IdentityOf(const std::string& name) {
+    TextFile file;
+    Bind(file, name);
+    return file.Identity();
+}
+
+std::string PlacedBackupName(const FileBuffer& buffer) { return InBufferDirectory(buffer, buffer.BackupName); }
+
 IOResult Erase(const std::string& name) {
     TextFile file;
     Bind(file, name);
@@ -45,9 +54,9 @@ IOResult Rename(const std::string& from, const std::string& to) {
 SaveTarget TargetOf(const FileBuffer& buffer, const std::string& answer) {
     SaveTarget target;
     std::string own = TrimmedName(buffer.FileName);
-    bool sameFile = SameHostFile(answer, own);
-    target.SaveName = DiskSpelling(sameFile ? own : answer);
-    target.OwnName = sameFile || ComparedName(target.SaveName) == ComparedName(buffer.FileName);
+    std::string placed = PlacedFileName(buffer);
+    target.OwnName = ComparedName(TrimmedName(answer)) == ComparedName(own) || SameHostFile(answer, placed);
+    target.SaveName = DiskSpelling(target.OwnName ? placed : answer);
     target.OwnBackupName = target.OwnName && ComparedName(own) == ComparedName(buffer.BackupName);
     target.Previous = FactsOf(target.SaveName);
     return target;
@@ -58,7 +67,7 @@ SaveTarget TargetOf(const FileBuffer& buffer, const std::string& answer) {
 IOResult Refusal(const FileBuffer& buffer, const SaveTarget& target) {
     if (target.Previous.exists && !target.Previous.regular) return IOResult::AccessDenied;
     bool overBackup = !target.OwnName && buffer.Kept == KeptVersion::UnderBackupName &&
-                      SameHostFile(TrimmedName(target.SaveName), TrimmedName(buffer.BackupName));
+                      SameHostFile(TrimmedName(target.SaveName), PlacedBackupName(buffer));
     bool partOverWhole = target.OwnBackupName && buffer.LoadedInPart;
     return overBackup || partOverWhole ? IOResult::AccessDenied : IOResult::Ok;
 }
@@ -73,7 +82,7 @@ bool BackupWanted(const FileBuffer& buffer, const SaveTarget& target) {
 // The current file takes the backup name; Ok too when there is no file yet,
 // else the result that forbids writing.
 IOResult RenameToBackup(FileBuffer& buffer, SaveTarget& target) {
-    IOResult code = Rename(target.SaveName, DiskSpelling(TrimmedName(buffer.BackupName)));
+    IOResult code = Rename(target.SaveName, DiskSpelling(PlacedBackupName(buffer)));
     target.BackupTaken = code == IOResult::Ok;
     if (buffer.Kept == KeptVersion::UnderFileName)
         buffer.Kept = target.BackupTaken ? KeptVersion::UnderBackupName : KeptVersion::Nowhere;
@@ -82,7 +91,7 @@ IOResult RenameToBackup(FileBuffer& buffer, SaveTarget& target) {
 
 // The backup takes the file's name again, spelled as the file was.
 void PutBackupBack(FileBuffer& buffer, const SaveTarget& target) {
-    IOResult code = Rename(buffer.BackupName, TrimmedName(target.OwnName ? target.SaveName : buffer.FileName));
+    IOResult code = Rename(PlacedBackupName(buffer), target.OwnName ? TrimmedName(target.SaveName) : PlacedFileName(buffer));
     if (code == IOResult::Ok && buffer.Kept == KeptVersion::UnderBackupName) buffer.Kept = KeptVersion::UnderFileName;
 }
 
@@ -146,21 +155,55 @@ SaveOutcome Write(FileBuffer& buffer, const SaveTarget& target, const RestoreQue
     if (IOResult code = WriteWhole(out, buffer); code != IOResult::Ok)
         return Recover(buffer, target, out, code, restoreWanted);
     if (target.OwnName && !buffer.LoadedInPart) buffer.Kept = KeptVersion::UnderFileName;
+    if (target.OwnName) buffer.LinesCut = false;
     buffer.Changed = false;
     return {SaveResult::Saved};
 }
 
-}  // namespace
+// The version loaded still stands where the buffer keeps it, holding what the load left out.
+bool LeftOutThere(const FileBuffer& buffer) {
+    std::optional<std::string> kept = KeptVersionName(buffer);
+    return !buffer.LeftOut.Present || (kept && IdentityOf(*kept) == buffer.LeftOut.Source);
+}
 
-SaveOutcome SaveBuffer(FileBuffer& buffer, const std::string& name, const RestoreQuestion& restoreWanted) {
-    SaveTarget target = TargetOf(buffer, name);
-    if (IOResult refusal = Refusal(buffer, target); refusal != IOResult::Ok) return NotWritten(refusal);
+bool Agreed(const Question& question) { return question && question(); }
+
+// Before a save under the file's own name: another program's file is
+// written over, and cut lines are saved cut, only when the user agrees.
+// Nothing when the save may go on, else why it may not.
+std::optional<SaveOutcome> Objection(FileBuffer& buffer, const SaveTarget& target, const SaveAgreements& agreed) {
+    if (!target.OwnName) return std::nullopt;
+    if (IdentityOf(target.SaveName) != buffer.OnDisk) {
+        if (!Agreed(agreed.overwriteChanged)) return SaveOutcome{SaveResult::Declined};
+        // What the load left out lived in the file written over: it went with it.
+        if (!LeftOutThere(buffer)) buffer.LeftOut = {};
+    }
+    if (!LeftOutThere(buffer)) return NotWritten(IOResult::FileNotFound);
+    if (buffer.LinesCut && !Agreed(agreed.saveCut)) return SaveOutcome{SaveResult::Declined};
+    return std::nullopt;
+}
+
+SaveOutcome SaveUnderTarget(FileBuffer& buffer, SaveTarget& target, const RestoreQuestion& restoreWanted) {
     EndingSignalsHeld held;
     if (BackupWanted(buffer, target)) {
-        Erase(DiskSpelling(TrimmedName(buffer.BackupName)));  // a missing backup is no failure
+        Erase(DiskSpelling(PlacedBackupName(buffer)));  // a missing backup is no failure
         if (IOResult code = RenameToBackup(buffer, target); code != IOResult::Ok) return NotWritten(code);
     }
     return Write(buffer, target, restoreWanted);
+}
+
+}  // namespace
+
+SaveOutcome SaveBuffer(FileBuffer& buffer, const std::string& name, const RestoreQuestion& restoreWanted,
+                       const SaveAgreements& agreed) {
+    SaveTarget target = TargetOf(buffer, name);
+    if (IOResult refusal = Refusal(buffer, target); refusal != IOResult::Ok) return NotWritten(refusal);
+    if (std::optional<SaveOutcome> objection = Objection(buffer, target, agreed)) return *objection;
+    if (!target.OwnName && !LeftOutThere(buffer)) return NotWritten(IOResult::FileNotFound);
+    SaveOutcome outcome = SaveUnderTarget(buffer, target, restoreWanted);
+    // Whatever the save left under the name, the editor put there.
+    if (target.OwnName) buffer.OnDisk = IdentityOf(target.SaveName);
+    return outcome;
 }
 
 }  // namespace morvane

@@ -17,6 +17,7 @@ namespace morvane {
 enum class SaveResult {
     Saved,        // the text stands whole under the name; the buffer is no longer changed
     KeptAsItWas,  // nothing was written: the save was refused or its file could not be made
+    Declined,     // nothing was written: the user answered no to a question before the save
     Failed,       // writing failed part-way, and the recovery after a disk error ran
 };
 
@@ -27,12 +28,23 @@ struct SaveOutcome {
     bool latestUnderBackupName = false;
 };
 
+// A yes or no asked of the user: true for yes.
+using Question = std::function<bool()>;
 // Asked after a disk error: true when the backup is to take the file's name again.
-using RestoreQuestion = std::function<bool()>;
+using RestoreQuestion = Question;
+
+// Asked before a save under the file's own name writes anything; a question
+// left out counts as no.
+struct SaveAgreements {
+    Question overwriteChanged;  // the file on disk is not the one loaded or last written: write over it?
+    Question saveCut;           // lines were cut at load: save them cut?
+};
 
 // name is as answered at "Save file: " (its own name, or one CheckFileName
-// accepts). An ending signal that comes meanwhile waits until the disk holds
-// a version again, and answers the restore question with yes.
-SaveOutcome SaveBuffer(FileBuffer& buffer, const std::string& name, const RestoreQuestion& restoreWanted);
+// accepts); the file's own name means the file in the directory it was
+// loaded from. An ending signal that comes meanwhile waits until the disk
+// holds a version again, and answers the restore question with yes.
+SaveOutcome SaveBuffer(FileBuffer& buffer, const std::string& name, const RestoreQuestion& restoreWanted,
+                       const SaveAgreements& agreed = {});
 
 }  // namespace morvane

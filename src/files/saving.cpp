@@ -50,11 +50,27 @@ bool AskRestore() {
     return !answer.empty() && (answer[0] == 'Y' || answer[0] == 'y');
 }
 
+// A single-key question on the MessageLine, answered at the blank after it:
+// Y or y is yes, any other key no.
+bool AskYesNo(const std::string& question) {
+    int answerColumn = static_cast<int>(question.size()) + 2;
+    ScrollRect(1, MessageLine, StatusColumn::ModeText - 1, MessageLine, 0, Cfg().MessageAttr);
+    WriteAt(1, MessageLine, Cfg().MessageAttr, question);
+    GotoXY(answerColumn, MessageLine);
+    int key = ReadKeyCode();
+    WriteAt(answerColumn, MessageLine, Cfg().MessageAttr, std::string(1, static_cast<char>(key < 256 ? key : 0)));
+    return KeyLetter(key) == 'Y';
+}
+
+bool AskOverwriteChanged() { return AskYesNo("File changed on disk - overwrite (y/n)?"); }
+bool AskSaveCut() { return AskYesNo("Lines were cut at load - save them cut (y/n)?"); }
+
 void ClearRecoveryLine() { WriteAt(1, MessageLine, Cfg().MessageAttr, std::string(RecoveryColumns, ' ')); }
 
 void TellOutcome(const SaveOutcome& outcome) {
     switch (outcome.result) {
-        case SaveResult::Saved: break;
+        case SaveResult::Saved:
+        case SaveResult::Declined: break;
         // Nothing is lost: the user may save elsewhere.
         case SaveResult::KeptAsItWas: ErrorBox(IOErrorText(outcome.code)); break;
         case SaveResult::Failed:
@@ -71,7 +87,12 @@ void TellOutcome(const SaveOutcome& outcome) {
 }  // namespace
 
 void SaveFile() {
-    if (std::optional<std::string> answer = AskSaveName()) TellOutcome(SaveBuffer(ed.Buf, *answer, AskRestore));
+    if (std::optional<std::string> answer = AskSaveName()) {
+        FileIdentity before = ed.Buf.OnDisk;
+        TellOutcome(SaveBuffer(ed.Buf, *answer, AskRestore, SaveAgreements{AskOverwriteChanged, AskSaveCut}));
+        // The other buffer on the same file sees this save as the editor's own write, not another program's.
+        if (before.exists && ed.SecBuf.TopLine && ed.SecBuf.OnDisk == before) ed.SecBuf.OnDisk = ed.Buf.OnDisk;
+    }
     WriteFileNameBack();
 }
 

@@ -1,5 +1,6 @@
 // A buffer's whole text written to an open file in the buffer's own format:
-// its line-end style, its encoding, and a final line end only where its file had one.
+// its line-end style, its encoding, and a final line end only where its file
+// had one; then, byte for byte, what the load left out of the file.
 #pragma once
 
 #include "core/editor.h"
@@ -7,7 +8,8 @@
 
 namespace morvane {
 
-// Ok, or the result of the first write that fails; the file stays open.
+// Ok, or the result of the first write that fails (ReadError when what the
+// load left out cannot be read); the file stays open.
 IOResult WriteBufferText(TextFile& file, const FileBuffer& buffer);
 
 }  // namespace morvane

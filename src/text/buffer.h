@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/formats/textformat.h"
+#include "platform/host/textfile.h"
 #include "platform/host/workspace.h"
 #include "text/records.h"
 
@@ -25,6 +26,14 @@ BufferIdentity NewBufferIdentity();
 // Where the disk holds the last complete version of a buffer's text: the one
 // that was loaded or the last save that completed.
 enum class KeptVersion { Nowhere, UnderFileName, UnderBackupName };
+
+// The bytes of its file a load left out (behind a Ctrl-Z, or the lines a
+// short work space left unread), which every save carries after the text.
+struct LeftOutText {
+    bool Present = false;  // the load left bytes out
+    FileIdentity Source;   // the version loaded, which holds them
+    uint64_t From = 0;     // where they begin in it
+};
 
 // A line whose true number the numbering keeps through every change.
 struct KnownLine {
@@ -98,6 +107,10 @@ struct FileBuffer {
     std::string BackupName;          // the file's name with the extension "BCK"
     KeptVersion Kept = KeptVersion::Nowhere;  // where the disk holds the version no save may erase
     bool LoadedInPart = false;       // the load stopped early: no save of this text is a complete version
+    LeftOutText LeftOut;             // what the load left out, carried by every save
+    bool LinesCut = false;           // lines were cut at load, and no save under the name has been agreed yet
+    std::string Directory;           // the current directory at load, as a name: where FileName and BackupName stand
+    FileIdentity OnDisk;             // what stood under the name at load or after the editor's last write there
     const TextFormat* Format = &DosText;  // the style of the file's line ends, which a save writes back
     TextEncoding Encoding = TextEncoding::Bytes;  // how codes above 127 stand in the file
     bool FinalLineEnd = true;        // the last line is written with a line end: unless its file had none

@@ -50,7 +50,9 @@ const NamingCase NamingCases[] = {
     {"BesideThenHome", "NOTES.TXT" + std::string(19, ' '), "C:\\home\\u",
      Joined(Series("NOTES"), Series("C:\\home\\u\\NOTES"))},
     {"PathKeptBesideDroppedAtHome", "C:\\WORK\\NOTES", "C:\\h", Joined(Series("C:\\WORK\\NOTES"), Series("C:\\h\\NOTES"))},
-    {"FirstDotOfTheWholeName", "C:\\MY.DIR\\NOTES.TXT", "C:\\h", Joined(Series("C:\\MY"), Series("C:\\h\\MY"))},
+    // named after the file itself, not after the first dot of the whole name
+    {"NamedAfterTheFileItself", "C:\\MY.DIR\\NOTES.TXT", "C:\\h", Joined(Series("C:\\MY.DIR\\NOTES"), Series("C:\\h\\NOTES"))},
+    {"UpOneDirectory", "..\\NOTES.TXT", "", Series("..\\NOTES")},
     {"NoHomeOnlyBeside", "NOTES.TXT", "", Series("NOTES")},
     {"NoNameAtHome", "", "C:\\h\\", Series("C:\\h\\MORVANE")},
     {"NoNameNoHome", "", "", {}},

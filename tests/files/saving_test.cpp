@@ -286,7 +286,8 @@ TEST_F(SavingDiskFull, NoAfterSaveUnderAnotherNameSaysNothingOfBackup) {
 
 TEST_F(SavingDiskFull, NoBackupNamedWhenThereWasNone) {
     ASSERT_TRUE(fs::remove(fs::path(s.session.Directory()) / "NOTES.TXT"));
-    EXPECT_EQ(SaveOnFullDisk("<F3> <Enter> <Esc> <Wait> N <Enter>"), std::nullopt);
+    // y: the file went behind the editor's back, and the user agrees to write it anew.
+    EXPECT_EQ(SaveOnFullDisk("<F3> <Enter> y <Esc> <Wait> N <Enter>"), std::nullopt);
     ExpectQuestionAndTextKept();
     EXPECT_FALSE(Exists("NOTES.BCK"));
     EXPECT_FALSE(s.pc.Showing(1, 24, "Latest version of file is ")) << "no file holds it";

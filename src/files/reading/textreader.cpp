@@ -37,7 +37,8 @@ TextRead ReadText(TextFile& file, std::shared_ptr<ChainReadAhead>& ahead) {
     std::optional<ChainTaken> taken = TakeReadAhead(ahead, opened ? file.PositionalStamp() : std::nullopt);
     LineRecord* first = taken ? taken->first : NewLineRecord(ed.Text);
     TextRead read{opened, first, taken ? taken->outcome : ReadOutcome{first},
-                  UnixNames() ? TextEncoding::Utf8 : TextEncoding::Bytes, true};
+                  UnixNames() ? TextEncoding::Utf8 : TextEncoding::Bytes, true, {}};
+    read.identity = file.Identity();
     if (!opened) return read;
     if (!taken) {
         std::optional<ReadOutcome> parallel = ReadLinesInParallel(file, read.first, LoadParallelism);

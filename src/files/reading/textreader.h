@@ -45,6 +45,7 @@ struct TextRead {
     ReadOutcome outcome;   // how the reading went
     TextEncoding encoding;  // how codes above 127 stand in the file
     bool finalLineEnd;     // the last line is to be written with a line end
+    FileIdentity identity;  // the file read, as it was then; empty when it could not be opened
 };
 
 // Opens the bound file, reads it and closes it, leaving the close's result

@@ -134,6 +134,7 @@ struct TextFile::Impl {
     uint8_t side[LinePiece];  // a line that crosses a refill of the buffer
     size_t pos = 0;  // next byte to read
     size_t end = 0;  // bytes held (read ahead, or waiting to be written)
+    uint64_t consumed = 0;  // bytes read from the file since it was opened
     bool drained = false;  // read() reported the end or a failure
     IOResult readFailure = IOResult::Ok;  // a failed read ahead, reported with the next line
     IOResult result = IOResult::Ok;  // the first failure since the last TakeResult
@@ -223,6 +224,7 @@ struct TextFile::Impl {
         encoding = TextEncoding::Bytes;
         unfinished = 0;
         pos = end = 0;
+        consumed = 0;
         drained = false;
         readFailure = IOResult::Ok;
         writeFailed = false;
@@ -235,6 +237,8 @@ struct TextFile::Impl {
         if (count <= 0) {
             drained = true;
             if (count < 0) readFailure = DosResultCode(errno, IOResult::ReadError);
+        } else {
+            consumed += static_cast<uint64_t>(count);
         }
         return count;
     }
@@ -342,6 +346,7 @@ struct TextFile::Impl {
         do count = read(fd, buffer.get() + 1, ChunkSize - 1);
         while (count < 0 && errno == EINTR);
         end = 1 + static_cast<size_t>(std::max<ssize_t>(count, 0));
+        consumed += static_cast<uint64_t>(std::max<ssize_t>(count, 0));
         drained = count <= 0;
         return count != 0;
     }
@@ -431,6 +436,16 @@ struct TextFile::Impl {
     }
 };
 
+namespace {
+
+FileIdentity IdentityOf(const struct stat& info) {
+    return FileIdentity{true, static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+                        static_cast<uint64_t>(info.st_size),
+                        int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
 TextFile::TextFile() : impl_(new Impl) {}
 
 TextFile::~TextFile() {
@@ -451,6 +466,15 @@ void TextFile::Rewrite(const FileFacts& previous, RewriteKind kind) {
 }
 
 FileFacts TextFile::Facts() { return impl_->Facts(); }
+
+FileIdentity TextFile::Identity() {
+    struct stat info;
+    if (impl_->mode != Mode::Closed) return fstat(impl_->fd, &info) == 0 ? IdentityOf(info) : FileIdentity{};
+    HostPath host = ResolveDosPath(impl_->name);
+    return host.code == IOResult::Ok && stat(host.path.c_str(), &info) == 0 ? IdentityOf(info) : FileIdentity{};
+}
+
+uint64_t TextFile::Offset() const { return impl_->consumed - (impl_->end - impl_->pos); }
 
 const TextFormat& TextFile::Format() const { return *impl_->format; }
 

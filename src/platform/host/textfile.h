@@ -37,6 +37,16 @@ enum class RewriteKind {
     CreateNew,       // only where no entry stands, not even a link: never writes over anything
 };
 
+// What tells one file from another, and one state of it from the next as
+// another program's change leaves it (the status change time apart, which a
+// rename alters). A name that stands for nothing has the empty one.
+struct FileIdentity {
+    bool exists = false;
+    uint64_t device = 0, inode = 0, size = 0;
+    int64_t modified = 0;  // nanoseconds since the epoch
+    bool operator==(const FileIdentity&) const = default;
+};
+
 // What tells one state of a regular file from an earlier or a later one.
 struct FileStamp {
     uint64_t device, inode, size;
@@ -59,6 +69,8 @@ public:
     // passes its mode, and its owner and group where they may be set, on.
     void Rewrite(const FileFacts& previous = {}, RewriteKind kind = RewriteKind::Truncate);
     FileFacts Facts();                         // of the bound name
+    // Of the open file, else of what the bound name stands for through links.
+    FileIdentity Identity();
     // The one its lines are read and written in: at opening the mode's; once
     // a line end has been read, the style of the file's first line end.
     const TextFormat& Format() const;
@@ -70,6 +82,8 @@ public:
     // text stays in the file's buffer, valid until the next NextLine, Eof or Close.
     std::span<const uint8_t> NextLine();
     bool Eof();                                // at the format's file end or the physical end
+    // Bytes input: how many bytes of the file lie before the next one read.
+    uint64_t Offset() const;
     // At the format's file end byte, bytes follow it: the file holds more than
     // was read (a failed read counts as such a byte, to be safe).
     bool BytesAfterFileEnd();
