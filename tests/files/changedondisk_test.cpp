@@ -73,8 +73,12 @@ TEST_P(ChangedOnDisk, AskedAndAnswered) {
     EXPECT_EQ(ed.Buf.Changed, !saved);
     EXPECT_EQ(s.session.Lines().front(), "xone") << "the text stays in memory";
     ASSERT_EQ(s.session.Exists("NOTES.TXT"), c.after.has_value());
-    if (c.after) EXPECT_EQ(s.session.ReadFile("NOTES.TXT"), *c.after);
-    if (!saved) EXPECT_FALSE(s.session.Exists("NOTES.BCK")) << "no answer no touches nothing";
+    if (c.after) {
+        EXPECT_EQ(s.session.ReadFile("NOTES.TXT"), *c.after);
+    }
+    if (!saved) {
+        EXPECT_FALSE(s.session.Exists("NOTES.BCK")) << "an answer of no touches nothing";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangedOnDisk, ::testing::ValuesIn(ChangeCases),
