@@ -84,6 +84,7 @@ void Forget(FileBuffer& b) {
     h.Bytes = 0;
     h.Base = ++b.Space->Commands;
     h.Stale = false;
+    if (!b.Changed) h.SavedAt = h.Base;
 }
 
 void Trim(FileBuffer& b) {
@@ -196,12 +197,16 @@ UndoOutcome Take(FileBuffer& buffer, FileBuffer& other, Replay direction) {
 }  // namespace
 
 void BeginCommand(FileBuffer& active, FileBuffer& other, CommandKind kind) {
+    for (FileBuffer* b : {&active, &other}) {
+        // A command cut short (the end came in one of its waits) left its changes unfinished.
+        if (b->History.Open.State == Recording::On) b->History.Stale = true;
+        // The history goes on from the text as it stands, however it came to be so.
+        if (b->History.Stale && Open(*b)) Forget(*b);
+    }
     ++active.Space->Commands;
     MarksPlace marks = kind == CommandKind::Moving ? MarksPlace{} : MarksOf(active, other);
     for (FileBuffer* b : {&active, &other}) {
         OpenStep& o = b->History.Open;
-        // A command cut short (the end came in one of its waits) left its changes unfinished.
-        if (o.State == Recording::On) b->History.Stale = true;
         o.State = Open(*b) ? Recording::On : Recording::Off;
         o.TooLarge = false;
         o.Changes.clear();
