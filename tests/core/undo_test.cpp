@@ -7,6 +7,8 @@
 
 #include "core/editor.h"
 #include "core/window.h"
+#include "support/alarms.h"
+#include "support/screen_log.h"
 #include "support/session.h"
 #include "text/linestore.h"
 #include "text/numbering.h"
@@ -93,6 +95,84 @@ TEST_P(StepTest, UndoGivesBackTheStateBeforeAndRedoTheStateAfter) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StepTest, ::testing::ValuesIn(StepCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Changed follows the text back and forth to the version on disk; a save
+// keeps the history and moves that version.
+TEST(UndoChanged, ClearWhereTheTextIsTheSavedOne) {
+    Session s;
+    s.Open({"abc"});
+    s.Run("x <Down>");
+    EXPECT_TRUE(ed.Buf.Changed);
+    s.Run("<F3> <Enter>");
+    ASSERT_FALSE(ed.Buf.Changed);
+    s.Run("y");
+    s.Run("<A-BS>");
+    EXPECT_FALSE(ed.Buf.Changed) << "back to the saved text";
+    s.Run("<A-BS>");
+    EXPECT_TRUE(ed.Buf.Changed) << "before the save: not what the disk holds";
+    EXPECT_EQ(s.Lines(), std::vector<std::string>{"abc"});
+    s.Run("<A-r>");
+    EXPECT_FALSE(ed.Buf.Changed);
+    EXPECT_EQ(s.Lines(), std::vector<std::string>{"xabc"});
+}
+
+TEST(UndoChanged, ALoadForgetsTheHistory) {
+    Session s;
+    s.Open({"abc"});
+    s.Run("x <F3> <Enter>");
+    s.Run("<F2> NOTES.TXT <Enter>");
+    EXPECT_EQ(NextUndo(ed.Buf), 0u);
+}
+
+// Nothing to take back: the message with the alarm, and nothing changes.
+TEST(UndoMessages, NothingToUndoOrRedo) {
+    for (const auto& [key, message] : {std::pair{"<A-BS>", "Nothing to undo!"}, std::pair{"<A-r>", "Nothing to redo!"}}) {
+        testing::LoggedSession s;
+        s.Open({"abc"});
+        size_t tones = s.pc.Tones().size();
+        s.Run(key);
+        EXPECT_NE(s.pc.Showing(1, MessageLine, std::string(message) + std::string(28 - std::string(message).size(), ' ')),
+                  nullptr)
+            << key;
+        EXPECT_EQ(testing::Alarms(s.pc, tones), 1) << key;
+        EXPECT_EQ(s.session.Lines(), std::vector<std::string>{"abc"}) << key;
+    }
+}
+
+// The oldest steps go when the history passes its limit of steps or bytes.
+TEST(UndoLimits, TheOldestStepsGo) {
+    for (UndoLimits limits : {UndoLimits{size_t{64} << 20, 3}, UndoLimits{600, 10000}}) {
+        Session s;
+        s.Open({"abc"});
+        ed.Text.Limits = limits;
+        s.Run("<Home>");
+        for (int n = 0; n < 6; ++n) s.Run("<Enter> <Up>");
+        ASSERT_EQ(s.Lines().size(), 7u);
+        s.Run("<A-BS> <A-BS> <A-BS> <A-BS> <A-BS> <A-BS>");
+        EXPECT_EQ(s.Lines().size(), 4u) << "three steps kept, limit " << limits.Steps << " steps, " << limits.Bytes
+                                        << " bytes";
+        EXPECT_LE(HistoryBytes(ed.Buf), std::max(limits.Bytes, size_t{1000}));
+    }
+}
+
+// A step larger than the history may hold is done, said once, and ends the history.
+TEST(UndoLimits, AStepTooLargeIsDoneAndSaidOnce) {
+    testing::LoggedSession s;
+    s.Open(std::vector<std::string>(50, "cat cat cat"));
+    ed.Text.Limits.Bytes = 200;
+    s.Run("x");
+    s.Run("<F8> R cat <Enter> AG <Enter> dog <Enter>");
+    EXPECT_EQ(s.session.Lines()[49], "dog dog dog");
+    int said = 0;
+    for (const ScreenCells& frame : s.pc.frames) {
+        std::string row;
+        for (int x = 0; x < 28; ++x) row.push_back(static_cast<char>(frame[(MessageLine - 1) * ScreenColumns + x].ch));
+        said += row == "Too large to undo!          ";
+    }
+    EXPECT_EQ(said, 1);
+    EXPECT_EQ(NextUndo(ed.Buf), 0u) << "nothing before it can be undone";
+    EXPECT_TRUE(ed.Buf.Changed);
+}
 
 }  // namespace
 }  // namespace morvane
