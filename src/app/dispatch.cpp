@@ -5,6 +5,7 @@
 #include "byteedit/byteeditor.h"
 #include "core/commandcodes.h"
 #include "core/typing.h"
+#include "core/undo.h"
 #include "core/newline.h"
 #include "core/deletekeys.h"
 #include "core/joining.h"
@@ -55,7 +56,9 @@ const CommandEntry Commands[] = {
     {Command::PrintFile, PrintFile, nullptr},
     {Command::DeleteToLineEnd, DeleteToLineEnd, nullptr},
     {Command::DeleteLine, DeleteCurrentLine, nullptr},
+    {Command::Undo, UndoCommand, nullptr},
     {Command::BackTab, BackTab, nullptr},
+    {Command::Redo, RedoCommand, nullptr},
     {Command::Help, HelpCommand, nullptr},
     {Command::LoadFile, LoadAnotherFile, nullptr},
     {Command::SaveFile, SaveFile, nullptr},
@@ -100,10 +103,13 @@ const CommandEntry* FindCommand(int code) {
     return nullptr;
 }
 
-}  // namespace
+// What the command's changes become in the histories.
+CommandKind KindOf(int code, const CommandEntry* command) {
+    if (!command || code == Command::DeleteLeft || code == Command::DeleteChar) return CommandKind::Typing;
+    return command->handler ? CommandKind::Editing : CommandKind::Moving;
+}
 
-void Dispatch(int commandCode) {
-    const CommandEntry* command = FindCommand(commandCode);
+void Run(int commandCode, const CommandEntry* command) {
     if (!command) {
         if (commandCode >= 1 && commandCode <= 255) TypeChar(static_cast<uint8_t>(commandCode));
         return;
@@ -114,6 +120,21 @@ void Dispatch(int commandCode) {
     }
     command->move(ActiveView());
     if (ed.WindowLock && ed.SecBuf.TopLine) command->move(OtherView());
+}
+
+}  // namespace
+
+void Dispatch(int commandCode) {
+    const CommandEntry* command = FindCommand(commandCode);
+    // Undo and redo take steps; they make none.
+    if (commandCode == Command::Undo || commandCode == Command::Redo) {
+        command->handler();
+        return;
+    }
+    CommandKind kind = KindOf(commandCode, command);
+    BeginStep(kind);
+    Run(commandCode, command);
+    EndStep(kind);
 }
 
 }  // namespace morvane

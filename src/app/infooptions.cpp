@@ -32,7 +32,8 @@ const char* const UsageText =
     "  COMSPEC, SHELL     the command interpreter that F10 starts\n"
     "  TERM               the terminal type, looked up in terminfo\n"
     "\n"
-    "Keys: F1 help, F3 save, F4 quit (Esc does not leave: it types a character).\n"
+    "Keys: F1 help, F3 save, F4 quit (Esc does not leave: it types a character),\n"
+    "Alt+Backspace undo, Alt+R redo.\n"
     "morvane-config sets the keys and colours inside the program file.\n";
 
 }  // namespace

@@ -8,9 +8,13 @@ namespace morvane {
 
 bool CanAllocateLine(NoRoomNotice notice) {
     if (HasRoomForLine(ed.Text)) return true;
+    ShowNoRoom(notice);
+    return false;
+}
+
+void ShowNoRoom(NoRoomNotice notice) {
     if (notice == NoRoomNotice::FunctionTerminated) ErrorBox("Memory Full-Function Terminated!");
     if (notice == NoRoomNotice::PartialFile) ErrorBox("Memory full -- editing partial file!");
-    return false;
 }
 
 }  // namespace morvane

@@ -9,5 +9,7 @@ enum class NoRoomNotice { None, FunctionTerminated, PartialFile };
 // True when the heap has room for one more line; otherwise the notice's error
 // box is shown (it waits for Esc) and the answer is false.
 bool CanAllocateLine(NoRoomNotice notice);
+// The notice's error box, for an operation that found no room by itself.
+void ShowNoRoom(NoRoomNotice notice);
 
 }  // namespace morvane

@@ -13,6 +13,7 @@
 #include "platform/host/textfile.h"
 #include "platform/host/workspace.h"
 #include "text/records.h"
+#include "text/undolog.h"
 
 namespace morvane {
 
@@ -87,6 +88,8 @@ struct TextSpace {
     int LineLength = 120;  // characters a line can hold, fixed for the run
     BlockMarks Block;      // the one block
     CarriedList Carried;   // what the edits carry besides the block marks
+    UndoLimits Limits;     // how much history each buffer keeps
+    uint64_t Commands = 0;  // the serial of the last command that began: its steps carry it
 };
 
 struct FileBuffer {
@@ -118,6 +121,7 @@ struct FileBuffer {
     uint64_t Revision = 0;           // counts the changes of the text, so that a view knows it is stale
     uint64_t OneLineSince = 0;       // from this revision on, every change was within OneLine
     const LineRecord* OneLine = nullptr;  // that line; null when lines came or went since
+    UndoHistory History;             // the steps that undo and redo take back and do again
 };
 
 // Every change of a buffer's text is counted; one within a line tells which,

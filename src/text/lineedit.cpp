@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <optional>
+
+#include "text/recording.h"
 
 namespace morvane {
 
@@ -28,9 +31,7 @@ void Append(LineRecord* to, const uint8_t* from, int count) {
     to->length = static_cast<uint8_t>(to->length + count);
 }
 
-}  // namespace
-
-void PadLineTo(FileBuffer& buffer, LineRecord* line, int length) {
+void Pad(FileBuffer& buffer, LineRecord* line, int length) {
     length = std::min(length, buffer.Space->LineLength);
     if (length <= line->length) return;
     LineChanged(buffer, line);
@@ -38,42 +39,61 @@ void PadLineTo(FileBuffer& buffer, LineRecord* line, int length) {
     line->length = static_cast<uint8_t>(length);
 }
 
+}  // namespace
+
+void PadLineTo(FileBuffer& buffer, LineRecord* line, int length) {
+    if (std::min(length, buffer.Space->LineLength) <= line->length) return;
+    LineChange change(buffer, line, line->length + 1);
+    Pad(buffer, line, length);
+    change.Record();
+}
+
 void TypeOver(FileBuffer& buffer, LineRecord* line, int column, uint8_t ch) {
+    LineChange change(buffer, line, column);
     LineChanged(buffer, line);
-    PadLineTo(buffer, line, column);
+    Pad(buffer, line, column);
     line->characters[column - 1] = ch;
+    change.Record();
 }
 
 void TypeIn(FileBuffer& buffer, LineRecord* line, int column, uint8_t ch) {
     if (Room(buffer, line) <= 0) return;
+    LineChange change(buffer, line, column);
     LineChanged(buffer, line);
     Marks::Inserted(buffer, line, column, 1, AtBlockStart::Joins);
     *Open(line, column, 1) = ch;
+    change.Record();
 }
 
 void InsertBlanks(FileBuffer& buffer, LineRecord* line, int column, int count, MarkUpkeep upkeep) {
     count = std::min(count, Room(buffer, line));
     if (count <= 0) return;
+    LineChange change(buffer, line, column);
     LineChanged(buffer, line);
     if (upkeep == MarkUpkeep::Follow) Marks::Inserted(buffer, line, column, count, AtBlockStart::StandsBefore);
     std::memset(Open(line, column, count), ' ', static_cast<size_t>(count));
+    change.Record();
 }
 
 void RemoveChars(FileBuffer& buffer, LineRecord* line, int column, int count, RemovedEnd end) {
     count = std::min(count, line->length - column + 1);
     if (count <= 0) return;
+    LineChange change(buffer, line, column);
     LineChanged(buffer, line);
     Marks::Removed(buffer, line, column, count, end);
     uint8_t* at = line->characters + column - 1;
     std::memmove(at, at + count, static_cast<size_t>(line->length - column + 1 - count));
     line->length = static_cast<uint8_t>(line->length - count);
+    change.Record();
 }
 
 void TruncateLine(FileBuffer& buffer, LineRecord* line, int length, MarkUpkeep upkeep) {
     if (line->length <= length) return;
+    LineChange change(buffer, line, length + 1);
     LineChanged(buffer, line);
     if (upkeep == MarkUpkeep::Follow) Marks::Removed(buffer, line, length + 1, line->length - length, RemovedEnd::Stays);
     line->length = static_cast<uint8_t>(length);
+    change.Record();
 }
 
 void ReplaceChars(FileBuffer& buffer, LineRecord* line, int column, int count, std::string_view text, MarkUpkeep upkeep) {
@@ -82,6 +102,9 @@ void ReplaceChars(FileBuffer& buffer, LineRecord* line, int column, int count, s
 
 void ReplaceChars(FileBuffer& buffer, LineRecord* line, int column, int count, std::string_view text, LineRecord* spill,
                   MarkUpkeep upkeep) {
+    LineChange change(buffer, line, column);
+    std::optional<LineChange> spilled;
+    if (spill) spilled.emplace(buffer, spill, spill->length + 1);
     if (spill)
         LinesChanged(buffer);
     else
@@ -103,6 +126,8 @@ void ReplaceChars(FileBuffer& buffer, LineRecord* line, int column, int count, s
     int kept = std::min(total, buffer.Space->LineLength) - line->length;
     Append(line, joined, kept);
     if (spill && total > buffer.Space->LineLength) Append(spill, joined + kept, total - buffer.Space->LineLength);
+    change.Record();
+    if (spilled) spilled->Record();
 }
 
 void FillNewLine(LineRecord* fresh, const LineRecord* from) {

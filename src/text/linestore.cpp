@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "text/numbering.h"
+#include "text/recording.h"
 
 namespace morvane {
 
@@ -47,9 +48,11 @@ void LinkAfter(FileBuffer& buffer, LineRecord* line, LineRecord* first, LineReco
         after->prev = last;
     else
         buffer.LastLine = last;
+    RecordLinesInserted(buffer, first, last, count);
 }
 
 void UnlinkLines(FileBuffer& buffer, LineRecord* first, LineRecord* last, int32_t count) {
+    RecordLinesRemoving(buffer, first, count);
     LinesChanged(buffer);
     LinesRemoving(buffer, first, last, count);
     LineRecord* before = first->prev;
@@ -68,7 +71,9 @@ void UnlinkLines(FileBuffer& buffer, LineRecord* first, LineRecord* last, int32_
 LineRecord* DeleteLine(FileBuffer& b, LineRecord* line) {
     if (!line->prev && !line->next) {
         LinesChanged(b);
+        LineChange emptied(b, line, 1);
         line->length = 0;
+        emptied.Record();
         return line;
     }
     LineRecord* previous = line->prev;

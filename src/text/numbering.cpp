@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "text/recording.h"
+
 namespace morvane {
 
 namespace {
@@ -46,10 +48,22 @@ KnownLine* FindKnown(LineNumbering& n, const LineRecord* line) {
     return nullptr;
 }
 
-// The line goes first among the known ones; the one read longest ago makes room.
-void Remember(LineNumbering& n, const LineRecord* line, int32_t number) {
+// The block's ends stay known while they are its ends: an edit there records
+// their numbers, wherever the window has gone since they were marked.
+struct Pinned {
+    const LineRecord* start;  // the block's first line
+    const LineRecord* end;    // its last line
+};
+Pinned PinsOf(const FileBuffer& buffer) { return {buffer.Space->Block.StartLine, buffer.Space->Block.EndLine}; }
+
+// The line goes first among the known ones; the one read longest ago that is
+// not pinned makes room.
+void Remember(LineNumbering& n, const LineRecord* line, int32_t number, Pinned pins) {
     KnownLine* known = FindKnown(n, line);
-    KnownLine* end = known ? known : n.Known.data() + std::min(n.KnownCount, LineNumbering::KnownMost - 1);
+    KnownLine* end = n.Known.data() + std::min(n.KnownCount, LineNumbering::KnownMost - 1);
+    if (!known && n.KnownCount == LineNumbering::KnownMost)
+        while (end > n.Known.data() && (end->line == pins.start || end->line == pins.end)) --end;
+    if (known) end = known;
     if (!known) n.KnownCount = std::min(n.KnownCount + 1, LineNumbering::KnownMost);
     std::copy_backward(n.Known.data(), end, end + 1);
     n.Known[0] = {line, number};
@@ -152,17 +166,18 @@ std::optional<int32_t> CheapNumber(LineNumbering& n, const LineRecord* line) {
     return NumberNearby(n, line);
 }
 
-int32_t Number(LineNumbering& n, const LineRecord* line, Keep keep) {
+int32_t Number(FileBuffer& buffer, const LineRecord* line, Keep keep) {
+    LineNumbering& n = buffer.Numbers;
     std::optional<int32_t> number = CheapNumber(n, line);
     bool walked = !number;
     if (walked) number = NumberAmongStale(n, line);
-    if (keep == Keep::Always || walked) Remember(n, line, *number);
+    if (keep == Keep::Always || walked) Remember(n, line, *number, PinsOf(buffer));
     return *number;
 }
 
 }  // namespace
 
-int32_t LineNumber(FileBuffer& buffer, const LineRecord* line) { return Number(buffer.Numbers, line, Keep::Always); }
+int32_t LineNumber(FileBuffer& buffer, const LineRecord* line) { return Number(buffer, line, Keep::Always); }
 
 bool LineBefore(FileBuffer& buffer, const LineRecord* a, const LineRecord* b) {
     if (a == b) return false;
@@ -194,12 +209,12 @@ LineRecord* LineAt(FileBuffer& buffer, int32_t number) {
     }
     for (; at < number && line->next; ++at) line = line->next;
     for (; at > number && line->prev; --at) line = line->prev;
-    Remember(buffer.Numbers, line, at);
+    Remember(buffer.Numbers, line, at, PinsOf(buffer));
     return line;
 }
 
 void LineReached(FileBuffer& buffer, const LineRecord* from, int32_t steps, const LineRecord* line) {
-    Remember(buffer.Numbers, line, LineNumber(buffer, from) + steps);
+    Remember(buffer.Numbers, line, LineNumber(buffer, from) + steps, PinsOf(buffer));
 }
 
 void WindowLinesKnown(FileBuffer& buffer) {
@@ -209,6 +224,7 @@ void WindowLinesKnown(FileBuffer& buffer) {
 
 void ChainNumbered(FileBuffer& buffer, const LineRecord* last) {
     LinesChanged(buffer);  // a whole new text
+    TextReplaced(buffer);
     buffer.Numbers = LineNumbering{};
     buffer.Numbers.LineCount = last->number;
 }
@@ -216,7 +232,7 @@ void ChainNumbered(FileBuffer& buffer, const LineRecord* last) {
 void LinesInserting(FileBuffer& buffer, const LineRecord* line, LineRecord* fresh, LineRecord* freshLast,
                     int32_t count) {
     LineNumbering& n = buffer.Numbers;
-    int32_t at = Number(n, line, Keep::WhenWalked);
+    int32_t at = Number(buffer, line, Keep::WhenWalked);
     int32_t number = at;
     for (LineRecord* l = fresh;; l = l->next) {
         l->number = ++number;
@@ -231,11 +247,11 @@ void LinesInserting(FileBuffer& buffer, const LineRecord* line, LineRecord* fres
 
 void LinesRemoving(FileBuffer& buffer, const LineRecord* first, const LineRecord* last, int32_t count) {
     LineNumbering& n = buffer.Numbers;
-    int32_t at = Number(n, first, Keep::WhenWalked);
+    int32_t at = Number(buffer, first, Keep::WhenWalked);
     n.LineCount -= count;
     KnownRemoved(n, at, count);
     // The window that showed them shows the line before them next.
-    if (first->prev) Remember(n, first->prev, at - 1);
+    if (first->prev) Remember(n, first->prev, at - 1, PinsOf(buffer));
     // From the first stale record on or before them, the lines after them are off.
     bool fromStale = !n.NumbersStaleFrom || at <= StaleBase(n);
     if (fromStale && !StaleFrom(n, last->next)) return;

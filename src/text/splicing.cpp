@@ -6,6 +6,7 @@
 
 #include "text/linestore.h"
 #include "text/marks.h"
+#include "text/recording.h"
 
 namespace morvane {
 
@@ -24,8 +25,11 @@ void BreakLine(FileBuffer& buffer, LineRecord* line, int column, LineRecord* bel
     LinesChanged(buffer);
     Marks::Split(buffer, line, column, below, 1 - column);
     if (column > line->length) return;
+    LineChange cut(buffer, line, column), taken(buffer, below, below->length + 1);
     MoveText(below, line, column, line->length - column + 1);
     line->length = static_cast<uint8_t>(column - 1);
+    cut.Record();
+    taken.Record();
 }
 
 bool JoinUp(FileBuffer& buffer, LineRecord* line, LineRecord* next) {
@@ -34,9 +38,12 @@ bool JoinUp(FileBuffer& buffer, LineRecord* line, LineRecord* next) {
     bool whole = line->length + next->length <= lineLength;
     int count = whole ? next->length : lineLength - line->length;
     Marks::Joined(buffer, line, next, whole ? AllColumns : count);
+    LineChange grown(buffer, line, line->length + 1), shrunk(buffer, next, 1);
     MoveText(line, next, 1, count);
     std::memmove(next->characters, next->characters + count, static_cast<size_t>(next->length - count));
     next->length = static_cast<uint8_t>(next->length - count);
+    grown.Record();
+    shrunk.Record();
     return whole;
 }
 
@@ -63,7 +70,9 @@ LinesRemoved RemoveLines(FileBuffer& b, LineRecord* first, LineRecord* last) {
     if (!before && !after) {
         // The whole file: its first line stays, emptied.
         LinesChanged(b);
+        LineChange emptied(b, first, 1);
         first->length = 0;
+        emptied.Record();
         b.TopLine = b.CurLine = first;
         if (first != last) {
             LineRecord* rest = first->next;

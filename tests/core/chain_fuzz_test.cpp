@@ -4,12 +4,16 @@
 // still agree.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/bufferswap.h"
 #include "core/editor.h"
+#include "support/editor_state.h"
 #include "text/linestore.h"
+#include "text/undo.h"
 #include "core/window.h"
 #include "support/buffer_checks.h"
 #include "support/key_fuzz.h"
@@ -59,6 +63,28 @@ public:
     }
 
     void Press(const std::string& script) { session_->Run(script); }
+
+    // Beside the editing keys: the block, replace and byte-editor commands
+    // and the switch between the two files, each a whole script; no key that
+    // loads or closes a file, or changes the windows.
+    std::vector<std::string> NextChangingKeys() {
+        static const WeightedKey Changing[] = {
+            {"<F5>", 2},     {"<F9> s", 2},   {"<F9> e", 2},  {"<F9> c", 2},  {"<F9> m", 2},
+            {"<F9> d", 1},   {"shift", 1},    {"replace", 2}, {"bytes", 1},   {"<C-F10>", 1},
+        };
+        std::string key = PickKey(Changing);
+        if (key == "shift") return {Between(0, 1) ? "<F9> <Right> <Right> <Up>" : "<F9> <Left> <Up>"};
+        if (key == "replace") {
+            static const char* const Replaces[] = {"<F8> R a <Enter> G <Enter> xy <Enter>",
+                                                   "<F8> R b <Enter> AG <Enter> <Esc> <Enter>",
+                                                   "<F8> R 9 <Enter> GP <Enter> zz <Enter> y y n y <Esc>",
+                                                   "<F8> R c <Enter> <Enter> 0123456789 <Enter> <Esc>"};
+            return {Replaces[Between(0, std::size(Replaces) - 1)]};
+        }
+        if (key == "bytes") return {Between(0, 1) ? "<C-F7> 65 <Enter> 200 <Enter> <Esc>"
+                                                  : "<C-F7> <F3> <F3> <Right> <Right> <Down> <Esc>"};
+        return Scripts(key);
+    }
 
     void MarkRandomBlock() {
         LineRecord* first = FirstLine(ed.Buf.TopLine);
@@ -182,6 +208,55 @@ TEST_P(ChainFuzzTest, EveryKeyKeepsTheChainAndTheCursorConsistent) {
                                   << ", key " << pressed << " (" << key << "), keys before:" << recent;
         }
     }
+}
+
+// Undoing every step, the newest of either buffer first, gives back each
+// buffer's text and view as they stood before its first step and the block as
+// it stood before the first step of all; redoing them all gives the last text
+// and block.
+TEST_P(ChainFuzzTest, UndoingEveryStepGivesBackTheFirstTextAndRedoingThemTheLast) {
+    constexpr int KeysPerSeed = 1500;
+    ChainFuzz fuzz(GetParam());
+    fuzz.Start();
+    fuzz.Press("<F5> FUZZ2.TXT <Enter> <F5>");
+    std::map<int, testing::ViewState> first = testing::CaptureViews();
+    testing::MarksState firstMarks = testing::CaptureMarks(), lastMarks = firstMarks;
+    std::string recent;
+    for (int pressed = 0; pressed < KeysPerSeed;) {
+        if (pressed % 300 == 0) fuzz.MarkRandomBlock();
+        uint64_t revisions = ed.Buf.Revision + ed.SecBuf.Revision;
+        for (const std::string& key : fuzz.NextChangingKeys()) {
+            // Until its first step a buffer's history starts from where it stands.
+            for (FileBuffer* b : {&ed.Buf, &ed.SecBuf})
+                if (NextUndo(*b) == 0) first[b->Identity] = testing::CaptureView(*b);
+            if (NextUndo(ed.Buf) == 0 && NextUndo(ed.SecBuf) == 0) firstMarks = testing::CaptureMarks();
+            fuzz.Press(key);
+            ++pressed;
+            recent = (recent + " " + key).substr(recent.size() > 400 ? 200 : 0);
+        }
+        if (ed.Buf.Revision + ed.SecBuf.Revision != revisions) lastMarks = testing::CaptureMarks();
+    }
+    std::map<int, testing::ViewState> last = testing::CaptureViews();
+    std::string context = "seed " + std::to_string(GetParam()) + ", keys before:" + recent;
+    int steps = 0;
+    while (NextUndo(ed.Buf) || NextUndo(ed.SecBuf)) {
+        if (NextUndo(ed.SecBuf) > NextUndo(ed.Buf)) SwitchBuffer();
+        fuzz.Press("<A-BS>");
+        ASSERT_EQ(Violation(), "") << context << ", undo " << steps;
+        ++steps;
+    }
+    ASSERT_GT(steps, 0) << context;
+    EXPECT_EQ(testing::CaptureMarks(), firstMarks) << context;
+    for (const auto& [identity, view] : testing::CaptureViews()) EXPECT_EQ(view, first[identity]) << context;
+    for (int redone = 0; NextRedo(ed.Buf) || NextRedo(ed.SecBuf); ++redone) {
+        uint64_t active = NextRedo(ed.Buf), other = NextRedo(ed.SecBuf);
+        if (other && (!active || other < active)) SwitchBuffer();
+        fuzz.Press("<A-r>");
+        ASSERT_EQ(Violation(), "") << context << ", redo " << redone;
+    }
+    EXPECT_EQ(testing::CaptureMarks(), lastMarks) << context;
+    for (const auto& [identity, view] : testing::CaptureViews())
+        EXPECT_EQ(view.lines, last[identity].lines) << context;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChainFuzzTest, ::testing::Range(1u, 17u),

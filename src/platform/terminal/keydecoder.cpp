@@ -68,6 +68,11 @@ size_t KeyDecoder::KeyStep(std::string_view rest, bool idle) {
 }
 
 size_t KeyDecoder::EscapeStep(std::string_view rest, bool idle) {
+    // Alt sends ESC before the key; the erase character is the terminal's to name.
+    if (rest.size() >= 2 && ByteKey(static_cast<uint8_t>(rest[1])) == KeyStroke{8, 0}) {
+        ready_.push_back(KeyStroke{0, Scan::AltBackspace});
+        return 2;
+    }
     EscapeToken token = ParseEscape(rest, idle);
     switch (token.kind) {
         case EscapeToken::Kind::Incomplete: return 0;

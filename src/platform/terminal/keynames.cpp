@@ -29,6 +29,7 @@ const NamedKey NamedKeys[] = {
     {"C-End", Ext(Scan::CtrlEnd)},     {"C-PgDn", Ext(Scan::CtrlPgDn)},
     {"C-Home", Ext(Scan::CtrlHome)},   {"C-PgUp", Ext(Scan::CtrlPgUp)},
     {"S-Tab", Ext(Scan::ShiftTab)},    {"C-Space", Ext(Scan::Nul)},
+    {"A-BS", Ext(Scan::AltBackspace)},
 };
 
 const char AltLetterRows[][11] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};

@@ -59,6 +59,7 @@ constexpr uint8_t CtrlLeft = ScanCode(KeyId::Left, Mod::Ctrl), CtrlRight = ScanC
                   CtrlHome = ScanCode(KeyId::Home, Mod::Ctrl), CtrlPgUp = ScanCode(KeyId::PgUp, Mod::Ctrl);
 // Keys whose character code is 0 only in these combinations: Shift+Tab, and Ctrl+2 giving NUL.
 constexpr uint8_t ShiftTab = 15, Nul = 3;
+constexpr uint8_t AltBackspace = 14;
 }  // namespace Scan
 
 }  // namespace morvane

@@ -211,6 +211,7 @@ TEST(KeyDecoderEscape, AltWithLettersAndDigits) {
     const std::pair<std::string, KeyStroke> cases[] = {
         {"\ea", K("A-a")}, {"\eA", K("A-a")}, {"\ez", K("A-z")}, {"\e1", K("A-1")},
         {"\e9", K("A-9")}, {"\e=", Ext(131)}, {"\e;", Ch(';')}, {"\e\r", Ch(13)},
+        {"\e\x7f", K("A-BS")}, {"\e\b", K("A-BS")},
     };
     for (const auto& [bytes, key] : cases) EXPECT_EQ(Decode(bytes), Keys{key}) << bytes.substr(1);
 }

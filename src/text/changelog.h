@@ -1,0 +1,36 @@
+// The changes of a step as bytes, and their replay either way. Three kinds,
+// each naming its lines by number as they stood just before it: a line's text
+// from a column on (the characters taken out and those put in), lines put in
+// and lines taken out (with their texts). Each change ends with its own size,
+// so that a step is read backwards as easily as forwards.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "text/buffer.h"
+
+namespace morvane {
+
+void AppendTextChange(std::vector<uint8_t>& log, int32_t line, int column, std::string_view removed,
+                      std::string_view inserted);
+// The count lines from first on, which are the lines numbered line on.
+void AppendLinesInserted(std::vector<uint8_t>& log, int32_t line, const LineRecord* first, int32_t count);
+void AppendLinesRemoved(std::vector<uint8_t>& log, int32_t line, const LineRecord* first, int32_t count);
+
+// The line whose text every change changed; 0 when lines came or went, or
+// more than one line changed.
+int32_t OnlyLineChanged(const std::vector<uint8_t>& log);
+
+// The lines a replay puts in: the records must be taken before it starts, so
+// that it never stops halfway for want of memory.
+enum class Replay { Forward, Backward };
+int64_t LinesNeeded(const std::vector<uint8_t>& log, Replay direction);
+// Does the changes again (Forward) or takes them back (Backward), last first.
+// The records come from fresh, in order; TopLine and CurLine are left on a
+// line of the chain, for the caller to put where they belong.
+void ReplayChanges(FileBuffer& buffer, const std::vector<uint8_t>& log, Replay direction,
+                   std::vector<LineRecord*>& fresh);
+
+}  // namespace morvane
