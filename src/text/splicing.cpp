@@ -35,6 +35,7 @@ bool JoinUp(FileBuffer& buffer, LineRecord* line, LineRecord* next) {
     int count = whole ? next->length : lineLength - line->length;
     Marks::Joined(buffer, line, next, whole ? AllColumns : count);
     MoveText(line, next, 1, count);
+    if (whole) line->SetEnd(next->End());  // the end between them is the one that went
     std::memmove(next->characters, next->characters + count, static_cast<size_t>(next->length - count));
     next->length = static_cast<uint8_t>(next->length - count);
     return whole;

@@ -128,6 +128,7 @@ struct TextFile::Impl {
     std::unique_ptr<uint8_t[]> buffer{new uint8_t[ChunkSize]};
     const TextFormat* format = &DosText;  // lines are read and written in it
     bool styleKnown = false;  // a line end has been read: format is the file's own
+    LineEnd lastEnd = LineEnd::Lf;  // the end of the line NextLine gave last
     TextEncoding encoding = TextEncoding::Bytes;  // how held codes stand in the file
     std::unique_ptr<uint8_t[]> raw;  // Utf8 input: the file's bytes before they are decoded
     size_t unfinished = 0;  // bytes at raw's start that begin a sequence the last read cut
@@ -277,6 +278,7 @@ struct TextFile::Impl {
     size_t EndLine(size_t size, uint8_t last) {
         if (!styleKnown) format = &FormatOfFirstLineEnd(*format, size > 0 && format->Leads(last));
         styleKnown = true;
+        lastEnd = format->EndAfter(size, last);
         return format->TextBeforeLeader(size, last);
     }
 
@@ -300,6 +302,7 @@ struct TextFile::Impl {
     // Most lines lie whole in the buffer, and the byte after their end too:
     // they are handed out where they are. Any other is put together in side.
     std::span<const uint8_t> NextLine() {
+        lastEnd = LineEnd::Lf;
         size_t window = std::min(end - pos, LinePiece);
         size_t count = format->TextBeforeStop(buffer.get() + pos, window);
         if (count == window || pos + count + 1 >= end) return {side, AssembleLine()};
@@ -505,6 +508,13 @@ void TextFile::WriteLineEnd() {
     LineEndBytes lineEnd = impl_->format->Written();
     Write(lineEnd.bytes, lineEnd.size);
 }
+
+void TextFile::WriteLineEnd(LineEnd end) {
+    LineEndBytes lineEnd = impl_->format->WrittenAs(end);
+    Write(lineEnd.bytes, lineEnd.size);
+}
+
+LineEnd TextFile::LastLineEnd() const { return impl_->lastEnd; }
 
 void TextFile::Flush() {
     if (impl_->Require(Mode::Output)) impl_->Flush();

@@ -81,6 +81,8 @@ public:
     // Read one line: its first piece, the rest up to the line end skipped. The
     // text stays in the file's buffer, valid until the next NextLine, Eof or Close.
     std::span<const uint8_t> NextLine();
+    // The end the line NextLine gave last was read with (Lf when it had none).
+    LineEnd LastLineEnd() const;
     bool Eof();                                // at the format's file end or the physical end
     // Bytes input: how many bytes of the file lie before the next one read.
     uint64_t Offset() const;
@@ -89,6 +91,7 @@ public:
     bool BytesAfterFileEnd();
     void Write(const uint8_t* text, size_t length);
     void WriteLineEnd();                       // the format's whole line end
+    void WriteLineEnd(LineEnd end);            // a line's own end, where the format takes both kinds
     void Flush();                              // buffered data written and made durable
     void Close();
     void Erase();                              // the bound name's entry, the file must be closed
