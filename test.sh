@@ -26,7 +26,7 @@ ctest --test-dir build/test --output-on-failure -j"$jobs"
 # user's limits run again as nobody, from a copy that user can read.
 if [ "$(id -u)" -eq 0 ]; then
   echo "== The tests that need an ordinary user, as nobody"
-  user_tests='RescueOnSignal.*:*SavingOverAnotherFile.*'
+  user_tests='RescueOnSignal.*:*SavingOverAnotherFile.*:SavingAsUser.*'
   as_user=$(mktemp -d)
   trap 'rm -rf "$as_user"' EXIT
   chmod 755 "$as_user"

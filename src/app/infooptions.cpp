@@ -29,6 +29,7 @@ const char* const UsageText =
     "  ESCDELAY           milliseconds before a lone Esc counts as the Esc key\n"
     "  MORVANE_FILES      dos or unix: DOS file names or host paths\n"
     "  MORVANE_PRINTER    the file or device to print to, or |command\n"
+    "  MORVANE_BACKUP     none: a save removes its backup once it completes\n"
     "  COMSPEC, SHELL     the command interpreter that F10 starts\n"
     "  TERM               the terminal type, looked up in terminfo\n"
     "\n"

@@ -80,6 +80,7 @@ bool CopyWithinLine(LineRecord* d, int col) {
     bool over = Overflows(length - removed + w);
     if (!lines.Take(over ? 1 : 0)) return false;
     LineRecord* spare = over ? lines.Next() : nullptr;
+    if (spare) spare->SetEnd(d->End());  // what passes the line length goes on as d's end
     lines.LinkAfter(d);
     PadLineTo(ed.Buf, d, col - 1);
     ReplaceChars(ed.Buf, d, col, removed, text, spare, MarkUpkeep::Follow);
@@ -106,6 +107,12 @@ bool CopyOverLines(LineRecord* d, int col) {
     for (const LineRecord* l = start->next; l != end; l = l->next) FillNewLine(lines.Next(), l);
     LineRecord* lastCopy = lines.Next();
     LineRecord* tailSpare = tailOver ? lines.Next() : nullptr;
+    // The copy brings the line ends inside the block; the cursor's line's own
+    // end goes on behind the block's last line.
+    lastCopy->SetEnd(d->End());
+    if (tailSpare) tailSpare->SetEnd(d->End());
+    d->SetEnd(start->End());
+    if (headSpare) headSpare->SetEnd(start->End());
     lines.LinkAfter(d);
     PadLineTo(ed.Buf, d, col - 1);
     BreakLine(ed.Buf, d, col, lastCopy);

@@ -31,40 +31,87 @@ namespace morvane {
 namespace {
 
 const std::string FilePrompt = "Enter Filename: ";
+const std::string ReadOnlyNotice = "File is read-only";
 
-// Asks until a name is accepted; false when the user cancelled with Esc.
+FileFacts FactsOfName(const std::string& name) {
+    TextFile file;
+    file.Assign(TrimmedName(name));
+    return file.Facts();
+}
+
+// A file that stands, which the user may not write: told at load, not at the save.
+bool ReadOnly(const std::string& name) {
+    FileFacts facts = FactsOfName(name);
+    return facts.regular && !facts.writable;
+}
+
+// In unix mode a file that stands but may not be read is no new file: loading
+// it would put an empty text under its name.
+bool Unreadable(const std::string& name) {
+    if (!UnixNames() || !FactsOfName(name).regular) return false;
+    TextFile file;
+    file.Assign(TrimmedName(name));
+    file.Reset();
+    return file.TakeResult() == IOResult::AccessDenied;
+}
+
+// The name decided on: an unreadable file says why, and the text shown stays
+// (the prompt comes back while there is none); false for a name not taken.
+bool Readable(const std::string& remembered) {
+    if (!Unreadable(ed.Buf.FileName)) return true;
+    ShowMessage(Cfg().MessageAttr, IOErrorText(IOResult::AccessDenied), AfterMessage::KeepText, Sound::Alarm);
+    ed.Buf.FileName = remembered;
+    return false;
+}
+
+enum class NameAnswer { Taken, Cancelled, AskAgain };
+
+// One prompt (or the command line's name): the name taken, Esc, or a name refused.
+NameAnswer AskOnce(const std::string& remembered) {
+    ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, Cfg().MessageAttr);
+    std::string input;
+    if (io.FirstLoad && io.CommandLineFile) {
+        io.FirstLoad = false;
+        input = *io.CommandLineFile;
+    } else {
+        NamePromptField field = NamePrompt(FilePrompt, 1);
+        input = InputLine(FilePrompt, "", 1, MessageLine, field.width, Cfg().MessageAttr,
+                          FieldCharacters::AnyGlyph, field.shown);
+    }
+    ed.Buf.FileName = input.substr(0, HeldNameLength());
+    if (IsEscText(input)) {
+        // Only the prompt before any file is loaded leaves; F5 has moved the
+        // first file aside, so its name is not a sign of that.
+        if (!ed.Buf.TopLine && !ed.SecBuf.TopLine) LeaveEditor();
+        ed.Buf.FileName = remembered;
+        RefreshScreen(ScreenPart::Status);
+        return NameAnswer::Cancelled;
+    }
+    if (input.empty()) {
+        if (SaveScreen(1, 1, ScreenColumns, ScreenRows)) {
+            ed.Buf.FileName = DirectoryBrowser();
+            RestoreScreen();
+            if (!ed.Buf.FileName.empty()) return NameAnswer::Taken;
+        }
+        ed.Buf.FileName = remembered;
+    } else if (!CheckFileName(input)) {
+        ShowMessage(Cfg().MessageAttr, "Invalid file name!" + std::string(28, ' '), AfterMessage::KeepText, Sound::Alarm);
+    }
+    return CheckFileName(ed.Buf.FileName) ? NameAnswer::Taken : NameAnswer::AskAgain;
+}
+
+// Asks until a name is accepted; false when the user cancelled with Esc, or
+// named a file that may not be read while a text is shown.
 bool AskFileName(const std::string& remembered) {
     for (;;) {
-        ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, Cfg().MessageAttr);
-        std::string input;
-        if (io.FirstLoad && io.CommandLineFile) {
-            io.FirstLoad = false;
-            input = *io.CommandLineFile;
-        } else {
-            NamePromptField field = NamePrompt(FilePrompt, 1);
-            input = InputLine(FilePrompt, "", 1, MessageLine, field.width, Cfg().MessageAttr,
-                              FieldCharacters::AnyGlyph, field.shown);
-        }
-        ed.Buf.FileName = input.substr(0, HeldNameLength());
-        if (IsEscText(input)) {
-            // Only the prompt before any file is loaded leaves; F5 has moved the
-            // first file aside, so its name is not a sign of that.
-            if (!ed.Buf.TopLine && !ed.SecBuf.TopLine) LeaveEditor();
-            ed.Buf.FileName = remembered;
+        NameAnswer answer = AskOnce(remembered);
+        if (answer == NameAnswer::Cancelled) return false;
+        if (answer == NameAnswer::AskAgain) continue;
+        if (Readable(remembered)) return true;
+        if (ed.Buf.TopLine || ed.SecBuf.TopLine) {
             RefreshScreen(ScreenPart::Status);
             return false;
         }
-        if (input.empty()) {
-            if (SaveScreen(1, 1, ScreenColumns, ScreenRows)) {
-                ed.Buf.FileName = DirectoryBrowser();
-                RestoreScreen();
-                if (!ed.Buf.FileName.empty()) return true;
-            }
-            ed.Buf.FileName = remembered;
-        } else if (!CheckFileName(input)) {
-            ShowMessage(Cfg().MessageAttr, "Invalid file name!" + std::string(28, ' '), AfterMessage::KeepText, Sound::Alarm);
-        }
-        if (CheckFileName(ed.Buf.FileName)) return true;
     }
 }
 
@@ -177,6 +224,8 @@ bool LoadFile() {
     RefreshScreen(ScreenPart::Both);
     if (UnixNames() && ed.Buf.Encoding == TextEncoding::Bytes)
         ShowMessage(Cfg().MessageAttr, NotUtf8Notice, AfterMessage::RestoreLine, Sound::Silent);
+    if (UnixNames() && ReadOnly(ed.Buf.FileName))
+        ShowMessage(Cfg().MessageAttr, ReadOnlyNotice, AfterMessage::RestoreLine, Sound::Silent);
     return true;
 }
 

@@ -1,9 +1,12 @@
 #include "files/savebuffer.h"
 
+#include "files/backupsetting.h"
 #include "files/filenames.h"
 #include "files/fileplace.h"
+#include "files/rescuenames.h"
 #include "files/textwriting.h"
 #include "platform/formats/dospath.h"
+#include "platform/formats/filesmode.h"
 #include "platform/host/signalhold.h"
 #include "platform/host/textfile.h"
 
@@ -17,6 +20,7 @@ struct SaveTarget {
     bool OwnName = false;  // the file's own name, letter case ignored, or the file itself
     bool OwnBackupName = false;  // the file is named as its own backup (NOTES.BCK)
     bool BackupTaken = false;    // the previous version now carries the backup name
+    bool InPlace = false;        // the file itself is written over, its old text copied to the backup first
     FileFacts Previous;          // what stood under SaveName before
 };
 
@@ -59,6 +63,11 @@ SaveTarget TargetOf(const FileBuffer& buffer, const std::string& answer) {
     target.SaveName = DiskSpelling(target.OwnName ? placed : answer);
     target.OwnBackupName = target.OwnName && ComparedName(own) == ComparedName(buffer.BackupName);
     target.Previous = FactsOf(target.SaveName);
+    // In unix mode a file in a folder that takes no new file, or one that
+    // other hard links share, keeps its inode: so its links, owner and mode stay.
+    const FileFacts& p = target.Previous;
+    target.InPlace = UnixNames() && target.OwnName && !target.OwnBackupName && p.regular && p.writable &&
+                     (!p.folderTakesFiles || p.links > 1);
     return target;
 }
 
@@ -89,8 +98,44 @@ IOResult RenameToBackup(FileBuffer& buffer, SaveTarget& target) {
     return code == IOResult::FileNotFound ? IOResult::Ok : code;
 }
 
-// The backup takes the file's name again, spelled as the file was.
+// The backup name's last component in the home directory (unix mode only).
+std::string HomeBackupName(const std::string& home, const std::string& backupName) {
+    std::string base = backupName.substr(backupName.rfind('/') + 1);  // npos + 1 is the whole name
+    return home + (home.back() == '/' ? "" : "/") + base;
+}
+
+// Before a save in place: the backup receives a copy of the current file,
+// beside it, or in the home directory when its folder takes no new file (the
+// backup name then says so). Ok, or the result that forbids writing.
+IOResult CopyToBackup(FileBuffer& buffer, SaveTarget& target) {
+    TextFile beside;
+    Bind(beside, PlacedBackupName(buffer));
+    std::string home = RescueHomeDirectory();
+    if (!beside.FolderTakesFiles() && !home.empty())
+        buffer.BackupName = HomeBackupName(home, TrimmedName(buffer.BackupName));
+    std::string backup = DiskSpelling(PlacedBackupName(buffer));
+    Erase(backup);  // a missing backup is no failure
+    TextFile current;
+    Bind(current, target.SaveName);
+    current.CopyTo(backup, CopyKind::NewFile);
+    IOResult code = current.TakeResult();
+    target.BackupTaken = code == IOResult::Ok;
+    if (buffer.Kept == KeptVersion::UnderFileName)
+        buffer.Kept = target.BackupTaken ? KeptVersion::UnderBackupName : KeptVersion::Nowhere;
+    return code;
+}
+
+// The backup takes the file's name again, spelled as the file was; in place,
+// its text goes back into the file.
 void PutBackupBack(FileBuffer& buffer, const SaveTarget& target) {
+    if (target.InPlace) {
+        TextFile backup;
+        Bind(backup, PlacedBackupName(buffer));
+        backup.CopyTo(TrimmedName(target.SaveName), CopyKind::InPlace);
+        if (backup.TakeResult() == IOResult::Ok && buffer.Kept == KeptVersion::UnderBackupName)
+            buffer.Kept = KeptVersion::UnderFileName;
+        return;
+    }
     IOResult code = Rename(PlacedBackupName(buffer), target.OwnName ? TrimmedName(target.SaveName) : PlacedFileName(buffer));
     if (code == IOResult::Ok && buffer.Kept == KeptVersion::UnderBackupName) buffer.Kept = KeptVersion::UnderFileName;
 }
@@ -133,7 +178,7 @@ SaveOutcome Recover(FileBuffer& buffer, const SaveTarget& target, TextFile& out,
     out.TakeResult();
     SaveOutcome outcome{SaveResult::Failed, code};
     if (ending || restoreWanted()) {
-        if (!WritesBeside(target)) {  // else the file under the name was never touched
+        if (!WritesBeside(target) && !target.InPlace) {  // else the file under the name was never touched
             out.EraseWritten();
             out.TakeResult();
         }
@@ -144,19 +189,38 @@ SaveOutcome Recover(FileBuffer& buffer, const SaveTarget& target, TextFile& out,
     return outcome;
 }
 
+// In unix mode a new file that replaces the old one takes its extended
+// attributes and ACLs, from wherever the old one now stands.
+void CarryAttributes(const FileBuffer& buffer, const SaveTarget& target, TextFile& out) {
+    if (!UnixNames() || target.InPlace || !target.Previous.exists) return;
+    if (WritesBeside(target))
+        out.TakeAttributesOf(TrimmedName(target.SaveName));
+    else if (target.BackupTaken)
+        out.TakeAttributesOf(DiskSpelling(PlacedBackupName(buffer)));
+}
+
+// MORVANE_BACKUP=none: the backup goes once the text stands whole under the
+// name; after a load in part it holds the only whole version and stays.
+void DropBackup(FileBuffer& buffer, const SaveTarget& target) {
+    if (!target.BackupTaken || buffer.LoadedInPart || BackupSetting() != BackupKeeping::Removed) return;
+    Erase(DiskSpelling(PlacedBackupName(buffer)));
+}
+
 SaveOutcome Write(FileBuffer& buffer, const SaveTarget& target, const RestoreQuestion& restoreWanted) {
     TextFile out;
     Bind(out, target.SaveName);
     out.Rewrite(target.Previous, WritesBeside(target) ? RewriteKind::ReplaceAtClose : RewriteKind::Truncate);
     if (IOResult code = out.TakeResult(); code != IOResult::Ok) {
-        if (target.BackupTaken) PutBackupBack(buffer, target);
+        if (target.BackupTaken && !target.InPlace) PutBackupBack(buffer, target);
         return NotWritten(code);
     }
+    CarryAttributes(buffer, target, out);
     if (IOResult code = WriteWhole(out, buffer); code != IOResult::Ok)
         return Recover(buffer, target, out, code, restoreWanted);
     if (target.OwnName && !buffer.LoadedInPart) buffer.Kept = KeptVersion::UnderFileName;
     if (target.OwnName) buffer.LinesCut = false;
     buffer.Changed = false;
+    DropBackup(buffer, target);
     return {SaveResult::Saved};
 }
 
@@ -185,7 +249,9 @@ std::optional<SaveOutcome> Objection(FileBuffer& buffer, const SaveTarget& targe
 
 SaveOutcome SaveUnderTarget(FileBuffer& buffer, SaveTarget& target, const RestoreQuestion& restoreWanted) {
     EndingSignalsHeld held;
-    if (BackupWanted(buffer, target)) {
+    if (BackupWanted(buffer, target) && target.InPlace) {
+        if (IOResult code = CopyToBackup(buffer, target); code != IOResult::Ok) return NotWritten(code);
+    } else if (BackupWanted(buffer, target)) {
         Erase(DiskSpelling(PlacedBackupName(buffer)));  // a missing backup is no failure
         if (IOResult code = RenameToBackup(buffer, target); code != IOResult::Ok) return NotWritten(code);
     }

@@ -1,6 +1,7 @@
 // A buffer's whole text written to an open file in the buffer's own format:
-// its line-end style, its encoding, and a final line end only where its file
-// had one; then, byte for byte, what the load left out of the file.
+// each line with the end it holds (in unix mode; the DOS format ends every
+// line alike), its encoding, and a final line end only where its file had
+// one; then, byte for byte, what the load left out of the file.
 #pragma once
 
 #include "core/editor.h"

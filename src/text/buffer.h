@@ -114,7 +114,7 @@ struct FileBuffer {
     bool LinesCut = false;           // lines were cut at load, and no save under the name has been agreed yet
     std::string Directory;           // the current directory at load, as a name: where FileName and BackupName stand
     FileIdentity OnDisk;             // what stood under the name at load or after the editor's last write there
-    const TextFormat* Format = &DosText;  // the style of the file's line ends, which a save writes back
+    const TextFormat* Format = &DosText;  // the style of the file's first line end; each line holds its own (records.h)
     TextEncoding Encoding = TextEncoding::Bytes;  // how codes above 127 stand in the file
     bool FinalLineEnd = true;        // the last line is written with a line end: unless its file had none
     LineNumbering Numbers;           // the line count and how far the stored numbers hold

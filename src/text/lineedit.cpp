@@ -133,6 +133,7 @@ void ReplaceChars(FileBuffer& buffer, LineRecord* line, int column, int count, s
 void FillNewLine(LineRecord* fresh, const LineRecord* from) {
     fresh->length = 0;
     Append(fresh, from->characters, from->length);
+    fresh->SetEnd(from->End());
 }
 
 int FirstNonBlank(const LineRecord* line) {

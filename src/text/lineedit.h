@@ -41,7 +41,7 @@ void ReplaceChars(FileBuffer& buffer, LineRecord* line, int column, int count, s
 // has room for it, and marks on it go along.
 void ReplaceChars(FileBuffer& buffer, LineRecord* line, int column, int count, std::string_view text, LineRecord* spill,
                   MarkUpkeep upkeep);
-// A record in no chain yet takes from's whole text: no mark can stand on it.
+// A record in no chain yet takes from's whole text and line end: no mark can stand on it.
 void FillNewLine(LineRecord* fresh, const LineRecord* from);
 
 // Column of the first character that is not a blank; length + 1 when there is none.

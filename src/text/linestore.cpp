@@ -19,6 +19,7 @@ LineRecord* NewLineRecord(TextSpace& space) {
         line->number = 1;
         line->next = line->prev = nullptr;
         line->length = 0;
+        line->SetEnd(LineEnd::Lf);
     }
     return line;
 }
@@ -33,6 +34,7 @@ bool HasRoomForLine(TextSpace& space) {
 
 void InsertLineAfter(FileBuffer& buffer) {
     LineRecord* line = NewLineRecord(*buffer.Space);
+    line->SetEnd(buffer.CurLine->End());  // a line split off keeps the end of the one it came from
     LinkAfter(buffer, buffer.CurLine, line, line, 1);
     buffer.CurLine = line;
 }

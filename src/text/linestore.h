@@ -18,7 +18,8 @@ void FreeLineRecord(TextSpace& space, LineRecord* line);
 // Whether the heap has room for one more record; it keeps none. What the user
 // is told when it has not is core/lineroom.h's.
 bool HasRoomForLine(TextSpace& space);
-// A new line after the buffer's CurLine, which becomes CurLine.
+// A new line after the buffer's CurLine, which becomes CurLine; it ends as
+// CurLine does.
 void InsertLineAfter(FileBuffer& buffer);
 // The records first..last, count of them and linked among themselves, go in
 // after line in the buffer.

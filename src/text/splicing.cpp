@@ -40,6 +40,7 @@ bool JoinUp(FileBuffer& buffer, LineRecord* line, LineRecord* next) {
     Marks::Joined(buffer, line, next, whole ? AllColumns : count);
     LineChange grown(buffer, line, line->length + 1), shrunk(buffer, next, 1);
     MoveText(line, next, 1, count);
+    if (whole) line->SetEnd(next->End());  // the end between them is the one that went
     std::memmove(next->characters, next->characters + count, static_cast<size_t>(next->length - count));
     next->length = static_cast<uint8_t>(next->length - count);
     grown.Record();

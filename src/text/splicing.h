@@ -10,8 +10,8 @@ namespace morvane {
 // marks from column on with it (a block's start on column stays behind).
 void BreakLine(FileBuffer& buffer, LineRecord* line, int column, LineRecord* below);
 // next's text moves up behind line's as far as it fits; the rest stays on
-// next. True when all of it moved: next is then empty, and the marks past its
-// end came up too.
+// next. True when all of it moved: next is then empty, its line end is line's,
+// and the marks past its end came up too.
 bool JoinUp(FileBuffer& buffer, LineRecord* line, LineRecord* next);
 // Takes line out of the buffer as DeleteLine does and marks the buffer
 // Changed. Answers the line that takes its place.

@@ -223,6 +223,8 @@ const RoundTrip RealFiles[] = {
     {"Tab", "a\tb\n\tindented\n"},
     {"Empty", ""},
     {"LoneCrAndCtrlZ", "a\rb\x1a\n\x1a"},
+    {"MixedCrLfAndLf", "crlf\r\nlf\n\r\n\ncr\rlf\nlast\r\n"},
+    {"MixedWithoutFinalEnd", "lf\ncrlf\r\nlast"},
 };
 
 class UnixRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
@@ -268,6 +270,66 @@ TEST(UnixSaving, ANewFileIsWrittenWithLfAndUtf8) {
     ASSERT_EQ(s.Run("\x82" " <Enter> b <F3> <Enter>"), std::nullopt);
     EXPECT_EQ(s.ReadFile("new.txt"), "\xc3\xa9\nb\n");
 }
+
+// Each line keeps the end it was read with, whichever reader read it, and a
+// long line cut at the piece keeps its own.
+TEST(MixedLineEnds, EachReaderGivesEachLineItsOwnEnd) {
+    Session session;
+    ed.Text.LineLength = 80;
+    session.WriteFile("MIXED.TXT", "a\r\nb\n\r\n" + Repeated('x', 300) + "\r\n" + Repeated('y', 300) + "\nz");
+    const std::vector<LineEnd> ends{LineEnd::CrLf, LineEnd::Lf, LineEnd::CrLf, LineEnd::CrLf, LineEnd::Lf, LineEnd::Lf};
+    SetFilesMode(FileSystemMode::Unix);
+    for (const Split& split : Splits) {
+        std::optional<Found> inOrder = Read("MIXED.TXT", Reader::InOrder, LoadParallelism);
+        std::optional<Found> parallel = Read("MIXED.TXT", Reader::Parallel, split.how);
+        ASSERT_TRUE(inOrder && parallel);
+        EXPECT_EQ(inOrder->chain.ends, ends);
+        EXPECT_EQ(parallel->chain, inOrder->chain) << split.name;
+    }
+    SetFilesMode(FileSystemMode::Dos);
+}
+
+// An edit elsewhere leaves every other line's end as it was read; a line split
+// off keeps its line's end, a join keeps the lower line's, and a line typed
+// behind a last line without an end takes the file's first style. In the
+// first file and in the second alike.
+struct MixedEdit {
+    const char* name;
+    const char* keys;
+    std::string saved;
+};
+
+void PrintTo(const MixedEdit& c, std::ostream* out) { *out << c.name; }
+
+const std::string Mixed = "one\r\ntwo\nthree\r\nlast";
+
+const MixedEdit MixedEdits[] = {
+    {"Unchanged", "", Mixed},
+    {"TypedElsewhere", "<Down> X", "one\r\nXtwo\nthree\r\nlast"},
+    {"SplitOfACrLfLine", "<Down> <Down> <Right> <Enter>", "one\r\ntwo\nt\r\nhree\r\nlast"},
+    {"SplitOfAnLfLine", "<Down> <Right> <Enter>", "one\r\nt\nwo\nthree\r\nlast"},
+    {"JoinKeepsTheLowerEnd", "<End> <Del>", "onetwo\nthree\r\nlast"},
+    {"TypedBehindTheLastLine", "<Down> <Down> <Down> <End> <Enter> new", "one\r\ntwo\nthree\r\nlast\r\nnew"},
+};
+
+class MixedLineEndSaves : public ::testing::TestWithParam<std::tuple<MixedEdit, bool>> {};
+
+TEST_P(MixedLineEndSaves, ComeBackByteForByteBesideTheEdit) {
+    const auto& [edit, second] = GetParam();
+    Session s({second ? "first.txt" : "mixed.txt"});
+    s.pc.SetEnvironment("MORVANE_FILES", "unix");
+    s.WriteFile("mixed.txt", Mixed);
+    ASSERT_EQ(s.Run(second ? "<F5> mixed.txt <Enter>" : ""), std::nullopt);
+    ASSERT_EQ(s.Run(std::string(edit.keys) + " <F3> <Enter>"), std::nullopt);
+    EXPECT_EQ(s.ReadFile("mixed.txt"), edit.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, MixedLineEndSaves,
+                         ::testing::Combine(::testing::ValuesIn(MixedEdits), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_SecondFile" : "_FirstFile");
+                         });
 
 struct BackupCase {
     const char* name;

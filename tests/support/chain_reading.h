@@ -24,6 +24,7 @@ struct ChainRead {
     bool stoppedShort = false;
     bool cutAtFileEnd = false;
     bool sound = false;  // numbered 1..n, linked both ways, no text beyond LineLength
+    std::vector<LineEnd> ends;  // the end each line was read with
     bool operator==(const ChainRead&) const = default;
 };
 
@@ -44,6 +45,7 @@ inline ChainRead DescribeChain(LineRecord* first, const ReadOutcome& outcome) {
     int32_t number = 1;
     for (const LineRecord* line = first; line; last = line, line = line->next, ++number) {
         read.lines.push_back(LineText(line));
+        read.ends.push_back(line->End());
         read.sound = read.sound && line->number == number && line->length <= ed.Text.LineLength &&
                      (!line->next || line->next->prev == line);
     }

@@ -28,7 +28,7 @@ ReadOutcome ReadLinesInOrder(TextFile& file, LineRecord* first) {
             outcome.last->next = line;
             outcome.last = line;
         }
-        outcome.truncated |= !StoreText(line, text.data(), text.size());
+        outcome.truncated |= !StoreText(line, text.data(), text.size(), file.LastLineEnd());
     }
     outcome.cutAtFileEnd = !outcome.stoppedShort && !outcome.failed && file.BytesAfterFileEnd();
     outcome.format = &file.Format();

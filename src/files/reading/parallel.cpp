@@ -66,7 +66,7 @@ public:
     FreshChain Run() {
         while (stored_ < room_ && Step()) {
         }
-        if (stored_ == 0) Fill(stored_, nullptr, 0, truncated_);  // an empty file is one empty line
+        if (stored_ == 0) Fill(stored_, nullptr, 0, LineEnd::Lf, truncated_);  // an empty file is one empty line
         LineRecord* last = Record(stored_ - std::min<size_t>(stored_, 1));
         last->next = nullptr;
         // With the memory used up, reading would have stopped before the failure.
@@ -101,17 +101,17 @@ private:
     // Where the line after the line end at position p starts.
     size_t After(size_t p) const { return p + 1 < available_ && format_.Follows(data_[p + 1]) ? p + 2 : p + 1; }
 
-    // Record index gets the line from text; the links assume a further line.
-    void Fill(size_t index, const uint8_t* text, size_t size, bool& truncated) {
+    // Record index gets the line from text, read with end; the links assume a further line.
+    void Fill(size_t index, const uint8_t* text, size_t size, LineEnd end, bool& truncated) {
         LineRecord* line = Record(index);
         line->number = static_cast<int32_t>(index + 1);
         line->prev = index > 0 ? Record(index - 1) : nullptr;
         line->next = Record(index + 1);
-        truncated |= !StoreText(line, text, size);
+        truncated |= !StoreText(line, text, size, end);
     }
 
-    void Store(const uint8_t* text, size_t size) {
-        Fill(stored_++, text, size, truncated_);
+    void Store(const uint8_t* text, size_t size, LineEnd end) {
+        Fill(stored_++, text, size, end, truncated_);
     }
 
     void Keep(const uint8_t* text, size_t size) {
@@ -214,8 +214,9 @@ private:
         size_t pos = s.firstLine;
         for (size_t j = 0; j < s.lines; ++j) {
             size_t end = Find(data_.get(), pos, size_, format_.lineEnd);
-            size_t text = format_.TextBeforeLeader(end - pos, end > pos ? data_[end - 1] : 0);
-            Fill(s.index + j, data_.get() + pos, text, s.truncated);
+            uint8_t last = end > pos ? data_[end - 1] : 0;
+            size_t text = format_.TextBeforeLeader(end - pos, last);
+            Fill(s.index + j, data_.get() + pos, text, format_.EndAfter(end - pos, last), s.truncated);
             pos = After(end);
         }
     }
@@ -236,7 +237,8 @@ private:
             longLine_ = false;
             if (end == None && failed_) return false;
             size_t text = end == None ? pendingSize_ : format_.TextBeforeLeader(pendingSize_, pendingLast_);
-            Store(pending_.data(), std::min(pending_.size(), text));
+            LineEnd ending = end == None ? LineEnd::Lf : format_.EndAfter(pendingSize_, pendingLast_);
+            Store(pending_.data(), std::min(pending_.size(), text), ending);
             pending_.clear();
             pendingSize_ = 0;
             if (end == None) return false;
@@ -254,7 +256,7 @@ private:
             return false;
         }
         if (final_) {
-            if (!failed_ && tail_ < size_) Store(data_.get() + tail_, size_ - tail_);
+            if (!failed_ && tail_ < size_) Store(data_.get() + tail_, size_ - tail_, LineEnd::Lf);
             return false;
         }
         if (total == 0 && tail_ < size_) {  // a line that goes on beyond the window

@@ -8,7 +8,8 @@
 
 namespace morvane {
 
-// The text cut to the run's line length; false when it had to be cut.
-bool StoreText(LineRecord* line, const uint8_t* text, size_t size);
+// The text cut to the run's line length, and the end it was read with; false
+// when the text had to be cut.
+bool StoreText(LineRecord* line, const uint8_t* text, size_t size, LineEnd end);
 
 }  // namespace morvane

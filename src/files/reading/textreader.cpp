@@ -46,6 +46,9 @@ TextRead ReadText(TextFile& file, std::shared_ptr<ChainReadAhead>& ahead) {
     }
     read.finalLineEnd = EndsWithLineEnd(file);
     read.encoding = DecideEncoding(file, read.first, read.outcome);
+    // A line typed behind a last line without an end takes the file's first style.
+    const TextFormat& style = read.outcome.format ? *read.outcome.format : HostTextFormat();
+    if (!read.finalLineEnd) read.outcome.last->SetEnd(style.OwnEnd());
     file.Close();
     return read;
 }

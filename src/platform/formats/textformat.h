@@ -32,6 +32,13 @@ struct LineEndBytes {
     size_t size;       // 1 or 2
 };
 
+// The end a line was read with where a format takes both kinds (unix mode),
+// so that it is written back as it was. The DOS format ends every line alike.
+enum class LineEnd : uint8_t {
+    Lf,    // a line feed alone, and every line of the DOS format
+    CrLf,  // a carriage return before the line feed
+};
+
 // One line-end style. Every byte that is none of these is text.
 struct TextFormat {
     uint8_t lineEnd;                  // ends a line
@@ -45,6 +52,18 @@ struct TextFormat {
     constexpr bool Leads(uint8_t byte) const { return leader == byte; }
 
     constexpr LineEndBytes Written() const { return written; }
+    // What a line read with end is written with: as read where the format
+    // takes both kinds, else the format's own.
+    constexpr LineEndBytes WrittenAs(LineEnd end) const {
+        if (!leader) return written;
+        return end == LineEnd::CrLf ? LineEndBytes{{*leader, lineEnd}, 2} : LineEndBytes{{lineEnd, 0}, 1};
+    }
+    // The end its own written one stands for.
+    constexpr LineEnd OwnEnd() const { return leader && written.size == 2 ? LineEnd::CrLf : LineEnd::Lf; }
+    // The end of a line whose text, size bytes ending in last, a line end follows.
+    constexpr LineEnd EndAfter(size_t size, uint8_t last) const {
+        return size > 0 && Leads(last) ? LineEnd::CrLf : LineEnd::Lf;
+    }
 
     // The text of a line of size bytes whose last byte is last, once its line
     // end has been found: without a leader standing before that line end.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,6 +52,13 @@ void PassOn(int fd, const FileFacts& previous) {
     [[maybe_unused]] bool owned = fchown(fd, previous.owner, previous.group) == 0 ||
                                   fchown(fd, static_cast<uid_t>(-1), previous.group) == 0;
     fchmod(fd, previous.mode);
+}
+
+// A new entry may be made in the folder of path.
+bool FolderTakes(const std::string& path) {
+    size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 // A file that could not be written in place is not replaced either.
@@ -128,6 +136,7 @@ struct TextFile::Impl {
     std::unique_ptr<uint8_t[]> buffer{new uint8_t[ChunkSize]};
     const TextFormat* format = &DosText;  // lines are read and written in it
     bool styleKnown = false;  // a line end has been read: format is the file's own
+    LineEnd lastEnd = LineEnd::Lf;  // the end of the line NextLine gave last
     TextEncoding encoding = TextEncoding::Bytes;  // how held codes stand in the file
     std::unique_ptr<uint8_t[]> raw;  // Utf8 input: the file's bytes before they are decoded
     size_t unfinished = 0;  // bytes at raw's start that begin a sequence the last read cut
@@ -277,6 +286,7 @@ struct TextFile::Impl {
     size_t EndLine(size_t size, uint8_t last) {
         if (!styleKnown) format = &FormatOfFirstLineEnd(*format, size > 0 && format->Leads(last));
         styleKnown = true;
+        lastEnd = format->EndAfter(size, last);
         return format->TextBeforeLeader(size, last);
     }
 
@@ -300,6 +310,7 @@ struct TextFile::Impl {
     // Most lines lie whole in the buffer, and the byte after their end too:
     // they are handed out where they are. Any other is put together in side.
     std::span<const uint8_t> NextLine() {
+        lastEnd = LineEnd::Lf;
         size_t window = std::min(end - pos, LinePiece);
         size_t count = format->TextBeforeStop(buffer.get() + pos, window);
         if (count == window || pos + count + 1 >= end) return {side, AssembleLine()};
@@ -432,7 +443,16 @@ struct TextFile::Impl {
         struct stat info;
         if (host.code != IOResult::Ok || lstat(FinalTarget(host.path).c_str(), &info) != 0) return {};
         int64_t modified = int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec;
-        return FileFacts{true, S_ISREG(info.st_mode), info.st_mode & 07777u, info.st_uid, info.st_gid, modified};
+        std::string target = FinalTarget(host.path);
+        return FileFacts{true,
+                         S_ISREG(info.st_mode),
+                         info.st_mode & 07777u,
+                         info.st_uid,
+                         info.st_gid,
+                         modified,
+                         static_cast<uint64_t>(info.st_nlink),
+                         faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0,
+                         FolderTakes(target)};
     }
 };
 
@@ -506,6 +526,13 @@ void TextFile::WriteLineEnd() {
     Write(lineEnd.bytes, lineEnd.size);
 }
 
+void TextFile::WriteLineEnd(LineEnd end) {
+    LineEndBytes lineEnd = impl_->format->WrittenAs(end);
+    Write(lineEnd.bytes, lineEnd.size);
+}
+
+LineEnd TextFile::LastLineEnd() const { return impl_->lastEnd; }
+
 void TextFile::Flush() {
     if (impl_->Require(Mode::Output)) impl_->Flush();
 }
@@ -532,6 +559,54 @@ void TextFile::EraseWritten() {
         return;
     }
     if (unlink(impl_->written.c_str()) != 0) impl_->FailWithErrno(IOResult::AccessDenied);
+}
+
+void TextFile::CopyTo(const std::string& fileName, CopyKind kind) {
+    std::string from = impl_->HostName(impl_->name);
+    if (from.empty()) return;
+    HostPath host = ResolveDosPath(fileName);
+    if (host.code != IOResult::Ok) {
+        impl_->Fail(host.code);
+        return;
+    }
+    std::string to = kind == CopyKind::InPlace ? FinalTarget(host.path) : host.path;
+    int in = open(from.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    struct stat info;
+    if (in < 0 || fstat(in, &info) != 0) {
+        impl_->FailWithErrno(IOResult::ReadError);
+        if (in >= 0) close(in);
+        return;
+    }
+    int flags = kind == CopyKind::InPlace ? O_WRONLY | O_TRUNC : O_WRONLY | O_CREAT | O_EXCL;
+    int out = open(to.c_str(), flags | O_NOCTTY | O_CLOEXEC, info.st_mode & 07777);
+    bool copied = out >= 0 && CopyBytes(in, out) && fsync(out) == 0;
+    if (!copied) impl_->FailWithErrno(out < 0 ? IOResult::AccessDenied : IOResult::WriteError);
+    close(in);
+    if (out >= 0 && close(out) != 0 && copied) impl_->FailWithErrno(IOResult::WriteError);
+}
+
+void TextFile::TakeAttributesOf(const std::string& fileName) {
+    if (!impl_->Require(Mode::Output)) return;
+    HostPath host = ResolveDosPath(fileName);
+    if (host.code != IOResult::Ok) return;
+    ssize_t size = listxattr(host.path.c_str(), nullptr, 0);
+    if (size <= 0) return;
+    std::string names(static_cast<size_t>(size), '\0');
+    size = listxattr(host.path.c_str(), names.data(), names.size());
+    for (size_t at = 0; size > 0 && at < static_cast<size_t>(size); at = names.find('\0', at) + 1) {
+        const char* attribute = names.c_str() + at;
+        ssize_t length = getxattr(host.path.c_str(), attribute, nullptr, 0);
+        if (length < 0) continue;
+        std::string value(static_cast<size_t>(length), '\0');
+        length = getxattr(host.path.c_str(), attribute, value.data(), value.size());
+        // One the user may not set (a security label, say) does not stop the others.
+        if (length >= 0) fsetxattr(impl_->fd, attribute, value.data(), static_cast<size_t>(length), 0);
+    }
+}
+
+bool TextFile::FolderTakesFiles() {
+    std::string path = impl_->EntryName(impl_->name);
+    return !path.empty() && FolderTakes(path);
 }
 
 void TextFile::Rename(const std::string& newFileName) {

@@ -29,6 +29,15 @@ struct FileFacts {
     uint32_t owner = 0;
     uint32_t group = 0;
     int64_t modified = 0;  // last change of the contents, nanoseconds since the epoch
+    uint64_t links = 0;    // the names it has: more than one where hard links share it
+    bool writable = false;  // the user may write the file itself
+    bool folderTakesFiles = false;  // the folder it stands in may take a new entry
+};
+
+// How CopyTo writes the copy.
+enum class CopyKind {
+    NewFile,  // a new file under the name, never over an existing entry
+    InPlace,  // the file under the name itself, truncated: its inode, links, owner and mode stay
 };
 
 enum class RewriteKind {
@@ -81,6 +90,8 @@ public:
     // Read one line: its first piece, the rest up to the line end skipped. The
     // text stays in the file's buffer, valid until the next NextLine, Eof or Close.
     std::span<const uint8_t> NextLine();
+    // The end the line NextLine gave last was read with (Lf when it had none).
+    LineEnd LastLineEnd() const;
     bool Eof();                                // at the format's file end or the physical end
     // Bytes input: how many bytes of the file lie before the next one read.
     uint64_t Offset() const;
@@ -89,12 +100,21 @@ public:
     bool BytesAfterFileEnd();
     void Write(const uint8_t* text, size_t length);
     void WriteLineEnd();                       // the format's whole line end
+    void WriteLineEnd(LineEnd end);            // a line's own end, where the format takes both kinds
     void Flush();                              // buffered data written and made durable
     void Close();
     void Erase();                              // the bound name's entry, the file must be closed
     // The file the last Rewrite wrote, where links led it; the file must be closed.
     void EraseWritten();
     void Rename(const std::string& newFileName);// never replaces an existing file
+    // The bound file's bytes copied to the file fileName, made durable; a new
+    // file takes the bound file's mode.
+    void CopyTo(const std::string& fileName, CopyKind kind);
+    // The open output takes the extended attributes of the file fileName, its
+    // ACLs among them, as far as the user may set them.
+    void TakeAttributesOf(const std::string& fileName);
+    // The folder holding the bound name's own entry (a link not followed) may take a new entry.
+    bool FolderTakesFiles();
     IOResult TakeResult();                     // the pending result, then Ok
 
     // A file open for reading that is a regular file can also be read at any
