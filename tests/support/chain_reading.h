@@ -40,7 +40,7 @@ struct Split {
 inline void PrintTo(const Split& s, std::ostream* out) { *out << s.name; }
 
 inline ChainRead DescribeChain(LineRecord* first, const ReadOutcome& outcome) {
-    ChainRead read{{}, outcome.truncated, outcome.failed, outcome.stoppedShort, outcome.cutAtFileEnd, !first->prev};
+    ChainRead read{{}, outcome.truncated, outcome.failed, outcome.stoppedShort, outcome.cutAtFileEnd, !first->prev, {}};
     const LineRecord* last = nullptr;
     int32_t number = 1;
     for (const LineRecord* line = first; line; last = line, line = line->next, ++number) {
