@@ -48,6 +48,7 @@ void AppendLines(std::vector<uint8_t>& log, ChangeKind kind, int32_t line, const
     Put(log, count);
     const LineRecord* l = first;
     for (int32_t k = 0; k < count; ++k, l = l->next) {
+        log.push_back(static_cast<uint8_t>(l->End()));
         log.push_back(l->length);
         PutBytes(log, {reinterpret_cast<const char*>(l->characters), l->length});
     }
@@ -61,8 +62,9 @@ struct Change {
     int column;             // Text: the column from which the characters differ
     std::string_view taken;  // Text: the characters there before
     std::string_view put;    // Text: the characters there after
+    EndChange end;           // Text: the line's end before and after
     int32_t count;           // Lines: how many lines
-    const uint8_t* texts;    // Lines: each line's length and characters
+    const uint8_t* texts;    // Lines: each line's end, length and characters
 };
 
 Change Read(const uint8_t* at) {
@@ -72,6 +74,8 @@ Change Read(const uint8_t* at) {
     if (c.kind == ChangeKind::Text) {
         c.column = *at++;
         int taken = *at++, put = *at++;
+        c.end.before = static_cast<LineEnd>(*at++);
+        c.end.after = static_cast<LineEnd>(*at++);
         c.taken = {reinterpret_cast<const char*>(at), static_cast<size_t>(taken)};
         c.put = {reinterpret_cast<const char*>(at + taken), static_cast<size_t>(put)};
     } else {
@@ -92,6 +96,7 @@ void Splice(FileBuffer& buffer, LineRecord* line, int column, size_t count, std:
 }
 
 void Fill(LineRecord* line, const uint8_t*& text) {
+    line->SetEnd(static_cast<LineEnd>(*text++));
     line->length = *text++;
     std::memcpy(line->characters, text, line->length);
     text += line->length;
@@ -105,10 +110,11 @@ void PutLines(FileBuffer& buffer, const Change& c, std::vector<LineRecord*>& fre
     // Before the file's first line no line can be named to link after: the
     // new records go after it and the texts move down by one line.
     LineRecord* after = c.line == 1 ? FirstLine(buffer.LastLine) : LineAt(buffer, c.line - 1);
-    uint8_t firstText[MaxLineLength + 1];
+    uint8_t firstText[MaxLineLength + 2];
     if (c.line == 1) {
-        firstText[0] = after->length;
-        std::memcpy(firstText + 1, after->characters, after->length);
+        firstText[0] = static_cast<uint8_t>(after->End());
+        firstText[1] = after->length;
+        std::memcpy(firstText + 2, after->characters, after->length);
         LineChanged(buffer, after);
         Fill(after, text);
     }
@@ -146,6 +152,7 @@ void Apply(FileBuffer& buffer, const Change& c, Replay direction, std::vector<Li
         case ChangeKind::Text: {
             LineRecord* line = LineAt(buffer, c.line);
             Splice(buffer, line, c.column, (forward ? c.taken : c.put).size(), forward ? c.put : c.taken);
+            line->SetEnd(forward ? c.end.after : c.end.before);
             buffer.TopLine = buffer.CurLine = line;
             break;
         }
@@ -173,13 +180,15 @@ std::vector<const uint8_t*> Starts(const std::vector<uint8_t>& log, Replay direc
 }  // namespace
 
 void AppendTextChange(std::vector<uint8_t>& log, int32_t line, int column, std::string_view removed,
-                      std::string_view inserted) {
+                      std::string_view inserted, EndChange end) {
     assert(column <= MaxLineLength + 1 && removed.size() <= MaxLineLength && inserted.size() <= MaxLineLength);
     size_t start = log.size();
     Begin(log, ChangeKind::Text, line);
     log.push_back(static_cast<uint8_t>(column));
     log.push_back(static_cast<uint8_t>(removed.size()));
     log.push_back(static_cast<uint8_t>(inserted.size()));
+    log.push_back(static_cast<uint8_t>(end.before));
+    log.push_back(static_cast<uint8_t>(end.after));
     PutBytes(log, removed);
     PutBytes(log, inserted);
     Finish(log, start);

@@ -1,7 +1,8 @@
 // The changes of a step as bytes, and their replay either way. Three kinds,
 // each naming its lines by number as they stood just before it: a line's text
-// from a column on (the characters taken out and those put in), lines put in
-// and lines taken out (with their texts). Each change ends with its own size,
+// from a column on (the characters taken out and those put in, and its line
+// end before and after), lines put in and lines taken out (with their texts
+// and line ends). Each change ends with its own size,
 // so that a step is read backwards as easily as forwards.
 #pragma once
 
@@ -13,8 +14,13 @@
 
 namespace morvane {
 
+// A line's end before and after a change of its text.
+struct EndChange {
+    LineEnd before;
+    LineEnd after;
+};
 void AppendTextChange(std::vector<uint8_t>& log, int32_t line, int column, std::string_view removed,
-                      std::string_view inserted);
+                      std::string_view inserted, EndChange end);
 // The count lines from first on, which are the lines numbered line on.
 void AppendLinesInserted(std::vector<uint8_t>& log, int32_t line, const LineRecord* first, int32_t count);
 void AppendLinesRemoved(std::vector<uint8_t>& log, int32_t line, const LineRecord* first, int32_t count);

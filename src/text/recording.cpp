@@ -44,6 +44,7 @@ LineChange::LineChange(FileBuffer& buffer, const LineRecord* line, int column)
     if (!Recorded(buffer)) return;
     number_ = LineNumber(buffer, line);
     count_ = line->length - column_ + 1;
+    end_ = line->End();
     std::memcpy(before_, line->characters + column_ - 1, static_cast<size_t>(count_));
 }
 
@@ -55,9 +56,10 @@ void LineChange::Record() {
     while (same < count_ && same < afterCount && before_[same] == after[same]) ++same;
     int taken = count_ - same, put = afterCount - same;
     while (taken > 0 && put > 0 && before_[same + taken - 1] == after[same + put - 1]) --taken, --put;
-    if (taken == 0 && put == 0) return;
+    EndChange end{end_, line_->End()};
+    if (taken == 0 && put == 0 && end.before == end.after) return;
     Append(buffer_, [&](std::vector<uint8_t>& log) {
-        AppendTextChange(log, number_, column_ + same, Chars(before_ + same, taken), Chars(after + same, put));
+        AppendTextChange(log, number_, column_ + same, Chars(before_ + same, taken), Chars(after + same, put), end);
     });
 }
 

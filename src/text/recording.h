@@ -9,7 +9,7 @@
 
 namespace morvane {
 
-// A change of one line's text from a column on: made between the two calls.
+// A change of one line's text from a column on, and of its end: made between the two calls.
 class LineChange {
 public:
     LineChange(FileBuffer& buffer, const LineRecord* line, int column);
@@ -22,6 +22,7 @@ private:
     int column_;              // the first column that may change
     int32_t number_ = 0;      // the line's number
     int count_ = 0;           // characters kept in before_
+    LineEnd end_ = LineEnd::Lf;  // the line's end before the change
     uint8_t before_[MaxLineLength];  // the line's characters from column_ on, before the change
 };
 

@@ -310,6 +310,11 @@ const MixedEdit MixedEdits[] = {
     {"SplitOfAnLfLine", "<Down> <Right> <Enter>", "one\r\nt\nwo\nthree\r\nlast"},
     {"JoinKeepsTheLowerEnd", "<End> <Del>", "onetwo\nthree\r\nlast"},
     {"TypedBehindTheLastLine", "<Down> <Down> <Down> <End> <Enter> new", "one\r\ntwo\nthree\r\nlast\r\nnew"},
+    // Undo gives each line back the end it had.
+    {"JoinUndone", "<End> <Del> <A-BS>", Mixed},
+    {"SplitUndone", "<Down> <Right> <Enter> <A-BS>", Mixed},
+    {"DeletedCrLfLineUndone", "<C-y> <Down> <C-y> <A-BS> <A-BS>", Mixed},
+    {"JoinRedone", "<End> <Del> <A-BS> <A-r>", "onetwo\nthree\r\nlast"},
 };
 
 class MixedLineEndSaves : public ::testing::TestWithParam<std::tuple<MixedEdit, bool>> {};
