@@ -22,8 +22,7 @@ struct PastePoint {
     bool changed;      // something went in
 };
 
-// A new line after the point's line, empty or holding that line's text from
-// the point on; the point goes to its start. False without room.
+// An empty line after the point's line; false, after the memory-full box, without room.
 bool NewLineAfter(PastePoint& p, LineRecord** created) {
     if (!CanAllocateLine(NoRoomNotice::FunctionTerminated)) return false;
     ed.Buf.CurLine = p.line;
@@ -32,6 +31,8 @@ bool NewLineAfter(PastePoint& p, LineRecord** created) {
     return true;
 }
 
+// A pasted line end: the point's line from the point on moves to a new line,
+// without indentation, and the point goes to its start.
 bool LineEnd(PastePoint& p) {
     LineRecord* below = nullptr;
     if (!NewLineAfter(p, &below)) return false;
