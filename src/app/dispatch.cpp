@@ -4,9 +4,11 @@
 #include "block/blockcommand.h"
 #include "byteedit/byteeditor.h"
 #include "core/commandcodes.h"
+#include "core/config.h"
 #include "core/typing.h"
 #include "core/undo.h"
 #include "core/newline.h"
+#include "core/paste.h"
 #include "core/deletekeys.h"
 #include "core/joining.h"
 #include "core/tabs.h"
@@ -34,6 +36,8 @@
 #include "tools/memreport.h"
 #include "tools/printing.h"
 #include "ui/help.h"
+#include "ui/keyboard.h"
+#include "ui/toolkit.h"
 
 namespace morvane {
 
@@ -135,6 +139,16 @@ void Dispatch(int commandCode) {
     BeginStep(kind);
     Run(commandCode, command);
     EndStep(kind);
+}
+
+void DispatchKey(int keyCode) {
+    if (keyCode != Key::Paste) {
+        Dispatch(KeyTableEntry(keyCode));
+        return;
+    }
+    BeginStep(CommandKind::Editing);
+    PasteText(Pc().PastedText());
+    EndStep(CommandKind::Editing);
 }
 
 }  // namespace morvane

@@ -133,7 +133,7 @@ void StartEditor() {
 void MainLoop() {
     while (!ed.QuitFlag) {
         DrawFrame();
-        Dispatch(KeyTableEntry(ReadKeyCode()));
+        DispatchKey(ReadKeyCode());
     }
     LeaveEditor();
 }

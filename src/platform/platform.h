@@ -52,6 +52,15 @@ struct KeyStroke {
     bool operator==(const KeyStroke&) const = default;
 };
 
+// A paste the terminal brackets arrives as one keystroke, PasteStroke, with a
+// scan code no key has; Platform::PastedText holds its text from that read on.
+constexpr uint8_t PasteScan = 255;
+constexpr KeyStroke PasteStroke{0, PasteScan};
+
+// The text of one paste in code page 437 codes, cut at its line ends (CR LF,
+// LF or CR, each one): a paste that ends with a line end has an empty last line.
+using PastedLines = std::vector<std::string>;
+
 // The cursor as scan lines of a character cell; start > end hides it.
 struct CursorScanLines {
     int start = 6;
@@ -97,6 +106,8 @@ public:
     virtual KeyStroke ReadKey() = 0;
     virtual std::optional<KeyStroke> PeekKey() = 0;
     virtual void DiscardTypeahead() = 0;
+    // The text of the PasteStroke read last.
+    const PastedLines& PastedText() const { return pasted_; }
     // Brings what the user sees up to date now, before work that is not a wait.
     virtual void Present() {}
 
@@ -159,6 +170,7 @@ protected:
     explicit Platform(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
     ScreenCells cells_{};
     uint8_t startupAttr_ = 0x07;
+    PastedLines pasted_;  // the text of the PasteStroke read last
 
 private:
     void ConsoleScrollUp();

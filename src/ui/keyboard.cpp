@@ -12,6 +12,12 @@ int ReadKeyCode() {
     return key.ch != 0 ? key.ch : 256 + key.scan;
 }
 
+const std::string& PastedFieldText() {
+    static const std::string nothing;
+    const PastedLines& pasted = Pc().PastedText();
+    return pasted.empty() ? nothing : pasted.front();
+}
+
 char KeyLetter(int keyCode) {
     if (keyCode >= 'a' && keyCode <= 'z') return static_cast<char>(keyCode - 32);
     if (keyCode >= 'A' && keyCode <= 'Z') return static_cast<char>(keyCode);
@@ -50,6 +56,11 @@ FieldAnswer ScrolledInput(const std::string& prompt, const std::string& initial,
     WriteAt(column, row, attribute, prompt);
     field.Show(text);
     bool fresh = true;
+    auto type = [&](int key) {
+        if (fresh) text.clear();
+        fresh = false;
+        if (static_cast<int>(text.size()) < width) text.push_back(static_cast<char>(key));
+    };
     for (;;) {
         int key = ReadKeyCode();
         if (key == Key::Backspace || key == Key::Left) {
@@ -59,9 +70,10 @@ FieldAnswer ScrolledInput(const std::string& prompt, const std::string& initial,
             GotoXY(oldX, oldY);
             return FieldAnswer{"", true};
         } else if (Typeable(key, accepted)) {
-            if (fresh) text.clear();
-            fresh = false;
-            if (static_cast<int>(text.size()) < width) text.push_back(static_cast<char>(key));
+            type(key);
+        } else if (key == Key::Paste) {
+            for (unsigned char ch : PastedFieldText())
+                if (Typeable(ch, accepted)) type(ch);
         } else if (key == Key::Enter) {
             break;
         }
@@ -90,6 +102,19 @@ FieldAnswer AskField(const std::string& promptText, const std::string& initial, 
     WriteAt(column, row, attribute, prompt + text);
     GotoXY(field + static_cast<int>(text.size()), row);
     bool fresh = true;
+    // A typed character; a paste types its characters one by one.
+    auto type = [&](int key) {
+        if (fresh) {
+            WriteAt(field, row, attribute, std::string(text.size(), ' '));
+            text.clear();
+            fresh = false;
+        }
+        if (static_cast<int>(text.size()) < width) {
+            text.push_back(static_cast<char>(key));
+            WriteAt(field + static_cast<int>(text.size()) - 1, row, attribute, std::string(1, static_cast<char>(key)));
+            GotoXY(field + static_cast<int>(text.size()), row);
+        }
+    };
     for (;;) {
         int key = ReadKeyCode();
         if (key == Key::Backspace || key == Key::Left) {
@@ -101,17 +126,10 @@ FieldAnswer AskField(const std::string& promptText, const std::string& initial, 
             GotoXY(oldX, oldY);
             return FieldAnswer{"", true};
         } else if (Typeable(key, accepted)) {
-            if (fresh) {
-                WriteAt(field, row, attribute, std::string(text.size(), ' '));
-                text.clear();
-                fresh = false;
-            }
-            if (static_cast<int>(text.size()) < width) {
-                text.push_back(static_cast<char>(key));
-                WriteAt(field + static_cast<int>(text.size()) - 1, row, attribute,
-                        std::string(1, static_cast<char>(key)));
-                GotoXY(field + static_cast<int>(text.size()), row);
-            }
+            type(key);
+        } else if (key == Key::Paste) {
+            for (unsigned char ch : PastedFieldText())
+                if (Typeable(ch, accepted)) type(ch);
         } else if (key == Key::Enter) {
             break;
         }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/platform.h"
 #include "platform/terminal/scancodes.h"
 
 namespace morvane {
@@ -15,6 +16,8 @@ constexpr int Backspace = 8, Tab = 9, Enter = 13, Esc = 27;
 constexpr int Extended(KeyId key, int mods = 0) { return 256 + ScanCode(key, mods); }
 constexpr int Function(int number, int mods = 0) { return Extended(FunctionKeyId(number), mods); }
 constexpr int ShiftTab = 256 + Scan::ShiftTab;
+// A paste: its text is the platform's PastedText, and no key table entry has it.
+constexpr int Paste = 256 + PasteScan;
 constexpr int F1 = Function(1), F2 = Function(2), F3 = Function(3), F4 = Function(4), F5 = Function(5),
               F6 = Function(6), F7 = Function(7), F8 = Function(8), F9 = Function(9), F10 = Function(10);
 constexpr int Home = Extended(KeyId::Home), Up = Extended(KeyId::Up), PgUp = Extended(KeyId::PgUp),
@@ -35,6 +38,9 @@ inline const std::string EscText(1, '\x1b');
 inline bool IsEscText(const std::string& text) { return !text.empty() && text[0] == 27; }
 
 int ReadKeyCode();
+// What a field takes of the PastedText: its first line, up to the line end
+// that ends the paste there.
+const std::string& PastedFieldText();
 // The letter a key stands for, upper-cased; 0 for extended keys and non-letters.
 char KeyLetter(int keyCode);
 

@@ -10,6 +10,7 @@
 #include "support/alarms.h"
 #include "support/screen_log.h"
 #include "support/session.h"
+#include "support/shown_buffer.h"
 #include "text/linestore.h"
 #include "text/numbering.h"
 #include "text/undo.h"
@@ -20,29 +21,7 @@ namespace {
 
 using testing::Session;
 
-// The active buffer as lines: | at the cursor, [ and ] around a shown block,
-// ~ for columns past a line's end that a mark needs; the window's first line
-// leads.
-std::vector<std::string> Shown() {
-    const BlockMarks& m = ed.Text.Block;
-    std::vector<std::string> shown{"top " + std::to_string(LineNumber(ed.Buf, ed.Buf.TopLine))};
-    for (const LineRecord* l = FirstLine(ed.Buf.TopLine); l; l = l->next) {
-        std::string text = testing::LineText(l);
-        // Marks from the right, so that each column still counts the text.
-        struct Mark { int gap; char c; };
-        std::vector<Mark> marks;
-        if (ed.Buf.BlockMarked && l == m.StartLine) marks.push_back({m.StartColumn - 1, '['});
-        if (l == ed.Buf.CurLine) marks.push_back({CursorColumn() - 1, '|'});
-        if (ed.Buf.BlockMarked && l == m.EndLine) marks.push_back({m.EndColumn, ']'});
-        std::stable_sort(marks.begin(), marks.end(), [](Mark a, Mark b) { return a.gap > b.gap; });
-        for (Mark mark : marks) {
-            if (static_cast<int>(text.size()) < mark.gap) text.resize(static_cast<size_t>(mark.gap), '~');
-            text.insert(static_cast<size_t>(mark.gap), 1, mark.c);
-        }
-        shown.push_back(text);
-    }
-    return shown;
-}
+using testing::Shown;
 
 struct StepCase {
     const char* name;

@@ -222,6 +222,35 @@ TEST_F(TmuxTest, F4LeavesTheFarewellAboveTheShellPrompt) {
     EXPECT_TRUE(FarewellShown()) << PaneText();
 }
 
+// Pasted Python once came out as a staircase, its tab as blanks: a bracketed
+// paste lands as it came, saved byte for byte, and one undo takes it out.
+TEST_F(TmuxTest, BracketedPasteLandsExactlyAndOneUndoTakesItOut) {
+    const std::string python = "def f(x):\n    if x:\n\treturn 1\n";
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(EditorShown()) << PaneText();
+    Captured buffer = Tmux("set-buffer -b python " + Quote(python));
+    ASSERT_EQ(buffer.status, 0) << buffer;
+    // tmux turns each LF into the CR a terminal sends, and brackets the paste as asked.
+    Captured paste = Tmux("paste-buffer -p -b python");
+    ASSERT_EQ(paste.status, 0) << paste;
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[1] == "    if x:" && rows[3].rfind(FirstLine, 0) == 0; }))
+        << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F3"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[23].rfind("Save file: NOTES.TXT", 0) == 0; }))
+        << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    const std::string original = std::string(FirstLine) + "\r\nsecond line\r\n";
+    const std::string pasted = "def f(x):\r\n    if x:\r\n\treturn 1\r\n" + original;
+    auto saved = [this] {
+        std::ifstream file(directory_ / "NOTES.TXT", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    };
+    ASSERT_TRUE(PaneShows([&](const auto&) { return saved() == pasted; })) << saved();
+    ASSERT_NO_FATAL_FAILURE(SendKey("M-BSpace"));
+    EXPECT_TRUE(PaneShows([](const auto& rows) { return rows[0].rfind(FirstLine, 0) == 0 && rows[1] == "second line"; }))
+        << PaneText();
+}
+
 TEST_F(TmuxTest, TypesSavesAndLeaves) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(EditorShown()) << PaneText();

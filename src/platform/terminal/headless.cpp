@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/host/deviceprinter.h"
+#include "platform/terminal/keydecoder.h"
 #include "platform/terminal/keynames.h"
 
 namespace morvane {
@@ -23,6 +24,17 @@ void HeadlessPlatform::AddKeys(const std::string& script) {
     for (KeyStroke key : ParseKeyScript(script.substr(start))) keys_.push_back(key);
 }
 
+// Through the terminal's own decoder, so that a scripted paste is read as a real one.
+void HeadlessPlatform::AddPaste(const std::string& bytes) {
+    const std::string marked = "\x1b[200~" + bytes + "\x1b[201~";
+    KeyDecoder decoder;
+    decoder.Feed(reinterpret_cast<const uint8_t*>(marked.data()), marked.size());
+    while (std::optional<KeyStroke> key = decoder.Next(true)) {
+        keys_.push_back(*key);
+        if (*key == PasteStroke) pastes_.push_back(decoder.TakePaste());
+    }
+}
+
 std::string HeadlessPlatform::Row(int row) const { return Text(1, row, ScreenColumns); }
 
 std::string HeadlessPlatform::Text(int column, int row, int length) const {
@@ -41,7 +53,13 @@ KeyStroke HeadlessPlatform::ReadKey() {
     if (keys_.empty()) throw KeyScriptEnded{};
     KeyStroke key = keys_.front();
     keys_.pop_front();
+    if (key == PasteStroke) TakePaste();
     return key;
+}
+
+void HeadlessPlatform::TakePaste() {
+    pasted_ = std::move(pastes_.front());
+    pastes_.pop_front();
 }
 
 std::optional<KeyStroke> HeadlessPlatform::PeekKey() {
@@ -52,6 +70,7 @@ std::optional<KeyStroke> HeadlessPlatform::PeekKey() {
 void HeadlessPlatform::DiscardTypeahead() {
     while (!keys_.empty()) {
         bool barrier = keys_.front() == KeyStroke{0, 0};
+        if (keys_.front() == PasteStroke) pastes_.pop_front();
         keys_.pop_front();
         if (barrier) break;
     }

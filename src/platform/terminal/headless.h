@@ -24,6 +24,9 @@ public:
     // Keys still to be read; running out ends the run with KeyScriptEnded.
     void AddKeys(const std::string& script);
     void AddKey(KeyStroke key) { keys_.push_back(key); }
+    // A paste of these bytes, as a terminal sends them between its paste
+    // markers: one PasteStroke among the keys.
+    void AddPaste(const std::string& bytes);
     size_t PendingKeys() const { return keys_.size(); }
     // Once the keys have run out, this ending signal comes instead of
     // KeyScriptEnded: the rescue runs and the program ends with 128 + signal.
@@ -76,7 +79,9 @@ public:
 
 private:
     [[noreturn]] void EndProgram(int status) override;
+    void TakePaste();  // the text of the PasteStroke just read
     std::deque<KeyStroke> keys_;
+    std::deque<PastedLines> pastes_;  // texts of the PasteStrokes in keys_, in order
     int endingSignal_ = 0;  // comes when the keys run out; 0 for none
     std::map<std::string, std::string> env_;
     std::vector<ToneRecord> tones_;

@@ -9,8 +9,24 @@ namespace morvane {
 
 namespace {
 
-constexpr uint8_t Esc = 0x1B, Del = 0x7F, NoGlyph = '?';
+constexpr uint8_t Esc = 0x1B, NoGlyph = '?';
 constexpr std::string_view PasteEndMarker = "\x1b[201~";
+
+// One character of text and the bytes it took.
+struct Utf8Char {
+    uint8_t code;   // its code page 437 code
+    size_t length;  // bytes read; 0 while the sequence may still grow
+};
+
+// UTF-8 text becomes the code page 437 code of its glyph; a byte that is not
+// UTF-8 stays itself. Length 0: the sequence may still grow.
+Utf8Char ReadUtf8Char(std::string_view rest, bool idle) {
+    Utf8Sequence text = DecodeUtf8Sequence(reinterpret_cast<const uint8_t*>(rest.data()), rest.size());
+    if (text.status == Utf8Sequence::Incomplete && !idle) return {0, 0};
+    if (text.status != Utf8Sequence::Complete) return {static_cast<uint8_t>(rest[0]), 1};
+    // A glyph the PC has no code for arrives as "?", never as nothing.
+    return {UnicodeToCp437(text.codePoint).value_or(NoGlyph), text.length};
+}
 
 }  // namespace
 
@@ -29,9 +45,22 @@ std::optional<KeyStroke> KeyDecoder::Next(bool idle) {
 
 bool KeyDecoder::Waiting() const { return !pending_.empty(); }
 
+// An empty paste gives no stroke: there is nothing to put in.
 void KeyDecoder::EndPaste() {
+    if (pasting_ && !(paste_.size() == 1 && paste_.front().empty())) {
+        ready_.push_back(PasteStroke);
+        pastes_.push_back(std::move(paste_));
+    }
+    paste_.clear();
     pasting_ = false;
     afterCr_ = false;
+}
+
+PastedLines KeyDecoder::TakePaste() {
+    if (pastes_.empty()) return {};
+    PastedLines text = std::move(pastes_.front());
+    pastes_.pop_front();
+    return text;
 }
 
 void KeyDecoder::Decode(bool idle) {
@@ -62,7 +91,7 @@ bool KeyDecoder::SkipSequenceByte(uint8_t byte) {
 size_t KeyDecoder::KeyStep(std::string_view rest, bool idle) {
     auto byte = static_cast<uint8_t>(rest[0]);
     if (byte == Esc) return EscapeStep(rest, idle);
-    if (byte >= 0x80) return TextStep(rest, idle, false);
+    if (byte >= 0x80) return TextStep(rest, idle);
     ready_.push_back(ByteKey(byte));
     return 1;
 }
@@ -86,6 +115,7 @@ size_t KeyDecoder::EscapeStep(std::string_view rest, bool idle) {
         case EscapeToken::Kind::PasteStart:
             pasting_ = true;
             afterCr_ = false;
+            paste_.assign(1, std::string());
             break;
         case EscapeToken::Kind::SyncReply: syncReply_ = token.syncOn; break;
         case EscapeToken::Kind::CursorStyleReply: cursorStyleReply_ = token.cursorStyle; break;
@@ -96,8 +126,8 @@ size_t KeyDecoder::EscapeStep(std::string_view rest, bool idle) {
     return token.length;
 }
 
-// Pasted text is typed, never obeyed: control bytes and escapes are dropped,
-// every line end (CR, LF or CR LF) is one Enter. The Esc key, an ESC with
+// Pasted text is text, never a key: every byte is the character it is, but
+// that each line end (CR, LF or CR LF) closes a line. The Esc key, an ESC with
 // nothing after it, cannot be part of a paste: it ends one whose end was lost.
 size_t KeyDecoder::PasteStep(std::string_view rest, bool idle) {
     auto byte = static_cast<uint8_t>(rest[0]);
@@ -107,33 +137,27 @@ size_t KeyDecoder::PasteStep(std::string_view rest, bool idle) {
             EndPaste();
             return ended ? PasteEndMarker.size() : 1;
         }
-        return !idle && PasteEndMarker.starts_with(rest) ? 0 : 1;
+        if (!idle && PasteEndMarker.starts_with(rest)) return 0;
     }
-    if (byte == '\n' && afterCr_) {
-        afterCr_ = false;
+    bool lfOfCrLf = byte == '\n' && afterCr_;
+    afterCr_ = byte == '\r';
+    if (lfOfCrLf) return 1;
+    if (byte == '\r' || byte == '\n') {
+        paste_.emplace_back();
         return 1;
     }
-    afterCr_ = byte == '\r';
-    if (byte >= 0x80) return TextStep(rest, idle, true);
-    if (byte == '\r' || byte == '\n')
-        ready_.push_back(KeyStroke{13, 0});
-    else if (byte == '\t' || (byte >= 0x20 && byte != Del))
-        ready_.push_back(KeyStroke{byte, 0});
-    return 1;
+    if (byte < 0x80) {
+        AddPasted(byte);
+        return 1;
+    }
+    Utf8Char text = ReadUtf8Char(rest, idle);
+    if (text.length > 0) AddPasted(text.code);
+    return text.length;
 }
 
-// UTF-8 text becomes the code page 437 code of its glyph; a byte that is not
-// UTF-8 stays itself. Pasted glyphs of control codes are dropped: they are commands.
-size_t KeyDecoder::TextStep(std::string_view rest, bool idle, bool pasted) {
-    Utf8Sequence text = DecodeUtf8Sequence(reinterpret_cast<const uint8_t*>(rest.data()), rest.size());
-    if (text.status == Utf8Sequence::Incomplete && !idle) return 0;
-    if (text.status != Utf8Sequence::Complete) {
-        ready_.push_back(KeyStroke{static_cast<uint8_t>(rest[0]), 0});
-        return 1;
-    }
-    // A glyph the PC has no code for arrives as "?", never as nothing.
-    uint8_t code = UnicodeToCp437(text.codePoint).value_or(NoGlyph);
-    if (!pasted || code >= 0x20) ready_.push_back(KeyStroke{code, 0});
+size_t KeyDecoder::TextStep(std::string_view rest, bool idle) {
+    Utf8Char text = ReadUtf8Char(rest, idle);
+    if (text.length > 0) ready_.push_back(KeyStroke{text.code, 0});
     return text.length;
 }
 

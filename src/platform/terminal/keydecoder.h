@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -30,7 +31,12 @@ public:
     bool Waiting() const;
     // Inside a paste whose end has not come: the caller ends it after a silence.
     bool Pasting() const { return pasting_; }
+    // The paste so far becomes a PasteStroke among the keys.
     void EndPaste();
+    // The text of the oldest PasteStroke that Next gave and nobody took yet.
+    PastedLines TakePaste();
+    // The strokes Next gave were thrown away: so are their texts.
+    void DropPastes() { pastes_.clear(); }
     // The terminal's answer to the synchronized-output mode query, once it came.
     std::optional<bool> SynchronizedOutputReply() const { return syncReply_; }
     // The cursor style the terminal reported (DECSCUSR number), once it came.
@@ -45,6 +51,8 @@ private:
     ModifierQuery modifiers_;
     bool pasting_ = false;
     bool afterCr_ = false;   // in a paste: a following LF ends the same line
+    PastedLines paste_;      // the paste being read, its last line still open
+    std::deque<PastedLines> pastes_;  // texts of the PasteStrokes in ready_ and given out, oldest first
     bool skipping_ = false;  // inside an overlong sequence
     std::optional<bool> syncReply_;
     std::optional<int> cursorStyleReply_;
@@ -53,7 +61,8 @@ private:
     size_t KeyStep(std::string_view rest, bool idle);
     size_t EscapeStep(std::string_view rest, bool idle);
     size_t PasteStep(std::string_view rest, bool idle);
-    size_t TextStep(std::string_view rest, bool idle, bool pasted);
+    size_t TextStep(std::string_view rest, bool idle);
+    void AddPasted(uint8_t code) { paste_.back().push_back(static_cast<char>(code)); }
     bool SkipSequenceByte(uint8_t byte);
     KeyStroke ByteKey(uint8_t byte);
     int LiveModifiers() const;

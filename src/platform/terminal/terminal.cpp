@@ -116,17 +116,17 @@ KeyStroke TerminalPlatform::ReadKey() {
         if (!peeked_.empty()) {
             KeyStroke key = peeked_.front();
             peeked_.pop_front();
-            return key;
+            return Delivered(key);
         }
         Flush();
-        if (auto key = NextKey(false)) return *key;
+        if (auto key = NextKey(false)) return Delivered(*key);
         int patience = decoder_.Waiting() ? escapeDelay_ : decoder_.Pasting() ? PasteSilence : -1;
         Wait wait = WaitFor(true, patience);
         if (wait == Wait::Input) {
             ReadInput();
         } else if (wait == Wait::Timeout) {
             if (!decoder_.Waiting()) decoder_.EndPaste();  // its end marker was lost
-            if (auto key = NextKey(true)) return *key;
+            if (auto key = NextKey(true)) return Delivered(*key);
         }
     }
 }
@@ -148,6 +148,7 @@ void TerminalPlatform::DiscardTypeahead() {
     while (NextKey(true)) {
     }
     peeked_.clear();
+    decoder_.DropPastes();
 }
 
 // A terminal has one bell and no pitch: it rings once for the tones of one
@@ -318,6 +319,12 @@ std::optional<KeyStroke> TerminalPlatform::NextKey(bool idle) {
         }
     }
     KeepCursorStyle();
+    return key;
+}
+
+// The paste's text comes along with its stroke; peeked strokes keep theirs in the decoder, in order.
+KeyStroke TerminalPlatform::Delivered(KeyStroke key) {
+    if (key == PasteStroke) pasted_ = decoder_.TakePaste();
     return key;
 }
 

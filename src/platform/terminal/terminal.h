@@ -50,6 +50,7 @@ private:
     bool ReadInput();
     void ReadAvailableInput();
     std::optional<KeyStroke> NextKey(bool idle);
+    KeyStroke Delivered(KeyStroke key);
     void Sleep(int milliseconds);
     void TakeTerminalBack();
     void AskCursorStyle();

@@ -310,59 +310,75 @@ TEST(KeyDecoderReplies, DeviceAttributesAreNotedAndNeverTyped) {
     EXPECT_TRUE(decoder.DeviceAttributesAnswered());
 }
 
+// A paste is one stroke whatever it holds; its text, taken from the decoder, is
+// every byte as the character it is, cut at the line ends.
 class KeyDecoderPaste : public ::testing::Test {
 protected:
-    Keys Typed(const std::string& text) {
-        Keys keys;
-        for (unsigned char c : text) keys.push_back(c == '\n' ? Ch(13) : Ch(c));
-        return keys;
-    }
+    KeyDecoder decoder;
 };
 
-TEST_F(KeyDecoderPaste, TextIsTypedAndLineEndsAreEnter) {
-    EXPECT_EQ(Decode("\e[200~ab\r\ncd\ref\ngh\r\r\e[201~"), Typed("ab\ncd\nef\ngh\n\n"));
+TEST_F(KeyDecoderPaste, EachLineEndClosesALine) {
+    FeedText(decoder, "\e[200~ab\r\ncd\ref\ngh\r\r\e[201~");
+    EXPECT_EQ(Drain(decoder, true), Keys{PasteStroke});
+    EXPECT_EQ(decoder.TakePaste(), (PastedLines{"ab", "cd", "ef", "gh", "", ""}));
+    EXPECT_EQ(decoder.TakePaste(), PastedLines{}) << "taken once";
 }
 
 TEST_F(KeyDecoderPaste, NothingInsideActsAsCommand) {
-    EXPECT_EQ(Decode("\e[200~a\e[Ab\x03\x7f\x1b\t\xe2\x99\xa5\xc3\xa9\e[201~\e[A"),
-              (Keys{Ch('a'), Ch('['), Ch('A'), Ch('b'), Ch(9), Ch(0x82), K("Up")}));
+    FeedText(decoder, "\e[200~a\e[Ab\x03\x7f\x1b\t\xe2\x99\xa5\xc3\xa9\e[201~\e[A");
+    EXPECT_EQ(Drain(decoder, true), (Keys{PasteStroke, K("Up")}));
+    EXPECT_EQ(decoder.TakePaste(), PastedLines{"a\x1b[Ab\x03\x7f\x1b\t\x03\x82"})
+        << "controls, ESC and the glyph of code 3 are characters; the key after the paste is a key";
 }
 
 TEST_F(KeyDecoderPaste, SplitFeedsKeepLinesAndEndMarker) {
     const std::string paste = "\e[200~x\r\ny\xc3\xa9\e[201~z";
     for (size_t cut = 1; cut < paste.size(); ++cut) {
-        KeyDecoder decoder;
-        FeedText(decoder, paste.substr(0, cut));
-        Keys keys = Drain(decoder, false);
-        FeedText(decoder, paste.substr(cut));
-        for (KeyStroke key : Drain(decoder, false)) keys.push_back(key);
-        EXPECT_EQ(keys, (Keys{Ch('x'), Ch(13), Ch('y'), Ch(0x82), Ch('z')})) << "cut " << cut;
+        KeyDecoder split;
+        FeedText(split, paste.substr(0, cut));
+        Keys keys = Drain(split, false);
+        FeedText(split, paste.substr(cut));
+        for (KeyStroke key : Drain(split, false)) keys.push_back(key);
+        EXPECT_EQ(keys, (Keys{PasteStroke, Ch('z')})) << "cut " << cut;
+        EXPECT_EQ(split.TakePaste(), (PastedLines{"x", "y\x82"})) << "cut " << cut;
     }
 }
 
+TEST_F(KeyDecoderPaste, AnEmptyPasteIsNoStroke) { EXPECT_EQ(Decode("\e[200~\e[201~a"), Keys{Ch('a')}); }
+
 // A paste start whose end never comes: the Esc key, or the platform after a
-// silence, ends it, and the keys after that act as keys again.
+// silence, ends it with what came, and the keys after that act as keys again.
 TEST_F(KeyDecoderPaste, LoneEscEndsAPasteWithoutEnd) {
-    KeyDecoder decoder;
     FeedText(decoder, "\e[200~ab");
-    EXPECT_EQ(Drain(decoder, false), Typed("ab"));
+    EXPECT_EQ(Drain(decoder, false), Keys{}) << "the paste comes whole";
     FeedText(decoder, "\e");
     EXPECT_EQ(Drain(decoder, false), Keys{}) << "an ESC may still begin the end marker";
     EXPECT_TRUE(decoder.Pasting());
-    EXPECT_EQ(Drain(decoder, true), Keys{}) << "the Esc that ends the paste is spent on it";
+    EXPECT_EQ(Drain(decoder, true), Keys{PasteStroke}) << "the Esc that ends the paste is spent on it";
+    EXPECT_EQ(decoder.TakePaste(), PastedLines{"ab"});
     EXPECT_FALSE(decoder.Pasting());
     FeedText(decoder, "\x03\e[A");
     EXPECT_EQ(Drain(decoder, true), (Keys{Ch(3), K("Up")}));
 }
 
 TEST_F(KeyDecoderPaste, EndedFromOutsideAfterSilence) {
-    KeyDecoder decoder;
     FeedText(decoder, "\e[200~a");
-    EXPECT_EQ(Drain(decoder, false), Typed("a"));
+    EXPECT_EQ(Drain(decoder, false), Keys{});
     EXPECT_TRUE(decoder.Pasting());
     decoder.EndPaste();
     FeedText(decoder, "\x03\e[A");
-    EXPECT_EQ(Drain(decoder, true), (Keys{Ch(3), K("Up")})) << "no longer dropped as pasted";
+    EXPECT_EQ(Drain(decoder, true), (Keys{PasteStroke, Ch(3), K("Up")})) << "no longer taken as pasted";
+    EXPECT_EQ(decoder.TakePaste(), PastedLines{"a"});
+}
+
+// Strokes thrown away take their texts along: a later paste gets its own.
+TEST_F(KeyDecoderPaste, DroppedStrokesTakeTheirTexts) {
+    FeedText(decoder, "\e[200~old\e[201~");
+    Drain(decoder, true);
+    decoder.DropPastes();
+    FeedText(decoder, "\e[200~new\e[201~");
+    EXPECT_EQ(Drain(decoder, true), Keys{PasteStroke});
+    EXPECT_EQ(decoder.TakePaste(), PastedLines{"new"});
 }
 
 }  // namespace

@@ -236,7 +236,9 @@ TEST_P(TerminalOnPty, ModesFollowTheEntryAndAreHandedBack) {
     const std::string altOn = "\x1b[?1036s\x1b[?1036h", altBack = "\x1b[?1036r";
     bool xterm = std::string(c.emulation.term).rfind("xterm", 0) == 0;
 
+    const std::string pasteOn = "\x1b[?2004h", pasteOff = "\x1b[?2004l";
     EXPECT_TRUE(Holds(Entered(s.start), keypadOn)) << "keypad mode at start";
+    EXPECT_TRUE(Holds(Entered(s.start), pasteOn)) << "bracketed paste at start";
     EXPECT_EQ(Holds(s.start, altOn), xterm) << "Alt as Esc at start";
     if (!xterm) {
         EXPECT_FALSE(Holds(all, "1036")) << "the Alt mode is xterm's alone";
@@ -247,11 +249,14 @@ TEST_P(TerminalOnPty, ModesFollowTheEntryAndAreHandedBack) {
         EXPECT_TRUE(Holds(handBack, "\x1b[?1049l" + keypadOff)) << "keypad mode off when handing over";
         EXPECT_EQ(Holds(handBack, altBack), xterm);
         EXPECT_TRUE(Holds(Entered(phase), keypadOn)) << "keypad mode again";
+        EXPECT_TRUE(Holds(handBack, pasteOff)) << "bracketed paste off when handing over";
+        EXPECT_TRUE(Holds(Entered(phase), pasteOn)) << "bracketed paste again";
         EXPECT_EQ(Holds(Entered(phase), altOn), xterm) << "Alt as Esc again";
     }
 
     std::string last = LastRestore(s.end);
     EXPECT_TRUE(Holds(last, "\x1b[?1049l" + keypadOff)) << "keypad mode off at the end";
+    EXPECT_TRUE(Holds(last, pasteOff)) << "bracketed paste off at the end";
     EXPECT_EQ(Holds(last, altBack), xterm) << "Alt mode put back at the end";
     std::string cursorBack = entry.String("Se").empty() ? c.cursorRestore : entry.String("Se");
     EXPECT_FALSE(Holds(last, "\x1b[0 q")) << "a blinking block is nobody's choice";
