@@ -62,7 +62,9 @@ bool AskFileName(const std::string& remembered) {
             }
             ed.Buf.FileName = remembered;
         } else if (!CheckFileName(input)) {
+            // Asked again: the name as held, cut, may pass, but it is not the one given.
             ShowMessage(Cfg().MessageAttr, "Invalid file name!" + std::string(28, ' '), AfterMessage::KeepText, Sound::Alarm);
+            continue;
         }
         if (CheckFileName(ed.Buf.FileName)) return true;
     }
