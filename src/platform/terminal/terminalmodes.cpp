@@ -32,7 +32,7 @@ const char* const ProgramModesReset = "\x1b[!p\x1b[4l\x1b[?1000l\x1b[?1002l\x1b[
 const char* const ProgramRegionReset = "\x1b[?6l\x1b[r";
 
 constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr int DuePatience = 200;  // milliseconds a terminal may take no output once the editor is to end
+constexpr int DuePatience = 100;  // milliseconds a terminal may take no output once the editor is to end
 
 // Everything a signal handler needs, prepared beforehand: the handlers may
 // only make async-signal-safe calls.
