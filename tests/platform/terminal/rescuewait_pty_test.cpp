@@ -200,9 +200,9 @@ TEST(EndWhileTheTerminalTakesNothing, RescuesAndEnds) {
     });
     ASSERT_TRUE(child.AwaitReached(false));
     size_t frames = 0;
+    Clock::time_point last = Clock::now();
     // Blocked once no frame has gone out for a while.
     ASSERT_TRUE(child.Pump(false, Patience, [&] {
-        static Clock::time_point last = Clock::now();
         if (child.Frames() != frames) {
             frames = child.Frames();
             last = Clock::now();
