@@ -95,7 +95,9 @@ NameAnswer AskOnce(const std::string& remembered) {
         }
         ed.Buf.FileName = remembered;
     } else if (!CheckFileName(input)) {
+        // Asked again: the name as held, cut, may pass, but it is not the one given.
         ShowMessage(Cfg().MessageAttr, "Invalid file name!" + std::string(28, ' '), AfterMessage::KeepText, Sound::Alarm);
+        return NameAnswer::AskAgain;
     }
     return CheckFileName(ed.Buf.FileName) ? NameAnswer::Taken : NameAnswer::AskAgain;
 }

@@ -9,6 +9,7 @@
 #include "platform/formats/filesmode.h"
 #include "platform/host/signalhold.h"
 #include "platform/host/textfile.h"
+#include "ui/toolkit.h"
 
 namespace morvane {
 
@@ -169,6 +170,31 @@ IOResult WriteWhole(TextFile& out, const FileBuffer& buffer) {
     return code;
 }
 
+// The half-written file gives way to the backup.
+void PutPreviousBack(FileBuffer& buffer, const SaveTarget& target, TextFile& out) {
+    // Beside, the file under the name was never touched; in place, the backup is copied back over it.
+    if (!WritesBeside(target) && !target.InPlace) {
+        out.EraseWritten();
+        out.TakeResult();
+    }
+    if (!target.OwnBackupName) PutBackupBack(buffer, target);
+}
+
+// While the user is asked, an end from outside may come: the rescue then
+// puts the previous version back first, as the answer yes would.
+class PutBackBeforeRescue {
+public:
+    explicit PutBackBeforeRescue(std::function<void()> putBack) { Pc().SetRescueFirst(std::move(putBack)); }
+    ~PutBackBeforeRescue() { Pc().SetRescueFirst(nullptr); }
+    PutBackBeforeRescue(const PutBackBeforeRescue&) = delete;
+    PutBackBeforeRescue& operator=(const PutBackBeforeRescue&) = delete;
+};
+
+bool RestoreAnswered(FileBuffer& buffer, const SaveTarget& target, TextFile& out, const RestoreQuestion& restoreWanted) {
+    PutBackBeforeRescue meanwhile([&] { PutPreviousBack(buffer, target, out); });
+    return restoreWanted();
+}
+
 // After a disk error: the half-written file gives way to the backup, or the
 // backup is named as the latest version.
 SaveOutcome Recover(FileBuffer& buffer, const SaveTarget& target, TextFile& out, IOResult code,
@@ -177,12 +203,8 @@ SaveOutcome Recover(FileBuffer& buffer, const SaveTarget& target, TextFile& out,
     out.Close();
     out.TakeResult();
     SaveOutcome outcome{SaveResult::Failed, code};
-    if (ending || restoreWanted()) {
-        if (!WritesBeside(target) && !target.InPlace) {  // else the file under the name was never touched
-            out.EraseWritten();
-            out.TakeResult();
-        }
-        if (!target.OwnBackupName) PutBackupBack(buffer, target);
+    if (ending || RestoreAnswered(buffer, target, out, restoreWanted)) {
+        PutPreviousBack(buffer, target, out);
     } else {
         outcome.latestUnderBackupName = KeptUnderBackupName(buffer, target);
     }

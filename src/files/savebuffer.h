@@ -43,7 +43,8 @@ struct SaveAgreements {
 // name is as answered at "Save file: " (its own name, or one CheckFileName
 // accepts); the file's own name means the file in the directory it was
 // loaded from. An ending signal that comes meanwhile waits until the disk
-// holds a version again, and answers the restore question with yes.
+// holds a version again, and answers the restore question with yes: before
+// it is asked, or, while it is asked, through the rescue.
 SaveOutcome SaveBuffer(FileBuffer& buffer, const std::string& name, const RestoreQuestion& restoreWanted,
                        const SaveAgreements& agreed = {});
 

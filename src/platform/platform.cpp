@@ -30,8 +30,9 @@ void Platform::ConsoleClear() {
 }
 
 void Platform::Rescue() {
-    std::function<void()> rescue = std::move(rescue_);
-    rescue_ = nullptr;
+    std::function<void()> first = std::move(rescueFirst_), rescue = std::move(rescue_);
+    rescueFirst_ = rescue_ = nullptr;
+    if (first) first();
     if (rescue) rescue();
 }
 

@@ -149,6 +149,10 @@ public:
     // any wait, deep in a prompt or a pop-up: it runs there rather than
     // unwinding every modal loop.
     void SetRescue(std::function<void()> rescue) { rescue_ = std::move(rescue); }
+    // Done before the rescue while it is set: what must be finished on disk
+    // first should the end come now (a failed save's recovery, waiting for an
+    // answer). Empty to take it back.
+    void SetRescueFirst(std::function<void()> step) { rescueFirst_ = std::move(step); }
 
     // --- directories and memory of the system ---
     bool ListFiles(const std::string& directory, const FileWanted& wanted, const FileTaker& take) const {
@@ -176,6 +180,7 @@ private:
     void ConsoleScrollUp();
     std::vector<std::string> arguments_;
     std::function<void()> rescue_;
+    std::function<void()> rescueFirst_;  // see SetRescueFirst; empty mostly
     std::vector<RestingText> keyBarRest_;
     int cursorColumn_ = 1;
     int cursorRow_ = 1;

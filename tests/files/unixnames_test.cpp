@@ -82,6 +82,19 @@ TEST(FilesModeSetting, DosNamesStayAsTheyWere) {
     EXPECT_EQ(s.pc.Text(1, 24, 16), "Enter Filename: ") << "a \"/\" is no DOS name: the prompt comes back";
 }
 
+// Cut to the longest name held, a refused path would pass the check: it is
+// asked for again, never edited under the cut name.
+TEST(UnixNameCheck, APathTooLongIsNeverEdited) {
+    std::string tooLong;
+    while (tooLong.size() <= HostPathMax) tooLong += std::string(200, 'p') + "/";  // each part a name that fits
+    Session s({tooLong});
+    s.pc.SetEnvironment("MORVANE_FILES", "unix");
+    ASSERT_EQ(s.Run("notes.txt <Enter>"), std::nullopt);
+    EXPECT_FALSE(s.pc.Tones().empty()) << "\"Invalid file name!\" with the alarm";
+    EXPECT_EQ(ed.Buf.FileName, "notes.txt") << "the name typed at the prompt that came back";
+    EXPECT_EQ(s.Lines(), std::vector<std::string>{""});
+}
+
 TEST(ProgramLookup, UnixModeSearchesPathForANameAsAShellDoes) {
     Session s;
     ASSERT_EQ(s.Run(), std::nullopt);

@@ -8,8 +8,9 @@
 
 #include <cerrno>
 #include <sstream>
-#include <thread>
 
+#include "platform/host/endingsignals.h"
+#include "platform/host/signalhold.h"
 #include "platform/host/spawnattributes.h"
 
 namespace morvane {
@@ -38,13 +39,14 @@ milliseconds Left(Clock::time_point deadline) {
     return std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
 }
 
-// Waits until fd may take bytes again; false when the deadline comes first.
+// Waits until fd may take bytes again; false when the deadline comes first
+// or the editor is to end from outside.
 bool AwaitRoom(int fd, Clock::time_point deadline) {
     for (milliseconds left = Left(deadline); left.count() > 0; left = Left(deadline)) {
         pollfd watched{fd, POLLOUT, 0};
-        int ready = poll(&watched, 1, static_cast<int>(left.count()));
+        int ready = PollUntilEnding(&watched, 1, static_cast<int>(left.count()));
         if (ready > 0) return true;  // room, or an error the next write tells
-        if (ready == 0 || errno != EINTR) return false;
+        if (ready == 0 || errno != EINTR || NotedEnding()) return false;
     }
     return false;
 }
@@ -150,12 +152,13 @@ void DevicePrinter::Flush() {
     if (!failed_ && !pending_.empty()) {
         WriteOutcome outcome = WriteAll(fd_, pending_.data(), pending_.size(), patience_);
         if (outcome != WriteOutcome::Written) failed_ = true;
-        if (outcome == WriteOutcome::Stalled) EndCommand();
+        if (outcome == WriteOutcome::Stalled || NotedEnding()) EndCommand();
     }
     pending_.clear();
 }
 
-// A command still running patience after its input closed will not end by itself.
+// A command still running patience after its input closed will not end by
+// itself; nor is it waited for once the editor is to end from outside.
 void DevicePrinter::AwaitCommand() {
     Clock::time_point deadline = Clock::now() + patience_;
     int status = 0;
@@ -164,12 +167,12 @@ void DevicePrinter::AwaitCommand() {
         if (ended < 0 && errno == EINTR) continue;
         if (ended != 0) break;
         milliseconds left = Left(deadline);
-        if (left.count() <= 0) {
+        if (left.count() <= 0 || NotedEnding()) {
             EndCommand();
             failed_ = true;
             return;
         }
-        std::this_thread::sleep_for(std::min(left, EndPollStep));
+        PollUntilEnding(nullptr, 0, static_cast<int>(std::min(left, EndPollStep).count()));
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failed_ = true;
     command_ = -1;

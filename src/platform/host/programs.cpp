@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <optional>
 
 #include "platform/host/endingsignals.h"
 #include "platform/host/spawnattributes.h"
@@ -21,6 +23,9 @@ struct StartCode {
     int hostError;
     int code;
 };
+
+// A program that stops again this soon after being continued is killed.
+constexpr std::chrono::seconds StopPatience{1};
 
 const StartCode StartCodes[] = {
     {ENOENT, 2}, {ENOTDIR, 3}, {EACCES, 5}, {EPERM, 5}, {ENOMEM, 8}, {E2BIG, 8}, {ENOEXEC, 11},
@@ -72,6 +77,27 @@ void TakeForegroundBack() {
     close(tty);
 }
 
+// A program that stops itself, or is stopped, with no job control above the
+// editor to continue it would keep the editor waiting for ever: it is
+// continued, and killed when it stops again at once, as one that will not run.
+void AwaitEnd(pid_t child) {
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> continued;
+    for (;;) {
+        int status = 0;
+        if (waitpid(child, &status, WUNTRACED) < 0) {
+            // An ending signal stops the wait: the editor is to end, the program may go on.
+            if (errno == EINTR && !NotedEnding()) continue;
+            return;
+        }
+        if (!WIFSTOPPED(status)) return;
+        // Reported only while it is stopped still: one stopped and continued with the editor is not.
+        bool again = continued && Clock::now() - *continued < StopPatience;
+        kill(child, again ? SIGKILL : SIGCONT);
+        continued = Clock::now();
+    }
+}
+
 }  // namespace
 
 int SpawnAndWait(const ProgramCall& call) {
@@ -86,10 +112,7 @@ int SpawnAndWait(const ProgramCall& call) {
     auto spawn = call.lookup == ProgramLookup::SearchPath ? posix_spawnp : posix_spawn;
     int error = spawn(&child, call.program.c_str(), nullptr, attributes.get(), argv.data(), environ);
     if (error != 0) return error;
-    int status = 0;
-    // An ending signal stops the wait: the editor is to end, the program may go on.
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR && !NotedEnding()) {
-    }
+    AwaitEnd(child);
     TakeForegroundBack();
     return 0;
 }

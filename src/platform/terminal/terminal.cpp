@@ -14,6 +14,7 @@
 
 #include "platform/host/deviceprinter.h"
 #include "platform/host/endingsignals.h"
+#include "platform/host/signalhold.h"
 #include "platform/terminal/glyphs.h"
 #include "platform/terminal/shortscreen.h"
 
@@ -256,18 +257,7 @@ std::string TerminalPlatform::SmallNotice() const {
            std::to_string(size.rows) + ";1H" + line;
 }
 
-void TerminalPlatform::Send(const std::string& bytes) {
-    const char* data = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t written = write(modes_.Fd(), data, left);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;
-        bytesWritten_ += static_cast<size_t>(written);
-        data += written;
-        left -= static_cast<size_t>(written);
-    }
-}
+void TerminalPlatform::Send(const std::string& bytes) { bytesWritten_ += modes_.Write(bytes); }
 
 void TerminalPlatform::HandleEvents() {
     TerminalEvents events = modes_.TakeEvents();
@@ -287,7 +277,7 @@ void TerminalPlatform::MeasureScreen() {
 
 TerminalPlatform::Wait TerminalPlatform::WaitFor(bool input, int milliseconds) {
     pollfd fds[2] = {{modes_.WakeFd(), POLLIN, 0}, {modes_.Fd(), POLLIN, 0}};
-    int ready = poll(fds, input ? 2 : 1, milliseconds);
+    int ready = PollUntilEnding(fds, input ? 2 : 1, milliseconds);
     if (ready == 0) return Wait::Timeout;
     if (ready < 0 || fds[0].revents != 0) return Wait::Event;
     return Wait::Input;
@@ -345,14 +335,12 @@ void TerminalPlatform::EndIfSignalled() {
     if (int signal = NotedEnding()) EndFromOutside(signal);
 }
 
-// The text is kept first: the terminal may be gone. From a background process
-// group, putting the modes back must not stop the editor. The end comes from
-// any wait, deep in a command: nothing of the program's state is torn down
-// after the rescue, so no exit handler runs (a leak check at exit could keep
-// the process alive when its terminal is gone).
+// The text is kept first: the terminal may be gone. The end comes from any
+// wait, deep in a command: nothing of the program's state is torn down after
+// the rescue, so no exit handler runs (a leak check at exit could keep the
+// process alive when its terminal is gone).
 void TerminalPlatform::EndFromOutside(int signal) {
     Rescue();
-    std::signal(SIGTTOU, SIG_IGN);
     modes_.Restore();
     _exit(128 + signal);
 }

@@ -1,6 +1,7 @@
 #include "platform/terminal/terminalmodes.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -12,6 +13,7 @@
 #include <system_error>
 
 #include "platform/host/endingsignals.h"
+#include "platform/host/signalhold.h"
 
 namespace morvane {
 namespace {
@@ -30,6 +32,7 @@ const char* const ProgramModesReset = "\x1b[!p\x1b[4l\x1b[?1000l\x1b[?1002l\x1b[
 const char* const ProgramRegionReset = "\x1b[?6l\x1b[r";
 
 constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int DuePatience = 100;  // milliseconds a terminal may take no output once the editor is to end
 
 // Everything a signal handler needs, prepared beforehand: the handlers may
 // only make async-signal-safe calls.
@@ -56,21 +59,49 @@ struct Controls {
 };
 Controls controls;
 
-void WriteAll(int fd, const char* data, size_t length) {
-    while (length > 0) {
-        ssize_t written = write(fd, data, length);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;
-        data += written;
-        length -= static_cast<size_t>(written);
+// Whether the terminal has room for output again. It may take its time until
+// the editor is to end from outside; from then on a terminal that takes
+// nothing for DuePatience has the rest dropped, so that nothing waits on it.
+bool AwaitRoom(int fd) {
+    pollfd watched{fd, POLLOUT, 0};
+    for (;;) {
+        if (NotedEnding()) return poll(&watched, 1, DuePatience) > 0;
+        int ready = PollUntilEnding(&watched, 1, -1);
+        if (ready > 0) return true;
+        if (ready < 0 && errno != EINTR) return false;
     }
 }
 
+// The bytes the terminal took: all of them, unless it failed or was dropped.
+size_t WriteAll(int fd, const char* data, size_t length) {
+    size_t taken = 0;
+    while (taken < length) {
+        ssize_t written = write(fd, data + taken, length - taken);
+        if (written > 0) {
+            taken += static_cast<size_t>(written);
+        } else if (written < 0 && errno == EAGAIN) {
+            if (!AwaitRoom(fd)) break;
+        } else if (written == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    return taken;
+}
+
+// The modes found at start go back whoever changed them since, a program the
+// editor runs included; from a background process group without being stopped
+// for it. At once, not once the output has drained: a terminal that reads
+// nothing would keep the editor from ending.
 void RestoreTerminal() {
-    if (!tty.taken) return;
+    struct sigaction ignore {}, previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGTTOU, &ignore, &previous);
+    bool taken = tty.taken != 0;
     tty.taken = 0;
-    WriteAll(tty.fd, tty.restore, static_cast<size_t>(tty.restoreLength));
-    tcsetattr(tty.fd, TCSADRAIN, &tty.saved);
+    if (taken) WriteAll(tty.fd, tty.restore, static_cast<size_t>(tty.restoreLength));
+    tcsetattr(tty.fd, TCSANOW, &tty.saved);
+    sigaction(SIGTTOU, &previous, nullptr);
 }
 
 void Wake() {
@@ -220,7 +251,9 @@ std::string InitialCursorRestore(const TerminalCapabilities& caps) {
 TerminalModes::TerminalModes(const TerminalCapabilities& caps) {
     tty.fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (tty.fd < 0) throw std::system_error(errno, std::generic_category(), "/dev/tty");
-    if (tcgetattr(tty.fd, &tty.saved) != 0 || pipe2(tty.wake, O_NONBLOCK | O_CLOEXEC) != 0) {
+    // Writes that would block wait in AwaitRoom, where an ending signal comes through.
+    if (tcgetattr(tty.fd, &tty.saved) != 0 || pipe2(tty.wake, O_NONBLOCK | O_CLOEXEC) != 0 ||
+        fcntl(tty.fd, F_SETFL, fcntl(tty.fd, F_GETFL) | O_NONBLOCK) != 0) {
         int error = errno;
         close(tty.fd);
         throw std::system_error(error, std::generic_category(), "/dev/tty");
@@ -241,6 +274,7 @@ TerminalModes::~TerminalModes() {
 }
 
 int TerminalModes::Fd() const { return tty.fd; }
+size_t TerminalModes::Write(std::string_view bytes) { return WriteAll(tty.fd, bytes.data(), bytes.size()); }
 int TerminalModes::WakeFd() const { return tty.wake[0]; }
 
 uint8_t TerminalModes::EraseCharacter() const {

@@ -5,7 +5,9 @@
 // crashes included.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/terminal/capabilities.h"
 
@@ -33,6 +35,9 @@ public:
     TerminalModes& operator=(const TerminalModes&) = delete;
 
     int Fd() const;
+    // Output to the terminal; the bytes it took. Once the editor is to end from
+    // outside, a terminal that takes nothing for a moment has the rest dropped.
+    size_t Write(std::string_view bytes);
     // Readable after a signal that the main flow has to act on.
     int WakeFd() const;
     uint8_t EraseCharacter() const;
@@ -47,7 +52,7 @@ public:
     // A program that ended without handing the terminal back (a shell killed
     // outright) leaves it to a process group that is gone: it is ours again.
     void ReclaimForeground();
-    void Restore();  // the terminal as it was found; harmless when not taken
+    void Restore();  // the terminal as it was found, whatever a program left; harmless when not taken
     // The terminal told its cursor style (DECSCUSR number): leave it with that one.
     void RestoreCursorStyle(int style);
     // Asks the terminal to take this size (xterm's window operation), now and

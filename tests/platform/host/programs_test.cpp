@@ -133,5 +133,15 @@ TEST(SpawnAndWait, TakesTheForegroundBackFromAGroupThatLivesOn) {
     kill(-job, SIGKILL);
 }
 
+// With nobody above the editor to continue it, a program that stops once is
+// continued and runs on; one that keeps stopping itself is killed: the wait
+// ends either way.
+TEST(SpawnAndWait, AStoppedProgramIsContinuedOrKilled) {
+    TempDir dir;
+    EXPECT_EQ(SpawnAndWait(ProgramCall{"/bin/sh", {"-c", "kill -STOP $$; echo continued > out"}}), 0);
+    EXPECT_EQ(TempDir::Get("out"), "continued\n");
+    EXPECT_EQ(SpawnAndWait(ProgramCall{"/bin/sh", {"-c", "while :; do kill -STOP $$; done"}}), 0);
+}
+
 }  // namespace
 }  // namespace morvane
