@@ -15,7 +15,6 @@ enum class ChangeKind : uint8_t { Text = 1, LinesInserted = 2, LinesRemoved = 3 
 
 // Each change: kind, line number, then its body, then the size of the whole
 // change, so that the one before it starts where that size says.
-constexpr size_t HeadSize = 1 + sizeof(int32_t);
 constexpr size_t TailSize = sizeof(uint32_t);
 
 template <typename T>
