@@ -203,8 +203,11 @@ void AppendLinesRemoved(std::vector<uint8_t>& log, int32_t line, const LineRecor
 
 int32_t OnlyLineChanged(const std::vector<uint8_t>& log) {
     int32_t line = 0;
-    for (const uint8_t* start : Starts(log, Replay::Forward)) {
-        Change c = Read(start);
+    // Asked after every typed key: the changes are read from the last back, in place.
+    for (size_t end = log.size(); end > 0;) {
+        const uint8_t* tail = log.data() + end - TailSize;
+        end -= Get<uint32_t>(tail);
+        Change c = Read(log.data() + end);
         if (c.kind != ChangeKind::Text || (line != 0 && c.line != line)) return 0;
         line = c.line;
     }

@@ -11,6 +11,9 @@ namespace morvane {
 
 namespace {
 
+constexpr size_t KeptRoom = 4096;  // bytes of an open step's log kept from one command to the next
+
+
 // A step costs its changes and its own record.
 size_t Cost(const UndoStep& step) { return step.Changes.capacity() + sizeof(UndoStep); }
 
@@ -203,8 +206,7 @@ void BeginCommand(FileBuffer& active, FileBuffer& other, CommandKind kind) {
         // The history goes on from the text as it stands, however it came to be so.
         if (b->History.Stale && Open(*b)) Forget(*b);
     }
-    ++active.Space->Commands;
-    MarksPlace marks = kind == CommandKind::Moving ? MarksPlace{} : MarksOf(active, other);
+    uint64_t serial = ++active.Space->Commands;
     for (FileBuffer* b : {&active, &other}) {
         OpenStep& o = b->History.Open;
         o.State = Open(*b) ? Recording::On : Recording::Off;
@@ -212,8 +214,16 @@ void BeginCommand(FileBuffer& active, FileBuffer& other, CommandKind kind) {
         o.Changes.clear();
         bool snapped = kind == CommandKind::Editing || (kind == CommandKind::Typing && b == &active);
         if (!Open(*b) || !snapped) continue;
-        o.Before = PlaceOf(*b);
-        o.MarksBefore = marks;
+        // Right after the last step's command the view and the block are as it left them:
+        // a run of typed keys reads no line numbers for it.
+        const auto& done = b->History.Done;
+        if (!done.empty() && done.back().LastCommand + 1 == serial) {
+            o.Before = done.back().After;
+            o.MarksBefore = done.back().MarksAfter;
+        } else {
+            o.Before = PlaceOf(*b);
+            o.MarksBefore = MarksOf(active, other);
+        }
     }
 }
 
@@ -232,7 +242,11 @@ bool EndCommand(FileBuffer& active, FileBuffer& other, CommandKind kind) {
         } else if (!o.Changes.empty()) {
             KeepChanges(*b, b == &active ? other : active, kind);
         }
-        std::vector<uint8_t>().swap(o.Changes);
+        // A typed key's few bytes reuse the room; a large step's room goes back.
+        if (o.Changes.capacity() > KeptRoom)
+            std::vector<uint8_t>().swap(o.Changes);
+        else
+            o.Changes.clear();
         o.TooLarge = false;
         if (!b->Changed) h.SavedAt = Current(h);
     }
