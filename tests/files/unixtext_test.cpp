@@ -52,12 +52,12 @@ const LineEndCase LineEndCases[] = {
     {"OnlyCrLf", "\r\n", 120, {""}, {""}, Style::CrLf},
     {"TwoLfs", "\n\n", 120, {"\n\n"}, {"", ""}, Style::Lf},
     {"LongCrLfLineCut", Repeated('x', 300) + "\r\nnext\n", 80, {Repeated('x', 80), "next\n"},
-     {Repeated('x', 80), "next"}, Style::CrLf, true},
+     {Repeated('x', 80), Repeated('x', 80), Repeated('x', 80), Repeated('x', 60), "next"}, Style::CrLf},
     {"CrOfAFullLineIsNoCharacter", Repeated('y', 80) + "\r\nz\r\n", 80, {Repeated('y', 80), "z"},
      {Repeated('y', 80), "z"}, Style::CrLf},
     {"CrOfAMaximalLine", Repeated('q', 240) + "\r\n", 240, {Repeated('q', 240)}, {Repeated('q', 240)}, Style::CrLf},
     {"CrBeyondThePiece", Repeated('p', 254) + "\r\n" + "e\n", 240, {Repeated('p', 240), "e\n"},
-     {Repeated('p', 240), "e"}, Style::CrLf, true},
+     {Repeated('p', 240), Repeated('p', 14), "e"}, Style::CrLf},
 };
 
 const Split Splits[] = {
@@ -277,7 +277,10 @@ TEST(MixedLineEnds, EachReaderGivesEachLineItsOwnEnd) {
     Session session;
     ed.Text.LineLength = 80;
     session.WriteFile("MIXED.TXT", "a\r\nb\n\r\n" + Repeated('x', 300) + "\r\n" + Repeated('y', 300) + "\nz");
-    const std::vector<LineEnd> ends{LineEnd::CrLf, LineEnd::Lf, LineEnd::CrLf, LineEnd::CrLf, LineEnd::Lf, LineEnd::Lf};
+    // a 300-character line is four records, the first three ending soft
+    const std::vector<LineEnd> ends{LineEnd::CrLf, LineEnd::Lf,   LineEnd::CrLf, LineEnd::Soft,
+                                    LineEnd::Soft, LineEnd::Soft, LineEnd::CrLf, LineEnd::Soft,
+                                    LineEnd::Soft, LineEnd::Soft, LineEnd::Lf,   LineEnd::Lf};
     SetFilesMode(FileSystemMode::Unix);
     for (const Split& split : Splits) {
         std::optional<Found> inOrder = Read("MIXED.TXT", Reader::InOrder, LoadParallelism);
