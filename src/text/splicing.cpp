@@ -54,8 +54,8 @@ bool JoinUp(FileBuffer& buffer, LineRecord* line, LineRecord* next) {
     return whole;
 }
 
-LineRecord* RemoveLine(FileBuffer& buffer, LineRecord* line) {
-    KeepEndBefore(buffer, line->prev, line);
+LineRecord* RemoveLine(FileBuffer& buffer, LineRecord* line, RemovedEnd end) {
+    if (end == RemovedEnd::Stays) KeepEndBefore(buffer, line->prev, line);
     Marks::LinesDeleted(buffer, line, line);
     LineRecord* result = DeleteLine(buffer, line);
     buffer.Changed = true;

@@ -339,6 +339,60 @@ INSTANTIATE_TEST_SUITE_P(Edits, MixedLineEndSaves,
                                     (std::get<1>(info.param) ? "_SecondFile" : "_FirstFile");
                          });
 
+// A line longer than a record comes back whole: unchanged, after an edit
+// elsewhere, and after edits across its soft ends (120 characters a record),
+// in the first file and in the second alike.
+struct LongLineEdit {
+    const char* name;
+    const char* file;  // "json" or "bashrc"
+    const char* keys;
+    std::string saved;
+};
+
+void PrintTo(const LongLineEdit& c, std::ostream* out) { *out << c.name; }
+
+const std::string JsonValue = Repeated('v', 1985);
+const std::string Json = "{\n\"data\": \"" + JsonValue + "\"\n}\n";  // its second line has 2,000 characters
+const std::string Path = "export PATH=" + Repeated('p', 288);  // 300 characters: records of 120, 120 and 60
+const std::string Bashrc = "# .bashrc\n" + Path + "\nPS1='$ '\n";
+
+const LongLineEdit LongLineEdits[] = {
+    {"JsonUnchanged", "json", "", Json},
+    {"JsonTypedElsewhere", "json", "X", "X" + Json},
+    {"BashrcUnchanged", "bashrc", "", Bashrc},
+    {"BashrcTypedElsewhere", "bashrc", "<Down> <Down> <Down> <Down> X", "# .bashrc\n" + Path + "\nXPS1='$ '\n"},
+    // Enter at the start of the second record breaks the line there; Del on the line it left joins it again.
+    {"EnterAtASoftEnd", "bashrc", "<Down> <Down> <Enter>",
+     "# .bashrc\n" + Path.substr(0, 120) + "\n" + Path.substr(120) + "\nPS1='$ '\n"},
+    {"JoinAcrossIt", "bashrc", "<Down> <Down> <Enter> <Up> <Del>", Bashrc},
+    {"EnterUndone", "bashrc", "<Down> <Down> <Enter> <A-BS>", Bashrc},
+    {"CharacterDeletedBeforeIt", "bashrc", "<Down> <Del>", "# .bashrc\n" + Path.substr(1) + "\nPS1='$ '\n"},
+    // Deleting the last record ends the one before it as the line did, not
+    // running it on into the next line.
+    {"LastRecordDeleted", "bashrc", "<Down> <Down> <Down> <C-y>",
+     "# .bashrc\n" + Path.substr(0, 240) + "\nPS1='$ '\n"},
+    {"LastRecordDeletedUndone", "bashrc", "<Down> <Down> <Down> <C-y> <A-BS>", Bashrc},
+};
+
+class LongLineSaves : public ::testing::TestWithParam<std::tuple<LongLineEdit, bool>> {};
+
+TEST_P(LongLineSaves, ComeBackWholeByteForByte) {
+    const auto& [edit, second] = GetParam();
+    Session s({second ? "first.txt" : edit.file});
+    s.pc.SetEnvironment("MORVANE_FILES", "unix");
+    s.WriteFile(edit.file, std::string(edit.file) == "json" ? Json : Bashrc);
+    ASSERT_EQ(s.Run(second ? "<F5> " + std::string(edit.file) + " <Enter>" : ""), std::nullopt);
+    ASSERT_EQ(s.Run(std::string(edit.keys) + " <F3> <Enter>"), std::nullopt);
+    EXPECT_EQ(s.ReadFile(edit.file), edit.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, LongLineSaves,
+                         ::testing::Combine(::testing::ValuesIn(LongLineEdits), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_SecondFile" : "_FirstFile");
+                         });
+
 struct BackupCase {
     const char* name;
     const char* dos;
