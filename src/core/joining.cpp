@@ -31,7 +31,7 @@ void DeleteChar() {
     int d = CursorColumn();
     if (d <= line->length || line == buf.LastLine) {
         if (line->length == 0) {
-            buf.CurLine = RemoveLine(ed.Buf, line);
+            buf.CurLine = RemoveLine(ed.Buf, line, line->next ? RemovedEnd::Goes : RemovedEnd::Stays);
             CursorToCurrentRow();
         } else {
             DeleteUnderCursor(line, d);

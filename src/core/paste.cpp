@@ -22,11 +22,11 @@ struct PastePoint {
     bool changed;      // something went in
 };
 
-// An empty line after the point's line; false, after the memory-full box, without room.
-bool NewLineAfter(PastePoint& p, LineRecord** created) {
+// An empty line after the point's line, made as said; false, after the memory-full box, without room.
+bool NewLineAfter(PastePoint& p, LineRecord** created, LineBreak made) {
     if (!CanAllocateLine(NoRoomNotice::FunctionTerminated)) return false;
     ed.Buf.CurLine = p.line;
-    InsertLineAfter(ed.Buf);
+    InsertLineAfter(ed.Buf, made);
     *created = ed.Buf.CurLine;
     return true;
 }
@@ -35,7 +35,7 @@ bool NewLineAfter(PastePoint& p, LineRecord** created) {
 // without indentation, and the point goes to its start.
 bool BreakAtPastedEnd(PastePoint& p) {
     LineRecord* below = nullptr;
-    if (!NewLineAfter(p, &below)) return false;
+    if (!NewLineAfter(p, &below, LineBreak::Hard)) return false;
     BreakLine(ed.Buf, p.line, p.column, below);
     p = PastePoint{below, 1, p.linesDown + 1, true};
     return true;
@@ -52,7 +52,7 @@ bool PutRun(PastePoint& p, std::string_view text) {
         int replaced = ed.Buf.InsertMode ? 0 : std::clamp(line->length - p.column + 1, 0, take);
         std::string_view piece = text.substr(0, static_cast<size_t>(take));
         LineRecord* spill = nullptr;
-        if (line->length - replaced + take > lineLength && !NewLineAfter(p, &spill)) return false;
+        if (line->length - replaced + take > lineLength && !NewLineAfter(p, &spill, OverflowBreak())) return false;
         ReplaceChars(ed.Buf, line, p.column, replaced, piece, spill, MarkUpkeep::Follow);
         int end = p.column + take;
         p = end - 1 <= lineLength ? PastePoint{line, end, p.linesDown, true}

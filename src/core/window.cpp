@@ -32,6 +32,19 @@ std::string Slice(const LineRecord* line, int from, int to) {
                        static_cast<size_t>(end - from + 1));
 }
 
+// A record whose file line goes on in the next record shows this mark in the
+// column after its text, dark grey on the text's background, so that it is
+// never taken for a character of the file.
+const std::string SoftEndMark = "\xAF";  // the PC set's right guillemet
+constexpr uint8_t SoftEndForeground = 0x08;  // dark grey
+
+void DrawSoftEnd(int row, int left, int width, int h, const LineRecord* line) {
+    int column = line->length + 1 - h;  // the mark's place in the window, from 0
+    if (line->End() != LineEnd::Soft || column < 0 || column >= width) return;
+    uint8_t attr = static_cast<uint8_t>((Cfg().TextAttr & 0xF0) | SoftEndForeground);
+    WriteAt(left + 1 + column, row, attr, SoftEndMark);
+}
+
 std::string PaddedRow(const std::string& text, int width) {
     std::string row = text.substr(0, static_cast<size_t>(std::max(width, 0)));
     row.resize(static_cast<size_t>(std::max(width, 0)), '\0');
@@ -157,6 +170,7 @@ bool DrawWindow(int top, int bottom, int left, int right, int h, LineRecord* lin
         WriteAt(left + 1, row, inside ? Cfg().BlockAttr : Cfg().TextAttr,
                 PaddedRow(Slice(line, h, line->length), width));
         if (shown) DrawBlockPart(row, left, width, h, line);
+        DrawSoftEnd(row, left, width, h, line);
         if (marked) inside = NextBetweenBlockLines(line, inside);
     }
     if (row <= bottom) ScrollRect(left + 1, row, right, bottom, 0, Cfg().TextAttr);

@@ -135,7 +135,9 @@ void TellHowItLoaded(const ReadOutcome& outcome) {
 LeftOutText LeftOutOf(const TextRead& read) {
     const ReadOutcome& outcome = read.outcome;
     if (outcome.failed || !(outcome.stoppedShort || outcome.cutAtFileEnd)) return {};
-    std::optional<uint64_t> from = LeftOutOffset(TrimmedName(ed.Buf.FileName), read.identity, outcome.last->number);
+    int32_t lines = 0;  // the file's lines loaded: a run of records joined by soft ends is one
+    for (const LineRecord* l = read.first; l; l = l->next) lines += l->End() != LineEnd::Soft;
+    std::optional<uint64_t> from = LeftOutOffset(TrimmedName(ed.Buf.FileName), read.identity, lines);
     return from ? LeftOutText{true, read.identity, *from} : LeftOutText{};
 }
 

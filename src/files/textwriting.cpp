@@ -41,7 +41,8 @@ IOResult WriteBufferText(TextFile& file, const FileBuffer& buffer) {
     bool lastLineEnd = buffer.FinalLineEnd || buffer.LeftOut.Present;
     for (LineRecord* line = FirstLine(buffer.TopLine); line; line = line->next) {
         file.Write(line->characters, line->length);
-        if (line->next || lastLineEnd) file.WriteLineEnd(line->End());
+        bool goesOn = line->next && line->End() == LineEnd::Soft;  // the file's line goes on in the next record
+        if (!goesOn && (line->next || lastLineEnd)) file.WriteLineEnd(line->End());
         if (IOResult code = file.TakeResult(); code != IOResult::Ok) return code;
     }
     return buffer.LeftOut.Present ? WriteLeftOut(file, buffer) : IOResult::Ok;

@@ -44,16 +44,19 @@ int LeadingBlanks(const LineRecord* line) {
 }
 
 // The line keeps LineLength characters of the replaced text; the rest goes to
-// a new line after it, indented like it as far as the new line has room. The
+// a new line after it, indented like it as far as the new line has room, or,
+// where long lines are kept whole, to a record behind a soft end. The
 // cursor goes to the replacement's last character, on whichever line that is;
 // the block marks stay where they were.
 bool ReplaceSplitting(LineRecord* line, int start, int length, const std::string& text) {
     if (!CanAllocateLine(NoRoomNotice::FunctionTerminated)) return false;
     int before = start - 1;
     int pushed = line->length - length + static_cast<int>(text.size()) - ed.Text.LineLength;
-    int indent = std::min(LeadingBlanks(line), ed.Text.LineLength - pushed);
+    LineBreak made = OverflowBreak();
+    // a soft end's record goes on with the line's own text, unindented
+    int indent = made == LineBreak::Soft ? 0 : std::min(LeadingBlanks(line), ed.Text.LineLength - pushed);
 
-    InsertLineAfter(ed.Buf);
+    InsertLineAfter(ed.Buf, made);
     LineRecord* added = ed.Buf.CurLine;
     PadLineTo(ed.Buf, added, indent);
     ReplaceChars(ed.Buf, line, start, length, text, added, MarkUpkeep::Stay);

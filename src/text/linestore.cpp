@@ -32,11 +32,25 @@ bool HasRoomForLine(TextSpace& space) {
     return probe != nullptr;
 }
 
-void InsertLineAfter(FileBuffer& buffer) {
+void InsertLineAfter(FileBuffer& buffer, LineBreak made) {
+    LineRecord* before = buffer.CurLine;
     LineRecord* line = NewLineRecord(*buffer.Space);
-    line->SetEnd(buffer.CurLine->End());  // a line split off keeps the end of the one it came from
-    LinkAfter(buffer, buffer.CurLine, line, line, 1);
+    line->SetEnd(before->End());  // a line split off keeps the end of the one it came from
+    SetLineEnd(buffer, before, made == LineBreak::Soft ? LineEnd::Soft : LineEndOfRun(before));
+    LinkAfter(buffer, before, line, line, 1);
     buffer.CurLine = line;
+}
+
+LineEnd LineEndOfRun(const LineRecord* line) {
+    while (line->End() == LineEnd::Soft && line->next) line = line->next;
+    return line->End() == LineEnd::Soft ? LineEnd::Lf : line->End();
+}
+
+void SetLineEnd(FileBuffer& buffer, LineRecord* line, LineEnd end) {
+    if (line->End() == end) return;
+    LineChange change(buffer, line, line->length + 1);
+    line->SetEnd(end);
+    change.Record();
 }
 
 void LinkAfter(FileBuffer& buffer, LineRecord* line, LineRecord* first, LineRecord* last, int32_t count) {

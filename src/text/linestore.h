@@ -18,9 +18,22 @@ void FreeLineRecord(TextSpace& space, LineRecord* line);
 // Whether the heap has room for one more record; it keeps none. What the user
 // is told when it has not is core/lineroom.h's.
 bool HasRoomForLine(TextSpace& space);
+// What ends a line where a new one is put behind it.
+enum class LineBreak {
+    Hard,  // a line end: a soft end there becomes the end of the file's line it stood in
+    Soft,  // a soft end: the file's line goes on in the new record
+};
 // A new line after the buffer's CurLine, which becomes CurLine; it ends as
-// CurLine does.
-void InsertLineAfter(FileBuffer& buffer);
+// CurLine did, and CurLine ends as made says.
+void InsertLineAfter(FileBuffer& buffer, LineBreak made = LineBreak::Hard);
+// The break where an edit pushes text past a record's end: a soft end where
+// the run keeps long lines whole, else a line end.
+inline LineBreak OverflowBreak() { return LongLinesWhole() ? LineBreak::Soft : LineBreak::Hard; }
+// The end of the file's line that line is a record of: its own, or behind
+// its soft ends that of the first record after it that ends otherwise.
+LineEnd LineEndOfRun(const LineRecord* line);
+// Line, recorded for undo, ends with end.
+void SetLineEnd(FileBuffer& buffer, LineRecord* line, LineEnd end);
 // The records first..last, count of them and linked among themselves, go in
 // after line in the buffer.
 void LinkAfter(FileBuffer& buffer, LineRecord* line, LineRecord* first, LineRecord* last, int32_t count);

@@ -45,25 +45,29 @@ constexpr size_t LinkReach = size_t{16} << 30;
 
 // One line of text: a heap block of 13 + LineLength bytes (LineBlockSize), its
 // fields in this order and packed to 4 bytes, so that a record costs its
-// fields and no more. The line end's flag shares the number's 4 bytes: a
+// fields and no more. The line end's two flags share the number's 4 bytes: a
 // length up to 240 needs all 8 of its bits and a link all 32 for its reach,
-// while 31 bits number more lines than the largest work space holds.
+// while 30 bits number more lines than the largest work space holds.
 #pragma pack(push, 4)
 struct LineRecord {
-    int32_t number : 31;  // as last numbered, maybe stale: read it through text/numbering.h
+    uint32_t number : 30;  // as last numbered, maybe stale: read it through text/numbering.h
     uint32_t crLfEnd : 1;  // the line ends in CR-LF: read and set it as End and SetEnd
+    uint32_t softEnd : 1;  // the file's line goes on in the next record: read and set it as End and SetEnd
     LineLink next;
     LineLink prev;
     uint8_t length;
     uint8_t characters[1];  // LineLength bytes in the real block
 
-    LineEnd End() const { return crLfEnd ? LineEnd::CrLf : LineEnd::Lf; }
-    void SetEnd(LineEnd end) { crLfEnd = end == LineEnd::CrLf; }
+    LineEnd End() const { return softEnd ? LineEnd::Soft : crLfEnd ? LineEnd::CrLf : LineEnd::Lf; }
+    void SetEnd(LineEnd end) {
+        crLfEnd = end == LineEnd::CrLf;
+        softEnd = end == LineEnd::Soft;
+    }
 };
 #pragma pack(pop)
 static_assert(offsetof(LineRecord, next) == 4 && offsetof(LineRecord, characters) == 13,
-              "the line end's flag costs the record no byte");
-// The smallest records filling the largest work space still number in 31 bits.
+              "the line end's flags cost the record no byte");
+// The smallest records filling the largest work space still number in 30 bits.
 static_assert(LinkReach / (offsetof(LineRecord, characters) + MinLineLength) < (size_t{1} << 30));
 
 }  // namespace morvane

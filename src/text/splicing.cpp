@@ -19,6 +19,12 @@ void MoveText(LineRecord* to, LineRecord* from, int column, int count) {
     to->length = static_cast<uint8_t>(to->length + count);
 }
 
+// A record left ending soft in front of the run first..last takes the end
+// the run's last record had, so that it does not run on into the next line.
+void KeepEndBefore(FileBuffer& buffer, LineRecord* kept, const LineRecord* last) {
+    if (kept && kept->End() == LineEnd::Soft && last->End() != LineEnd::Soft) SetLineEnd(buffer, kept, last->End());
+}
+
 }  // namespace
 
 void BreakLine(FileBuffer& buffer, LineRecord* line, int column, LineRecord* below) {
@@ -48,7 +54,8 @@ bool JoinUp(FileBuffer& buffer, LineRecord* line, LineRecord* next) {
     return whole;
 }
 
-LineRecord* RemoveLine(FileBuffer& buffer, LineRecord* line) {
+LineRecord* RemoveLine(FileBuffer& buffer, LineRecord* line, RemovedEnd end) {
+    if (end == RemovedEnd::Stays) KeepEndBefore(buffer, line->prev, line);
     Marks::LinesDeleted(buffer, line, line);
     LineRecord* result = DeleteLine(buffer, line);
     buffer.Changed = true;
@@ -67,6 +74,7 @@ LinesRemoved RemoveLines(FileBuffer& b, LineRecord* first, LineRecord* last) {
         if (l == last) break;
     }
     if (current) b.CurLine = before;
+    KeepEndBefore(b, before ? before : after ? nullptr : first, last);
     Marks::LinesDeleted(b, first, last);
     if (!before && !after) {
         // The whole file: its first line stays, emptied.

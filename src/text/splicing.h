@@ -15,7 +15,12 @@ void BreakLine(FileBuffer& buffer, LineRecord* line, int column, LineRecord* bel
 bool JoinUp(FileBuffer& buffer, LineRecord* line, LineRecord* next);
 // Takes line out of the buffer as DeleteLine does and marks the buffer
 // Changed. Answers the line that takes its place.
-LineRecord* RemoveLine(FileBuffer& buffer, LineRecord* line);
+// What becomes of a removed line's end.
+enum class RemovedEnd {
+    Stays,  // a record in front that ended soft takes it: the line there ends as it did
+    Goes,   // it goes with the line, as in a join: a soft end in front then runs on
+};
+LineRecord* RemoveLine(FileBuffer& buffer, LineRecord* line, RemovedEnd end = RemovedEnd::Stays);
 // What RemoveLines did: the line next to the lines removed, the one before
 // when there is one, and whether TopLine moved because the window's top went
 // with them (the cursor then belongs on the window's top row).

@@ -52,12 +52,12 @@ const LineEndCase LineEndCases[] = {
     {"OnlyCrLf", "\r\n", 120, {""}, {""}, Style::CrLf},
     {"TwoLfs", "\n\n", 120, {"\n\n"}, {"", ""}, Style::Lf},
     {"LongCrLfLineCut", Repeated('x', 300) + "\r\nnext\n", 80, {Repeated('x', 80), "next\n"},
-     {Repeated('x', 80), "next"}, Style::CrLf, true},
+     {Repeated('x', 80), Repeated('x', 80), Repeated('x', 80), Repeated('x', 60), "next"}, Style::CrLf},
     {"CrOfAFullLineIsNoCharacter", Repeated('y', 80) + "\r\nz\r\n", 80, {Repeated('y', 80), "z"},
      {Repeated('y', 80), "z"}, Style::CrLf},
     {"CrOfAMaximalLine", Repeated('q', 240) + "\r\n", 240, {Repeated('q', 240)}, {Repeated('q', 240)}, Style::CrLf},
     {"CrBeyondThePiece", Repeated('p', 254) + "\r\n" + "e\n", 240, {Repeated('p', 240), "e\n"},
-     {Repeated('p', 240), "e"}, Style::CrLf, true},
+     {Repeated('p', 240), Repeated('p', 14), "e"}, Style::CrLf},
 };
 
 const Split Splits[] = {
@@ -277,7 +277,10 @@ TEST(MixedLineEnds, EachReaderGivesEachLineItsOwnEnd) {
     Session session;
     ed.Text.LineLength = 80;
     session.WriteFile("MIXED.TXT", "a\r\nb\n\r\n" + Repeated('x', 300) + "\r\n" + Repeated('y', 300) + "\nz");
-    const std::vector<LineEnd> ends{LineEnd::CrLf, LineEnd::Lf, LineEnd::CrLf, LineEnd::CrLf, LineEnd::Lf, LineEnd::Lf};
+    // a 300-character line is four records, the first three ending soft
+    const std::vector<LineEnd> ends{LineEnd::CrLf, LineEnd::Lf,   LineEnd::CrLf, LineEnd::Soft,
+                                    LineEnd::Soft, LineEnd::Soft, LineEnd::CrLf, LineEnd::Soft,
+                                    LineEnd::Soft, LineEnd::Soft, LineEnd::Lf,   LineEnd::Lf};
     SetFilesMode(FileSystemMode::Unix);
     for (const Split& split : Splits) {
         std::optional<Found> inOrder = Read("MIXED.TXT", Reader::InOrder, LoadParallelism);
@@ -331,6 +334,60 @@ TEST_P(MixedLineEndSaves, ComeBackByteForByteBesideTheEdit) {
 
 INSTANTIATE_TEST_SUITE_P(Edits, MixedLineEndSaves,
                          ::testing::Combine(::testing::ValuesIn(MixedEdits), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_SecondFile" : "_FirstFile");
+                         });
+
+// A line longer than a record comes back whole: unchanged, after an edit
+// elsewhere, and after edits across its soft ends (120 characters a record),
+// in the first file and in the second alike.
+struct LongLineEdit {
+    const char* name;
+    const char* file;  // "json" or "bashrc"
+    const char* keys;
+    std::string saved;
+};
+
+void PrintTo(const LongLineEdit& c, std::ostream* out) { *out << c.name; }
+
+const std::string JsonValue = Repeated('v', 1985);
+const std::string Json = "{\n\"data\": \"" + JsonValue + "\"\n}\n";  // its second line has 2,000 characters
+const std::string Path = "export PATH=" + Repeated('p', 288);  // 300 characters: records of 120, 120 and 60
+const std::string Bashrc = "# .bashrc\n" + Path + "\nPS1='$ '\n";
+
+const LongLineEdit LongLineEdits[] = {
+    {"JsonUnchanged", "json", "", Json},
+    {"JsonTypedElsewhere", "json", "X", "X" + Json},
+    {"BashrcUnchanged", "bashrc", "", Bashrc},
+    {"BashrcTypedElsewhere", "bashrc", "<Down> <Down> <Down> <Down> X", "# .bashrc\n" + Path + "\nXPS1='$ '\n"},
+    // Enter at the start of the second record breaks the line there; Del on the line it left joins it again.
+    {"EnterAtASoftEnd", "bashrc", "<Down> <Down> <Enter>",
+     "# .bashrc\n" + Path.substr(0, 120) + "\n" + Path.substr(120) + "\nPS1='$ '\n"},
+    {"JoinAcrossIt", "bashrc", "<Down> <Down> <Enter> <Up> <Del>", Bashrc},
+    {"EnterUndone", "bashrc", "<Down> <Down> <Enter> <A-BS>", Bashrc},
+    {"CharacterDeletedBeforeIt", "bashrc", "<Down> <Del>", "# .bashrc\n" + Path.substr(1) + "\nPS1='$ '\n"},
+    // Deleting the last record ends the one before it as the line did, not
+    // running it on into the next line.
+    {"LastRecordDeleted", "bashrc", "<Down> <Down> <Down> <C-y>",
+     "# .bashrc\n" + Path.substr(0, 240) + "\nPS1='$ '\n"},
+    {"LastRecordDeletedUndone", "bashrc", "<Down> <Down> <Down> <C-y> <A-BS>", Bashrc},
+};
+
+class LongLineSaves : public ::testing::TestWithParam<std::tuple<LongLineEdit, bool>> {};
+
+TEST_P(LongLineSaves, ComeBackWholeByteForByte) {
+    const auto& [edit, second] = GetParam();
+    Session s({second ? "first.txt" : edit.file});
+    s.pc.SetEnvironment("MORVANE_FILES", "unix");
+    s.WriteFile(edit.file, std::string(edit.file) == "json" ? Json : Bashrc);
+    ASSERT_EQ(s.Run(second ? "<F5> " + std::string(edit.file) + " <Enter>" : ""), std::nullopt);
+    ASSERT_EQ(s.Run(std::string(edit.keys) + " <F3> <Enter>"), std::nullopt);
+    EXPECT_EQ(s.ReadFile(edit.file), edit.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, LongLineSaves,
+                         ::testing::Combine(::testing::ValuesIn(LongLineEdits), ::testing::Bool()),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "_SecondFile" : "_FirstFile");

@@ -41,10 +41,12 @@ struct Slice {
     TextFile::Piece read{};     // what was read into it
     size_t stop = 0;            // a file end's position, else where the counted bytes end
     size_t lineEnds = 0;        // line ends before stop
+    size_t extra = 0;           // records beyond one a line, of the lines after firstEnd up to lastEnd
     size_t firstEnd = None, lastEnd = None;
     size_t firstLine = 0;       // where the first line it fills starts
     size_t index = 0;           // the record of that line
-    size_t lines = 0;           // lines it fills
+    size_t records = 0;         // records it may fill, its lines' whole records up to the room
+    size_t filled = 0;          // records it filled: whole lines only
     bool truncated = false;
 };
 
@@ -101,21 +103,37 @@ private:
     // Where the line after the line end at position p starts.
     size_t After(size_t p) const { return p + 1 < available_ && format_.Follows(data_[p + 1]) ? p + 2 : p + 1; }
 
-    // Record index gets the line from text, read with end; the links assume a further line.
-    void Fill(size_t index, const uint8_t* text, size_t size, LineEnd end, bool& truncated) {
-        LineRecord* line = Record(index);
-        line->number = static_cast<int32_t>(index + 1);
-        line->prev = index > 0 ? Record(index - 1) : nullptr;
-        line->next = Record(index + 1);
-        truncated |= !StoreText(line, text, size, end);
+    // The records from index on get the line from text, read with end; the
+    // links assume a further line. How many records it took.
+    size_t Fill(size_t index, const uint8_t* text, size_t size, LineEnd end, bool& truncated) {
+        size_t records = RecordsOfLine(format_, size);
+        for (size_t piece = 0; piece < records; ++piece, ++index) {
+            LineRecord* line = Record(index);
+            line->number = static_cast<uint32_t>(index + 1);
+            line->prev = index > 0 ? Record(index - 1) : nullptr;
+            line->next = Record(index + 1);
+            truncated |= !StoreText(format_, line, text, size, end, piece);
+        }
+        return records;
     }
 
-    void Store(const uint8_t* text, size_t size, LineEnd end) {
-        Fill(stored_++, text, size, end, truncated_);
+    // A line behind the stored ones, when the room holds all its records.
+    bool Store(const uint8_t* text, size_t size, LineEnd end) {
+        if (stored_ + RecordsOfLine(format_, size) > room_) {
+            short_ = true;
+            return false;
+        }
+        stored_ += Fill(stored_, text, size, end, truncated_);
+        return true;
+    }
+
+    // The text of a line from start to the line end at position end.
+    size_t LineText(size_t start, size_t end) const {
+        return format_.TextBeforeLeader(end - start, end > start ? data_[end - 1] : 0);
     }
 
     void Keep(const uint8_t* text, size_t size) {
-        size_t kept = TakenOfLine(pending_.size(), size);
+        size_t kept = format_.Taken(pending_.size(), size);
         pending_.insert(pending_.end(), text, text + kept);
         pendingSize_ += size;
         if (size > 0) pendingLast_ = text[size - 1];
@@ -137,9 +155,29 @@ private:
         size_t counted = std::min(s.begin + s.read.bytes, window_);
         const uint8_t* from = data_.get() + s.begin;
         s.stop = s.begin + format_.TextBeforeFileEnd(from, counted - s.begin);
-        s.lineEnds = format_.CountLineEnds(from, s.stop - s.begin);
         s.firstEnd = Find(data_.get(), s.begin, s.stop, format_.lineEnd);
+        if (format_.wholeLines) {
+            CountWholeLines(s);
+            return;
+        }
+        s.lineEnds = format_.CountLineEnds(from, s.stop - s.begin);
         s.lastEnd = FindLast(data_.get(), s.begin, s.stop, format_.lineEnd);
+    }
+
+    // Line by line, where a long line takes more than one record: the line
+    // ends, and the records the lines between them take beyond one each.
+    void CountWholeLines(Slice& s) {
+        s.lineEnds = 0;
+        s.extra = 0;
+        s.lastEnd = s.firstEnd;
+        if (s.firstEnd == None) return;
+        s.lineEnds = 1;
+        for (size_t end = Find(data_.get(), s.firstEnd + 1, s.stop, format_.lineEnd); end != None;
+             end = Find(data_.get(), end + 1, s.stop, format_.lineEnd)) {
+            s.extra += RecordsOfLine(format_, LineText(s.lastEnd + 1, end)) - 1;
+            s.lastEnd = end;
+            ++s.lineEnds;
+        }
     }
 
     // The window's text ends at a file end byte, a failed read or the file's end;
@@ -191,17 +229,21 @@ private:
         return None;
     }
 
-    // Gives each slice its lines from begin on, at most room allows; how many lines there are.
+    // Gives each slice its lines from begin on, at most room allows; how many records they take.
     size_t Assign(size_t begin) {
         size_t start = begin, index = stored_, total = 0;
         for (size_t k = 0; k < used_; ++k) {
             Slice& s = slices_[k];
-            total += s.lineEnds;
+            size_t records = s.lineEnds;
+            if (s.lineEnds > 0 && format_.wholeLines)
+                records += s.extra + RecordsOfLine(format_, LineText(start, s.firstEnd)) - 1;
+            total += records;
             s.firstLine = start;
             s.index = index;
-            s.lines = std::min(s.lineEnds, room_ - index);
+            s.records = std::min(records, room_ - index);
+            s.filled = 0;
             s.truncated = false;
-            index += s.lines;
+            index += s.records;
             if (s.lineEnds > 0) start = After(s.lastEnd);
         }
         tail_ = start;
@@ -210,13 +252,14 @@ private:
 
     void FillSlice(Slice& s) {
         // one request for all its pages costs less than a fault for each
-        if (s.lines > 0) tk.Heap->Populate(Record(s.index), s.lines * stride_);
+        if (s.records > 0) tk.Heap->Populate(Record(s.index), s.records * stride_);
         size_t pos = s.firstLine;
-        for (size_t j = 0; j < s.lines; ++j) {
+        while (s.filled < s.records) {
             size_t end = Find(data_.get(), pos, size_, format_.lineEnd);
             uint8_t last = end > pos ? data_[end - 1] : 0;
             size_t text = format_.TextBeforeLeader(end - pos, last);
-            Fill(s.index + j, data_.get() + pos, text, format_.EndAfter(end - pos, last), s.truncated);
+            if (s.filled + RecordsOfLine(format_, text) > s.records) return;
+            s.filled += Fill(s.index + s.filled, data_.get() + pos, text, format_.EndAfter(end - pos, last), s.truncated);
             pos = After(end);
         }
     }
@@ -238,21 +281,25 @@ private:
             if (end == None && failed_) return false;
             size_t text = end == None ? pendingSize_ : format_.TextBeforeLeader(pendingSize_, pendingLast_);
             LineEnd ending = end == None ? LineEnd::Lf : format_.EndAfter(pendingSize_, pendingLast_);
-            Store(pending_.data(), std::min(pending_.size(), text), ending);
+            bool stored = Store(pending_.data(), std::min(pending_.size(), text), ending);
             pending_.clear();
             pendingSize_ = 0;
-            if (end == None) return false;
+            if (end == None || !stored) return false;
             begin = After(end);
         }
         size_t total = Assign(begin);
-        size_t lines = std::min(total, room_ - stored_);
         Parallel([this](int part) {
             if (static_cast<size_t>(part) < used_) FillSlice(slices_[static_cast<size_t>(part)]);
         });
-        for (size_t k = 0; k < used_; ++k) truncated_ |= slices_[k].truncated;
-        stored_ += lines;
-        if (lines < total || stored_ == room_) {
-            short_ = lines < total || TextFollows();
+        size_t records = 0;
+        for (size_t k = 0; k < used_; ++k) {
+            truncated_ |= slices_[k].truncated;
+            records += slices_[k].filled;
+            if (slices_[k].filled < slices_[k].records) break;  // the room ended in its lines
+        }
+        stored_ += records;
+        if (records < total || stored_ == room_) {
+            short_ = records < total || TextFollows();
             return false;
         }
         if (final_) {

@@ -19,8 +19,9 @@ constexpr uint8_t CarriageReturn = 13;
 constexpr uint8_t LineFeed = 10;
 constexpr uint8_t CtrlZ = 26;
 
-// At most this many characters of a line are taken from the file, in one
-// piece; the rest of the line, up to its line end, is skipped.
+// Where a format cuts long lines, at most this many characters of a line are
+// taken from the file, in one piece; the rest of the line, up to its line
+// end, is skipped.
 constexpr size_t LinePiece = 255;
 
 // How many of more further bytes of a line are taken when held already are.
@@ -37,6 +38,7 @@ struct LineEndBytes {
 enum class LineEnd : uint8_t {
     Lf,    // a line feed alone, and every line of the DOS format
     CrLf,  // a carriage return before the line feed
+    Soft,  // none: a line longer than a record goes on in the next record, and is written whole
 };
 
 // One line-end style. Every byte that is none of these is text.
@@ -46,12 +48,17 @@ struct TextFormat {
     std::optional<uint8_t> leader;    // right before the line end, it belongs to the line end
     std::optional<uint8_t> fileEnd;   // ends the file, also inside a line: nothing behind it is read
     LineEndBytes written;             // what a written line ends with
+    bool wholeLines;                  // no line is cut: one longer than a record goes on behind soft ends
 
     constexpr bool EndsFile(uint8_t byte) const { return fileEnd == byte; }
     constexpr bool Follows(uint8_t byte) const { return follower == byte; }
     constexpr bool Leads(uint8_t byte) const { return leader == byte; }
 
     constexpr LineEndBytes Written() const { return written; }
+    // How many of more further bytes of a line are taken when held already are.
+    constexpr size_t Taken(size_t held, size_t more) const { return wholeLines ? more : TakenOfLine(held, more); }
+    // The most characters of one line taken.
+    constexpr size_t Piece() const { return wholeLines ? SIZE_MAX : LinePiece; }
     // What a line read with end is written with: as read where the format
     // takes both kinds, else the format's own.
     constexpr LineEndBytes WrittenAs(LineEnd end) const {
@@ -85,17 +92,21 @@ struct TextFormat {
 
 // Lines end at CR, and one LF right behind a CR belongs to its line end; an
 // LF anywhere else is text. Ctrl-Z ends the file.
-inline constexpr TextFormat DosText{CarriageReturn, LineFeed, std::nullopt, CtrlZ, {{CarriageReturn, LineFeed}, 2}};
+inline constexpr TextFormat DosText{CarriageReturn, LineFeed, std::nullopt, CtrlZ, {{CarriageReturn, LineFeed}, 2}, false};
 
 // Lines end at LF, and one CR right before an LF belongs to its line end; a
 // CR anywhere else is text, and so is Ctrl-Z. Both are read alike and differ
 // in what they write: the style of the file's first line end.
-inline constexpr TextFormat UnixLfText{LineFeed, std::nullopt, CarriageReturn, std::nullopt, {{LineFeed, 0}, 1}};
+inline constexpr TextFormat UnixLfText{LineFeed, std::nullopt, CarriageReturn, std::nullopt, {{LineFeed, 0}, 1}, true};
 inline constexpr TextFormat UnixCrLfText{LineFeed, std::nullopt, CarriageReturn, std::nullopt,
-                                         {{CarriageReturn, LineFeed}, 2}};
+                                         {{CarriageReturn, LineFeed}, 2}, true};
 
 // The format files are read in, and new files written in, in the run's mode.
 inline const TextFormat& HostTextFormat() { return UnixNames() ? UnixLfText : DosText; }
+
+// Whether the run's files keep long lines whole, so that an edit that
+// lengthens a line past a record goes on behind a soft end rather than a line end.
+inline bool LongLinesWhole() { return HostTextFormat().wholeLines; }
 
 // The format a file read in reading turns out to have, once its first line
 // end is known: in unix mode CR-LF when a CR led it, else LF.

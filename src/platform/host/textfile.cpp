@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/formats/dospath.h"
 #include "platform/formats/utf8text.h"
@@ -140,7 +141,7 @@ struct TextFile::Impl {
     TextEncoding encoding = TextEncoding::Bytes;  // how held codes stand in the file
     std::unique_ptr<uint8_t[]> raw;  // Utf8 input: the file's bytes before they are decoded
     size_t unfinished = 0;  // bytes at raw's start that begin a sequence the last read cut
-    uint8_t side[LinePiece];  // a line that crosses a refill of the buffer
+    std::vector<uint8_t> side;  // a line that crosses a refill of the buffer
     size_t pos = 0;  // next byte to read
     size_t end = 0;  // bytes held (read ahead, or waiting to be written)
     uint64_t consumed = 0;  // bytes read from the file since it was opened
@@ -311,9 +312,12 @@ struct TextFile::Impl {
     // they are handed out where they are. Any other is put together in side.
     std::span<const uint8_t> NextLine() {
         lastEnd = LineEnd::Lf;
-        size_t window = std::min(end - pos, LinePiece);
+        size_t window = std::min(end - pos, format->Piece());
         size_t count = format->TextBeforeStop(buffer.get() + pos, window);
-        if (count == window || pos + count + 1 >= end) return {side, AssembleLine()};
+        if (count == window || pos + count + 1 >= end) {
+            size_t taken = AssembleLine();
+            return {side.data(), taken};
+        }
         const uint8_t* text = buffer.get() + pos;
         pos += count;
         if (buffer[pos] == format->lineEnd) count = EndLine(count, count > 0 ? text[count - 1] : 0);
@@ -327,8 +331,9 @@ struct TextFile::Impl {
         while (Available()) {
             size_t window = end - pos;
             size_t count = format->TextBeforeStop(buffer.get() + pos, window);
-            size_t kept = TakenOfLine(taken, count);
-            std::memcpy(side + taken, buffer.get() + pos, kept);
+            size_t kept = format->Taken(taken, count);
+            if (side.size() < taken + kept) side.resize(std::max(taken + kept, LinePiece));
+            std::memcpy(side.data() + taken, buffer.get() + pos, kept);
             taken += kept;
             total += count;
             if (count > 0) last = buffer[pos + count - 1];
