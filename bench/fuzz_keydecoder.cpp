@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/terminal/keydecoder.h"
 #include "platform/terminal/keynames.h"
 #include "platform/terminal/scancodes.h"
@@ -28,14 +29,16 @@ struct Choices {
     }
 };
 
-// The scan codes a PC keyboard can give: the table's, Alt with a character, Shift+Tab and NUL.
+// The scan codes a PC keyboard can give: the table's, Alt with a character,
+// Shift+Tab, NUL and Alt+Backspace; and the stroke of a paste.
 std::array<bool, 256> KnownScanCodes() {
     std::array<bool, 256> known{};
     for (const morvane::ScanCodes& c : morvane::ScanTable)
         known[c.plain] = known[c.shift] = known[c.ctrl] = known[c.alt] = true;
     for (int ch = 1; ch < 128; ++ch) known[morvane::AltScanCode(static_cast<char>(ch))] = true;
     known[0] = false;
-    known[morvane::Scan::ShiftTab] = known[morvane::Scan::Nul] = true;
+    known[morvane::Scan::ShiftTab] = known[morvane::Scan::Nul] = known[morvane::Scan::AltBackspace] = true;
+    known[morvane::PasteScan] = true;
     return known;
 }
 

@@ -284,9 +284,11 @@ std::optional<int> CursorStyleOf(std::string_view s, std::string_view text) {
 // "ESC P" that does not go on as a status reply is Alt+Shift+P.
 EscapeToken StatusReply(std::string_view s) {
     if (!IsStatusReplyHead(s)) return KeyToken(KeyStroke{0, AltScanCode('P')}, 2);
-    size_t end = s.find(StringTerminator, StatusReplyHead.size());
+    // A reply ends within MaxSequence bytes, or gives them up: what is decided
+    // never depends on how much of the input has come.
+    size_t end = s.substr(0, MaxSequence).find(StringTerminator, StatusReplyHead.size());
     if (end == std::string_view::npos)
-        return s.size() < MaxSequence ? Token(Kind::Incomplete, 0) : Token(Kind::Ignored, s.size());
+        return s.size() < MaxSequence ? Token(Kind::Incomplete, 0) : Token(Kind::Ignored, MaxSequence);
     size_t length = end + StringTerminator.size();
     std::optional<int> style = CursorStyleOf(s, s.substr(StatusReplyHead.size(), end - StatusReplyHead.size()));
     if (!style) return Token(Kind::Ignored, length);

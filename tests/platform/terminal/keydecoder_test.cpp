@@ -268,6 +268,24 @@ struct StyleReplyCase {
     Keys keys;  // what the bytes decode to besides the reply
 };
 
+// A status reply that never ends gives up a fixed run of bytes, so that the
+// keys after it come the same whether the input arrives at once or byte by byte.
+TEST(KeyDecoderReplies, AReplyThatNeverEndsDecodesAlikeHoweverItArrives) {
+    for (const std::string& bytes : {"\eP0$r" + std::string(40, 'a') + "x", "\eP1$r" + std::string(30, 'b') + "\e\\yx"}) {
+        Keys whole = Decode(bytes);
+        KeyDecoder split;
+        Keys keys;
+        for (char byte : bytes) {
+            FeedText(split, std::string(1, byte));
+            for (KeyStroke key : Drain(split, false)) keys.push_back(key);
+        }
+        for (KeyStroke key : Drain(split, true)) keys.push_back(key);
+        EXPECT_EQ(keys, whole);
+        ASSERT_FALSE(whole.empty());
+        EXPECT_EQ(whole.back(), Ch('x')) << "the text after it is not swallowed";
+    }
+}
+
 // The cursor-style reply is never typed, whatever it holds and however it arrives;
 // an ESC P that does not go on as one is Alt+P.
 TEST(KeyDecoderReplies, CursorStyleReplyIsRecordedAndNeverTyped) {
