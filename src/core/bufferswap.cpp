@@ -36,7 +36,7 @@ void SwitchBuffer() {
     // shows the other file's text.
     if (ed.ScreenMode != ScreenModeKind::FullScreen) std::swap(ed.Shown.Active, ed.Shown.Other);
     SetModeCursor();
-    WriteAt(StatusColumn::ModeText, MessageLine, Cfg().MessageAttr, ed.Buf.ModeText);
+    ShowModeText();
     ShowFileName(Cfg().MessageAttr);
 }
 

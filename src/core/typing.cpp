@@ -45,7 +45,7 @@ void ToggleInsert() {
     buf.InsertMode = !buf.InsertMode;
     buf.ModeText = buf.InsertMode ? "Isrt" : "OvrW";
     SetModeCursor();
-    WriteAt(StatusColumn::ModeText, MessageLine, Cfg().MessageAttr, buf.ModeText);
+    ShowModeText();
 }
 
 }  // namespace morvane

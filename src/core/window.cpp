@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "text/numbering.h"
+#include "platform/formats/filesmode.h"
 #include "platform/terminal/scancodes.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -16,6 +17,25 @@ const std::string KeyBarText = "F1-Help  F5-SecF  F6-ScrM  F7-Find  F8-Repl  F9-
 const std::string KeyBarLabels = "Col=    Row=    ";
 constexpr size_t LabelLength = 4;  // "Col=", "Row="
 constexpr size_t RowLabelAt = 8;   // where "Row=" starts in the labels
+const std::string TopLabel = "Tos=";
+const std::string CurLabel = "Cp=";
+constexpr size_t CurLabelLength = 3;  // "Cp="
+
+constexpr MessageLineFields DosFields{StatusColumn::ModeText, StatusColumn::Labels,
+                                     StatusColumn::CurNumber - static_cast<int>(CurLabelLength), NumberWidth,
+                                     NameLength + 28};
+// "Cp=" and its 8 digits end at the row's last column.
+constexpr MessageLineFields UnixFields{52, 57, 70, 8, 51};
+
+// The MessageLine from ModeText to the end of CurLine's number, with the two numbers' fields.
+std::string MessageLineStatus(const std::string& top, const std::string& cur) {
+    const MessageLineFields& f = StatusFields();
+    std::string text = ed.Buf.ModeText;
+    text.resize(static_cast<size_t>(f.TopLabel - f.ModeText), ' ');
+    text += TopLabel + top;
+    text.resize(static_cast<size_t>(f.CurLabel - f.ModeText), ' ');
+    return text + CurLabel + cur;
+}
 
 // A held-down PgUp or PgDn makes the drawing of the page it replaces pointless.
 bool PagingKeyWaiting() {
@@ -212,10 +232,23 @@ void DrawDemarkLine() {
 
 }  // namespace
 
+const MessageLineFields& StatusFields() { return UnixNames() ? UnixFields : DosFields; }
+
+void ShowModeText() { WriteAt(StatusFields().ModeText, MessageLine, Cfg().MessageAttr, ed.Buf.ModeText); }
+
 void ShowPosition() {
+    const MessageLineFields& f = StatusFields();
     uint8_t attr = Cfg().MessageAttr;
-    WriteAt(StatusColumn::TopNumber, MessageLine, attr, NumberField(LineNumber(ed.Buf, ed.Buf.TopLine)));
-    WriteAt(StatusColumn::CurNumber, MessageLine, attr, NumberField(LineNumber(ed.Buf, ed.Buf.CurLine)));
+    std::string top = NumberField(LineNumber(ed.Buf, ed.Buf.TopLine), f.NumberWidth);
+    std::string cur = NumberField(LineNumber(ed.Buf, ed.Buf.CurLine), f.NumberWidth);
+    if (UnixNames()) {
+        // Unix prompts take the whole row: the fields are drawn whole after
+        // every command, so a prompt's leftovers never stay on them.
+        WriteAt(f.ModeText, MessageLine, attr, MessageLineStatus(top, cur));
+    } else {
+        WriteAt(StatusColumn::TopNumber, MessageLine, attr, top);
+        WriteAt(StatusColumn::CurNumber, MessageLine, attr, cur);
+    }
     // The window lock moves the other window too; F5 finds its lines near known ones.
     if (ed.SecBuf.TopLine) WindowLinesKnown(ed.SecBuf);
     WriteAt(StatusColumn::TopNumber, KeyBar, attr, NumberField(CursorColumn()));
@@ -235,9 +268,15 @@ void RefreshScreen(ScreenPart part) {
         ScrollRect(1, MessageLine, ScreenColumns, KeyBar, 0, attr);
         WriteAt(1, KeyBar, attr, KeyBarText);
         ShowFileName(attr);
-        WriteAt(StatusColumn::Labels, MessageLine, attr, "Tos=    Cp=     ");
+        const MessageLineFields& f = StatusFields();
+        if (UnixNames()) {
+            std::string blank(f.NumberWidth, ' ');
+            WriteAt(f.ModeText, MessageLine, attr, MessageLineStatus(blank, blank));
+        } else {
+            WriteAt(f.TopLabel, MessageLine, attr, "Tos=    Cp=     ");
+            WriteAt(f.ModeText, MessageLine, attr, ed.Buf.ModeText + " ");
+        }
         WriteAt(StatusColumn::Labels, KeyBar, attr, KeyBarLabels);
-        WriteAt(StatusColumn::ModeText, MessageLine, attr, ed.Buf.ModeText + " ");
         WriteAt(StatusColumn::Lock, KeyBar, attr, ed.WindowLock ? "Lk" : "  ");
     }
 }
@@ -268,7 +307,7 @@ void SetModeCursor() { SetCursorKind(ed.Buf.InsertMode ? CursorLine : CursorHalf
 
 void WriteFileNameBack() {
     ShowFileName(Cfg().MessageAttr);
-    WriteAt(NameLength + 1, MessageLine, Cfg().MessageAttr, std::string(28, ' '));
+    WriteAt(NameLength + 1, MessageLine, Cfg().MessageAttr, std::string(StatusFields().RestingEnd - NameLength, ' '));
 }
 
 void ShowFileName(uint8_t attribute) {
@@ -297,9 +336,9 @@ int CursorColumn(EditView view) { return view.Buf.CursorX - view.Win.Left + view
 
 int CursorColumn() { return CursorColumn(ActiveView()); }
 
-std::string NumberField(long n) {
+std::string NumberField(long n, size_t width) {
     std::string digits = std::to_string(n);
-    return Padded(digits.substr(0, 4), 4);
+    return Padded(digits.substr(0, width), width);
 }
 
 std::string BuildRuler() {

@@ -39,7 +39,7 @@ void DrawWindows();
 // past the screen's end scrolled it): the next frame draws the windows whole.
 void ForgetShownScreen();
 
-// Columns of the status fields on the MessageLine and the KeyBar.
+// Columns of the status fields on the MessageLine in dos mode, and on the KeyBar.
 namespace StatusColumn {
 constexpr int ModeText = 59;     // "Isrt" or "OvrW"
 constexpr int Labels = 64;       // "Tos=    Cp=" and "Col=    Row="
@@ -49,9 +49,25 @@ constexpr int RowNumber = 76;    // the cursor's row, on the KeyBar
 constexpr int Lock = 79;         // "Lk" while the windows are locked
 }  // namespace StatusColumn
 
+// Where the status fields of the MessageLine stand. In unix mode the line
+// numbers take 8 digits, so the fields start further left and the blanks of
+// the resting text after the name end before them.
+struct MessageLineFields {
+    int ModeText;        // column of "Isrt" or "OvrW"
+    int TopLabel;        // column of "Tos=", TopLine's number after it
+    int CurLabel;        // column of "Cp=", CurLine's number after it
+    size_t NumberWidth;  // cells of each line number
+    int RestingEnd;      // last column the resting text's blanks cover
+};
+const MessageLineFields& StatusFields();
+
+// ModeText in its field of the MessageLine.
+void ShowModeText();
+
 // The cursor kind that goes with the active buffer's insert mode.
 void SetModeCursor();
-// The MessageLine's resting text: the file name followed by 28 blanks.
+// The MessageLine's resting text: the file name followed by blanks, 28 of
+// them in dos mode, up to the status fields in unix mode.
 void WriteFileNameBack();
 // The file name in columns 1 to 28 of the MessageLine; a longer one shows its
 // end, the ellipsis where its start is cut off.
@@ -75,7 +91,9 @@ void CursorToCurrentRow();
 // The text column under a view's cursor; the active one's.
 int CursorColumn(EditView view);
 int CursorColumn();
-std::string NumberField(long n);
+constexpr size_t NumberWidth = 4;  // a field's cells in dos mode
+// n without leading blanks, padded to width; a longer n shows its first width digits.
+std::string NumberField(long n, size_t width = NumberWidth);
 std::string BuildRuler();
 // HOffset and HOffsetEnd of a view's buffer together; the active one's.
 void SetHOffset(EditView view, int hoffset);

@@ -213,7 +213,7 @@ bool LoadFile() {
         ed.Buf.Numbers = LineNumbering{};
     }
     io.FirstLoad = false;
-    ScrollRect(1, MessageLine, StatusColumn::ModeText - 1, MessageLine, 0, Cfg().MessageAttr);
+    ScrollRect(1, MessageLine, StatusFields().ModeText - 1, MessageLine, 0, Cfg().MessageAttr);
     TextFile file;
     file.Assign(TrimmedName(ed.Buf.FileName));
     CheckIO(file, IOMode::Fatal);

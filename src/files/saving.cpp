@@ -54,7 +54,7 @@ bool AskRestore() {
 // Y or y is yes, any other key no.
 bool AskYesNo(const std::string& question) {
     int answerColumn = static_cast<int>(question.size()) + 2;
-    ScrollRect(1, MessageLine, StatusColumn::ModeText - 1, MessageLine, 0, Cfg().MessageAttr);
+    ScrollRect(1, MessageLine, StatusFields().ModeText - 1, MessageLine, 0, Cfg().MessageAttr);
     WriteAt(1, MessageLine, Cfg().MessageAttr, question);
     GotoXY(answerColumn, MessageLine);
     int key = ReadKeyCode();
