@@ -372,6 +372,13 @@ const LongLineEdit LongLineEdits[] = {
     {"LastRecordDeleted", "bashrc", "<Down> <Down> <Down> <C-y>",
      "# .bashrc\n" + Path.substr(0, 240) + "\nPS1='$ '\n"},
     {"LastRecordDeletedUndone", "bashrc", "<Down> <Down> <Down> <C-y> <A-BS>", Bashrc},
+    // Typed into a full record, the line grows: its last character goes on into the next record.
+    {"TypedIntoAFullRecord", "bashrc", "<Down> <Right> <Right> XY",
+     "# .bashrc\n" + Path.substr(0, 2) + "XY" + Path.substr(2) + "\nPS1='$ '\n"},
+    // A key that moves a character into the next record changes two records: it is a step of its own.
+    {"TypedIntoAFullRecordUndone", "bashrc", "<Down> <Right> <Right> XY <A-BS> <A-BS>", Bashrc},
+    {"TypedIntoAFullRecordOfJson", "json", "<Down> <Right> XYZ",
+     "{\n\"XYZdata\": \"" + JsonValue + "\"\n}\n"},
 };
 
 class LongLineSaves : public ::testing::TestWithParam<std::tuple<LongLineEdit, bool>> {};
