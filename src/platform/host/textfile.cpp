@@ -333,7 +333,7 @@ struct TextFile::Impl {
             size_t count = format->TextBeforeStop(buffer.get() + pos, window);
             size_t kept = format->Taken(taken, count);
             if (side.size() < taken + kept) side.resize(std::max(taken + kept, LinePiece));
-            std::memcpy(side.data() + taken, buffer.get() + pos, kept);
+            if (kept > 0) std::memcpy(side.data() + taken, buffer.get() + pos, kept);
             taken += kept;
             total += count;
             if (count > 0) last = buffer[pos + count - 1];
