@@ -6,20 +6,14 @@
 #include <string>
 
 #include "platform/terminal/shortscreen.h"
+#include "support/folded_row.h"
 #include "support/session.h"
 
 namespace morvane {
 namespace {
 
+using testing::FoldedRow24;
 using testing::Session;
-
-std::string FoldedRow24(const Session& s) {
-    ScreenCells folded = FoldLastRow(s.pc.Cells(), s.pc.KeyBarRest());
-    std::string text;
-    for (int column = 1; column <= ScreenColumns; ++column)
-        text += static_cast<char>(folded[static_cast<size_t>((ShortScreenRows - 1) * ScreenColumns + column - 1)].ch);
-    return text;
-}
 
 TEST(KeyBarRest, TheRestingKeyBarLeavesRow24AsItIs) {
     for (const char* keys : {"", "<Down> <Right> <Right>", "<C-F10>", "<End> <C-F10> <C-F10>"}) {

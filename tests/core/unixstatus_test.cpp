@@ -10,6 +10,7 @@
 #include "core/window.h"
 #include "platform/formats/filesmode.h"
 #include "platform/terminal/shortscreen.h"
+#include "support/folded_row.h"
 #include "support/session.h"
 #include "text/numbering.h"
 #include "ui/messages.h"
@@ -18,6 +19,7 @@
 namespace morvane {
 namespace {
 
+using testing::FoldedRow24;
 using testing::Session;
 
 constexpr int MessageRoom = 51;  // columns of the name and messages, before the fields
@@ -132,14 +134,6 @@ TEST(UnixStatusMessage, TheRestingTextEndsBeforeTheFields) {
     WriteAt(1, MessageLine, Cfg().MessageAttr, std::string(ScreenColumns, 'x'));
     WriteFileNameBack();
     EXPECT_EQ(s.Row(MessageLine), Padded("NOTES.TXT", MessageRoom) + std::string(ScreenColumns - MessageRoom, 'x'));
-}
-
-std::string FoldedRow24(const Session& s) {
-    ScreenCells folded = FoldLastRow(s.pc.Cells(), s.pc.KeyBarRest());
-    std::string text;
-    for (int column = 1; column <= ScreenColumns; ++column)
-        text += static_cast<char>(folded[static_cast<size_t>((ShortScreenRows - 1) * ScreenColumns + column - 1)].ch);
-    return text;
 }
 
 // On a terminal of 24 rows the resting KeyBar leaves unix mode's row 24 as it
