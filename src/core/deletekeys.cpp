@@ -11,7 +11,11 @@ namespace morvane {
 
 void DeleteLeft() {
     FileBuffer& buf = ed.Buf;
-    if (ed.Buf.CursorX > ed.Win.Left + 1)
+    int shown = CursorShownColumn(ActiveView());
+    int start = ShownColumn(buf.CurLine, TextColumnShown(buf.CurLine, shown - 1));
+    if (shown - start > 1)  // a tab goes whole
+        PlaceOnShownColumn(ActiveView(), start);
+    else if (ed.Buf.CursorX > ed.Win.Left + 1)
         PlaceCursor(ed.Buf.CursorX - 1, ed.Buf.CursorY);
     else if (buf.HOffset > 1)
         SetHOffset(buf.HOffset - 1);

@@ -12,7 +12,11 @@ namespace morvane {
 
 namespace {
 
-void DeleteUnderCursor(LineRecord* line, int d) { RemoveChars(ed.Buf, line, d, 1, Marks::RemovedEnd::StepsBack); }
+// The cursor stays on the column's start: on a tab's cells it was the tab's.
+void DeleteUnderCursor(LineRecord* line, int d) {
+    RemoveChars(ed.Buf, line, d, 1, Marks::RemovedEnd::StepsBack);
+    PlaceOnShownColumn(ActiveView(), ShownColumn(line, d));
+}
 
 void JoinNext(LineRecord* line, int d) {
     LineRecord* next = line->next;

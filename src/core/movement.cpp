@@ -44,7 +44,13 @@ void LineDown(EditView v) {
     b.TopLine = b.TopLine->next;
 }
 
+// A tab is one character: a step goes over all its cells.
 void CharRight(EditView v) {
+    int next = ShownColumn(v.Buf.CurLine, CursorColumn(v) + 1);
+    if (next - CursorShownColumn(v) > 1) {
+        PlaceOnShownColumn(v, next);
+        return;
+    }
     if (v.Buf.CursorX < v.Win.Right) {
         PlaceCursor(v, v.Buf.CursorX + 1, v.Buf.CursorY);
     } else if (v.Buf.HOffset + v.Win.Width() <= v.Buf.Space->LineLength) {
@@ -53,6 +59,12 @@ void CharRight(EditView v) {
 }
 
 void CharLeft(EditView v) {
+    int shown = CursorShownColumn(v);
+    int start = ShownColumn(v.Buf.CurLine, TextColumnShown(v.Buf.CurLine, shown - 1));
+    if (shown - start > 1) {
+        PlaceOnShownColumn(v, start);
+        return;
+    }
     if (v.Buf.CursorX > FirstColumn(v)) {
         PlaceCursor(v, v.Buf.CursorX - 1, v.Buf.CursorY);
     } else if (v.Buf.HOffset > 1) {
@@ -72,19 +84,20 @@ void LineEnd(EditView v) {
     int n = line->length;
     while (n > 0 && line->characters[n - 1] == ' ') --n;
     TruncateLine(v.Buf, line, n, MarkUpkeep::Stay);
-    int target = n == v.Buf.Space->LineLength ? n : n + 1;
+    int cells = ShownColumn(line, n + 1) - 1;  // the text's, a tab as wide as it shows
+    int target = n == v.Buf.Space->LineLength ? ShownColumn(line, n) : cells + 1;
     int width = v.Win.Width();
     int h = v.Buf.HOffset;
-    if (n > h + width - 2) {
+    if (cells > h + width - 2) {
         SetHOffset(v, target - width + 1);
         PlaceCursor(v, v.Win.Right, v.Buf.CursorY);
-    } else if (n > h) {
-        PlaceCursor(v, FirstColumn(v) + n - h + 1, v.Buf.CursorY);
+    } else if (cells > h) {
+        PlaceCursor(v, FirstColumn(v) + cells - h + 1, v.Buf.CursorY);
     } else if (n == 0) {
         SetHOffset(v, 1);
         PlaceCursor(v, FirstColumn(v), v.Buf.CursorY);
     } else {
-        SetHOffset(v, n);
+        SetHOffset(v, cells);
         PlaceCursor(v, FirstColumn(v) + 1, v.Buf.CursorY);
     }
 }

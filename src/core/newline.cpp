@@ -55,15 +55,7 @@ void Split(SplitMode mode, const Indentation& indent) {
 }
 
 // Text column col on the cursor's row, scrolling sideways when it lies right of the window.
-void PlaceCursorOnColumn(int col) {
-    int width = ed.Win.Width();
-    if (col > width) {
-        SetHOffset(col - width + 1);
-        PlaceCursor(ed.Win.Right, ed.Buf.CursorY);
-    } else {
-        PlaceCursor(ed.Win.Left + col, ed.Buf.CursorY);
-    }
-}
+void PlaceCursorOnColumn(int col) { PlaceOnShownColumn(ActiveView(), ShownColumn(ed.Buf.CurLine, col)); }
 
 void NextLineStart() {
     FileBuffer& buf = ed.Buf;

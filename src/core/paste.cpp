@@ -72,8 +72,8 @@ void ShowPoint(const PastePoint& p) {
     for (; row > w.Bottom - 1; --row) buf.TopLine = buf.TopLine->next;
     if (p.linesDown > 0) SetHOffset(1);
     int column = std::min(p.column, ed.Text.LineLength);
-    if (column >= buf.HOffset + w.Width()) SetHOffset(column - w.Width() + 1);
-    PlaceCursor(w.Left + column - buf.HOffset + 1, row);
+    PlaceCursor(buf.CursorX, row);
+    PlaceOnShownColumn(ActiveView(), ShownColumn(p.line, column));
 }
 
 }  // namespace

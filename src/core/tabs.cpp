@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "core/editor.h"
+#include "core/typing.h"
+#include "platform/formats/filesmode.h"
+#include "text/tabstops.h"
 #include "text/lineedit.h"
 #include "text/linestore.h"
 #include "core/window.h"
@@ -29,9 +32,36 @@ bool ExpandLineTabs(LineRecord* line) {
     return true;
 }
 
+bool StartsFileLine(const LineRecord* line) { return !line->prev || line->prev->End() != LineEnd::Soft; }
+
+// The first record of the file line a record belongs to.
+const LineRecord* FileLineStart(const LineRecord* line) {
+    while (!StartsFileLine(line)) line = line->prev;
+    return line;
+}
+
+bool StartsWithTab(const LineRecord* line) { return line->length > 0 && line->characters[0] == TabCharacter; }
+
+bool Indented(const LineRecord* line) {
+    return line->length > 0 && (line->characters[0] == ' ' || line->characters[0] == TabCharacter);
+}
+
+// Whether the Tab key types a tab on the cursor's line.
+bool TabsIndent() {
+    if (!UnixNames()) return false;
+    if (StartsWithTab(FileLineStart(ed.Buf.CurLine))) return true;
+    for (const LineRecord* line = FirstLine(ed.Buf.TopLine); line; line = line->next)
+        if (StartsFileLine(line) && Indented(line)) return StartsWithTab(line);
+    return false;
+}
+
 }  // namespace
 
 void TabRight() {
+    if (TabsIndent()) {
+        TypeChar(TabCharacter);
+        return;
+    }
     const EditWindow& w = ed.Win;
     int tab = Cfg().TabWidth;
     int x = ed.Buf.CursorX, y = ed.Buf.CursorY;

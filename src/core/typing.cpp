@@ -50,6 +50,13 @@ void TypeChar(uint8_t ch) {
     // A window widened past the line's last column shows cells no line can hold.
     bool storable = col <= ed.Text.LineLength;
     if (storable) buf.InsertMode ? InsertTyped(ch, col) : OverwriteTyped(ch, col);
+    // Beside a tab the cursor may move by other than one cell: it goes behind the character typed.
+    int behind = ShownColumn(buf.CurLine, col + 1);
+    if (storable && behind - CursorShownColumn(ActiveView()) != 1) {
+        PlaceOnShownColumn(ActiveView(), behind);
+        buf.Changed = true;
+        return;
+    }
     int x = ed.Buf.CursorX;
     bool atRight = x >= ed.Win.Right;
     if (atRight && buf.HOffset + ed.Win.Width() <= ed.Text.LineLength) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "text/numbering.h"
+#include "text/tabstops.h"
 #include "platform/formats/filesmode.h"
 #include "platform/terminal/scancodes.h"
 #include "ui/messages.h"
@@ -37,19 +38,33 @@ std::string MessageLineStatus(const std::string& top, const std::string& cur) {
     return text + CurLabel + cur;
 }
 
+// Cells from one tab stop to the next as the text shows them; 0 where a tab is one cell.
+int ShownTabWidth() { return UnixNames() ? Cfg().TabWidth : 0; }
+
+// The line's text as its cells show it.
+std::string ShownText(const LineRecord* line) {
+    if (ShownTabWidth() == 0) return std::string(reinterpret_cast<const char*>(line->characters), line->length);
+    return ExpandedText(*line, ShownTabWidth());
+}
+
+// The ruler from shown column h on; past its end, nothing.
+std::string RulerFrom(int h) {
+    size_t from = std::min(static_cast<size_t>(h - 1), ed.Ruler.size());
+    return ed.Ruler.substr(from, ScreenColumns);
+}
+
 // A held-down PgUp or PgDn makes the drawing of the page it replaces pointless.
 bool PagingKeyWaiting() {
     auto key = Pc().PeekKey();
     return key && key->ch == 0 && (key->scan == Scan::PgUp || key->scan == Scan::PgDn);
 }
 
-// Characters from..to (1-based, inclusive) of a line, as far as the text reaches.
-std::string Slice(const LineRecord* line, int from, int to) {
+// Cells from..to (1-based, inclusive) of a line's shown text, as far as it reaches.
+std::string Slice(const std::string& shown, int from, int to) {
     if (from < 1) from = 1;
-    int end = std::min<int>(to, line->length);
+    int end = std::min<int>(to, static_cast<int>(shown.size()));
     if (end < from) return {};
-    return std::string(reinterpret_cast<const char*>(line->characters) + from - 1,
-                       static_cast<size_t>(end - from + 1));
+    return shown.substr(static_cast<size_t>(from - 1), static_cast<size_t>(end - from + 1));
 }
 
 // A record whose file line goes on in the next record shows this mark in the
@@ -58,8 +73,8 @@ std::string Slice(const LineRecord* line, int from, int to) {
 const std::string SoftEndMark = "\xAF";  // the PC set's right guillemet
 constexpr uint8_t SoftEndForeground = 0x08;  // dark grey
 
-void DrawSoftEnd(int row, int left, int width, int h, const LineRecord* line) {
-    int column = line->length + 1 - h;  // the mark's place in the window, from 0
+void DrawSoftEnd(int row, int left, int width, int h, const LineRecord* line, const std::string& shown) {
+    int column = static_cast<int>(shown.size()) + 1 - h;  // the mark's place in the window, from 0
     if (line->End() != LineEnd::Soft || column < 0 || column >= width) return;
     uint8_t attr = static_cast<uint8_t>((Cfg().TextAttr & 0xF0) | SoftEndForeground);
     WriteAt(left + 1 + column, row, attr, SoftEndMark);
@@ -71,28 +86,30 @@ std::string PaddedRow(const std::string& text, int width) {
     return row;
 }
 
-void DrawBlockPart(int row, int left, int width, int h, const LineRecord* line) {
+// The block's columns count text; the cells drawn are those of the characters marked.
+void DrawBlockPart(int row, int left, int width, int h, const LineRecord* line, const std::string& shown) {
     const BlockMarks& b = ed.Text.Block;
     uint8_t attr = Cfg().BlockAttr;
-    int sc = b.StartColumn, ec = b.EndColumn;
+    int sc = ShownColumn(line, b.StartColumn), ec = ShownColumn(line, b.EndColumn + 1) - 1;
+    int end = static_cast<int>(shown.size());
     if (line == b.StartLine) {
         if (b.StartLine == b.EndLine) {
             if (ec < h) return;
             // A block right of the window must not spill into the next row.
             if (sc > h) {
                 int room = width - (sc - h);
-                if (room > 0) WriteAt(left + 1 + (sc - h), row, attr, Slice(line, sc, ec).substr(0, room));
+                if (room > 0) WriteAt(left + 1 + (sc - h), row, attr, Slice(shown, sc, ec).substr(0, room));
             } else {
-                WriteAt(left + 1, row, attr, Slice(line, h, ec).substr(0, width));
+                WriteAt(left + 1, row, attr, Slice(shown, h, ec).substr(0, width));
             }
         } else if (sc > h) {
             int room = width - (sc - h);
-            if (room > 0) WriteAt(left + 1 + (sc - h), row, attr, PaddedRow(Slice(line, sc, line->length), room));
+            if (room > 0) WriteAt(left + 1 + (sc - h), row, attr, PaddedRow(Slice(shown, sc, end), room));
         } else {
-            WriteAt(left + 1, row, attr, PaddedRow(Slice(line, h, line->length), width));
+            WriteAt(left + 1, row, attr, PaddedRow(Slice(shown, h, end), width));
         }
     } else if (line == b.EndLine && ec >= h) {
-        WriteAt(left + 1, row, attr, Slice(line, h, ec).substr(0, width));
+        WriteAt(left + 1, row, attr, Slice(shown, h, ec).substr(0, width));
     }
 }
 
@@ -187,15 +204,16 @@ bool DrawWindow(int top, int bottom, int left, int right, int h, LineRecord* lin
     int row = top;
     for (; row <= bottom && line; ++row, line = line->next) {
         if (PagingKeyWaiting()) return false;
+        std::string text = ShownText(line);
         WriteAt(left + 1, row, inside ? Cfg().BlockAttr : Cfg().TextAttr,
-                PaddedRow(Slice(line, h, line->length), width));
-        if (shown) DrawBlockPart(row, left, width, h, line);
-        DrawSoftEnd(row, left, width, h, line);
+                PaddedRow(Slice(text, h, static_cast<int>(text.size())), width));
+        if (shown) DrawBlockPart(row, left, width, h, line, text);
+        DrawSoftEnd(row, left, width, h, line, text);
         if (marked) inside = NextBetweenBlockLines(line, inside);
     }
     if (row <= bottom) ScrollRect(left + 1, row, right, bottom, 0, Cfg().TextAttr);
     if (ed.ScreenMode == ScreenModeKind::HorizontalSplit)
-        WriteAt(1, ed.DemarkRow, Cfg().MessageAttr, ed.Ruler.substr(ed.Buf.HOffset - 1, 80));
+        WriteAt(1, ed.DemarkRow, Cfg().MessageAttr, RulerFrom(ed.Buf.HOffset));
     return true;
 }
 
@@ -226,7 +244,7 @@ void DrawDemarkLine() {
     } else if (ed.ScreenMode == ScreenModeKind::HorizontalSplit) {
         char arrow = ed.Buf.CursorY < ed.DemarkRow ? '\x18' : '\x19';
         for (size_t i = 5; i <= 235; i += 10) ed.Ruler[i - 1] = arrow;
-        WriteAt(1, ed.DemarkRow, attr, ed.Ruler.substr(ed.Buf.HOffset - 1, 80));
+        WriteAt(1, ed.DemarkRow, attr, RulerFrom(ed.Buf.HOffset));
     }
 }
 
@@ -332,9 +350,32 @@ void CursorToCurrentRow(EditView view) {
 
 void CursorToCurrentRow() { CursorToCurrentRow(ActiveView()); }
 
-int CursorColumn(EditView view) { return view.Buf.CursorX - view.Win.Left + view.Buf.HOffset - 1; }
+int CursorShownColumn(EditView view) { return view.Buf.CursorX - view.Win.Left + view.Buf.HOffset - 1; }
+
+int CursorColumn(EditView view) { return TextColumnShown(view.Buf.CurLine, CursorShownColumn(view)); }
 
 int CursorColumn() { return CursorColumn(ActiveView()); }
+
+int ShownColumn(const LineRecord* line, int column) {
+    if (ShownTabWidth() == 0 || !line) return column;
+    return ShownColumnOf(*line, column, ShownTabWidth());
+}
+
+int TextColumnShown(const LineRecord* line, int shown) {
+    if (ShownTabWidth() == 0 || !line) return shown;
+    return TextColumnOf(*line, shown, ShownTabWidth());
+}
+
+void PlaceOnShownColumn(EditView view, int shown) {
+    int h = view.Buf.HOffset;
+    int width = view.Win.Width();
+    if (shown < h)
+        h = shown;
+    else if (shown > h + width - 1)
+        h = shown - width + 1;
+    if (h != view.Buf.HOffset) SetHOffset(view, h);
+    PlaceCursor(view, view.Win.Left + shown - h + 1, view.Buf.CursorY);
+}
 
 std::string NumberField(long n, size_t width) {
     std::string digits = std::to_string(n);

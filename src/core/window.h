@@ -88,9 +88,21 @@ void PlaceCursor(int column, int row);  // the active view's
 // A view's cursor on the row of its CurLine, in the same screen column; the active one's.
 void CursorToCurrentRow(EditView view);
 void CursorToCurrentRow();
-// The text column under a view's cursor; the active one's.
+// The text column under a view's cursor; the active one's. On a tab's
+// cells it is the tab's column.
 int CursorColumn(EditView view);
 int CursorColumn();
+// The column of the line's shown cells under a view's cursor: its text
+// column but where a tab before it shows wider.
+int CursorShownColumn(EditView view);
+// In unix mode a tab shows as blanks up to the next stop of TabWidth; in dos
+// mode it is one cell, its PC glyph. The shown column of a text column of
+// the line, and the text column whose cells hold a shown column.
+int ShownColumn(const LineRecord* line, int column);
+int TextColumnShown(const LineRecord* line, int shown);
+// A view's cursor on a shown column of its row, scrolling sideways the
+// least that brings it into the window.
+void PlaceOnShownColumn(EditView view, int shown);
 constexpr size_t NumberWidth = 4;  // a field's cells in dos mode
 // n without leading blanks, padded to width; a longer n shows its first width digits.
 std::string NumberField(long n, size_t width = NumberWidth);
