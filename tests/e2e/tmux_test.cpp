@@ -251,6 +251,28 @@ TEST_F(TmuxTest, BracketedPasteLandsExactlyAndOneUndoTakesItOut) {
         << PaneText();
 }
 
+// In unix mode the Tab key types a tab in a Makefile, whose rules indent
+// with tabs: a rule typed with it runs, where blanks gave "missing separator".
+TEST_F(TmuxTest, ANewMakefileRuleTypedWithTheTabKeyRunsUnderMake) {
+    std::ofstream(directory_ / "Makefile", std::ios::binary) << "first:\n\t@echo first\n";
+    ASSERT_NO_FATAL_FAILURE(Start("Makefile", "MORVANE_FILES=unix"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[0] == "first:"; })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("C-End End Enter Enter"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l typed:"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter Tab"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("-l " + Quote("@echo typed rule")));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[4] == std::string(5, ' ') + "@echo typed rule"; }))
+        << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("F3"));
+    ASSERT_TRUE(PaneShows([](const auto& rows) { return rows[23].rfind("Save file:", 0) == 0; })) << PaneText();
+    ASSERT_NO_FATAL_FAILURE(SendKey("Enter"));
+    ASSERT_NO_FATAL_FAILURE(SendKey("F4"));
+    ASSERT_TRUE(FarewellShown()) << PaneText();
+    Captured make = Capture("make --no-print-directory -C " + Quote(directory_.string()) + " typed");
+    EXPECT_EQ(make.status, 0) << make;
+    EXPECT_EQ(make.output, "typed rule\n") << make;
+}
+
 TEST_F(TmuxTest, TypesSavesAndLeaves) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(EditorShown()) << PaneText();
