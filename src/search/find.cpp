@@ -84,8 +84,8 @@ void ScrollHitIntoView(int first, int last) {
 // first line, else to the second row below its predecessor.
 void PlaceHit(const Hit& hit, int length) {
     FileBuffer& b = ed.Buf;
-    int last = hit.column + length - 1;
-    ScrollHitIntoView(hit.column, last);
+    int last = ShownColumn(hit.line, hit.column + length - 1);
+    ScrollHitIntoView(ShownColumn(hit.line, hit.column), last);
     int row = ed.Win.Top;
     if (hit.line == b.TopLine || !hit.line->prev) {
         b.TopLine = hit.line;

@@ -23,12 +23,13 @@ struct Series {
     int answer;  // the last answer key; the command's own letter at first
 };
 
-// The cursor on text column `column` of screen row `row`; a column right of the
-// window scrolls it sideways to the window's last column.
+// The cursor on text column `column` of CurLine, on screen row `row`; a column
+// right of the window scrolls it sideways to the window's last column.
 void PutCursor(int column, int row) {
+    int shown = ShownColumn(ed.Buf.CurLine, column);
     int width = ed.Win.Width();
-    if (column > ed.Buf.HOffset + width - 1) SetHOffset(column - width + 1);
-    PlaceCursor(ed.Win.Left + column - ed.Buf.HOffset + 1, row);
+    if (shown > ed.Buf.HOffset + width - 1) SetHOffset(shown - width + 1);
+    PlaceCursor(ed.Win.Left + shown - ed.Buf.HOffset + 1, row);
 }
 
 // A replacement never moves the block marks, even inside the block.

@@ -77,6 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         TabCase{"TabMovesInAFileWithoutIndentation", "abc\n", "<Tab>", "abc", 6, "abc\n"},
         TabCase{"UndoOfATypedTabPutsTheCursorBack", "\techo\n", "<End> <Tab> <A-BS>", "     echo", 10, "\techo\n"},
         TabCase{"UndoOfTypingBeforeATab", "ab\tc\n", "<Right> <Right> x <A-BS>", "ab   c", 3, "ab\tc\n"},
+        // A hit behind a tab: the cursor on its last character.
+        TabCase{"FindBehindATab", "\tfoo bar\n", "<F7> F bar <Enter> <Enter>", "     foo bar", 12, "\tfoo bar\n"},
+        TabCase{"ReplaceBehindATab", "\tfoo bar\n", "<F8> R foo <Enter> G <Enter> quux <Enter>", "     quux bar", 9,
+                "\tquux bar\n"},
         TabCase{"EnterBehindATabKeepsTheRest", "\tab\n", "<Right> <Enter>", "", 1, "\t\nab\n"}),
     [](const auto& info) { return info.param.name; });
 
