@@ -1,4 +1,5 @@
-// What the benchmarks share: generated CR-LF files of random words, the editor
+// What the benchmarks share: generated CR-LF files of random words, the same
+// words in long lines, the editor
 // on a big file, and the resident memory of the process.
 #pragma once
 
@@ -34,6 +35,21 @@ inline std::string GeneratedText(int lines, int longest = 110) {
 inline const std::string& HundredMegabyteText() {
     static const std::string text = GeneratedText(HundredMegabyteLines);
     return text;
+}
+
+// The text's characters, its line ends left out, in lines of length
+// characters ended LF (the last one maybe shorter).
+inline std::string InLinesOf(const std::string& text, size_t length) {
+    std::string lines;
+    lines.reserve(text.size());
+    size_t held = 0;
+    for (char c : text) {
+        if (c == '\r' || c == '\n') continue;
+        lines.push_back(c);
+        if (++held % length == 0) lines.push_back('\n');
+    }
+    if (held % length != 0) lines.push_back('\n');
+    return lines;
 }
 
 // The editor's arguments and file: BIG.TXT holding text, at a line length; not yet started.

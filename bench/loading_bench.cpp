@@ -63,7 +63,8 @@ void BM_Load100MB(benchmark::State& state) {
 BENCHMARK(BM_Load100MB)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 // The same lines in unix mode: ended CR-LF, LF, and LF with an accented
-// letter or a box line in each (the UTF-8 file is read twice: judged, then decoded).
+// letter or a box line in each (the UTF-8 file is read twice: judged, then
+// decoded); and the same letters in long lines.
 std::string WithLineEnd(const std::string& crLf, const std::string& lineEnd) {
     std::string text;
     text.reserve(crLf.size());
@@ -96,6 +97,14 @@ void LoadInUnixMode(benchmark::State& state, const std::string& text) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// The same letters in lines of 10,000 characters, each held as a run of records behind soft ends.
+constexpr size_t LongLineLength = 10'000;
+
+const std::string& LongLinesText() {
+    static const std::string text = morvane::bench::InLinesOf(HundredMegabyteText(), LongLineLength);
+    return text;
+}
+
 void BM_Load100MBUnixCrLf(benchmark::State& state) { LoadInUnixMode(state, HundredMegabyteText()); }
 BENCHMARK(BM_Load100MBUnixCrLf)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
@@ -104,6 +113,9 @@ BENCHMARK(BM_Load100MBUnixLf)->Unit(benchmark::kMillisecond)->Iterations(5)->Use
 
 void BM_Load100MBUnixUtf8(benchmark::State& state) { LoadInUnixMode(state, Utf8Text()); }
 BENCHMARK(BM_Load100MBUnixUtf8)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+void BM_Load100MBUnixLongLines(benchmark::State& state) { LoadInUnixMode(state, LongLinesText()); }
+BENCHMARK(BM_Load100MBUnixLongLines)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 // F2 on the loaded file loads it again: the old chain is freed, the new one built.
 void Reload(benchmark::State& state, const std::string& text, const char* filesMode) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/editor.h"
+#include "bench_support.h"
 #include "support/session.h"
 
 namespace {
@@ -60,6 +61,14 @@ void BM_SaveUnixUtf8(benchmark::State& state) {
     SaveIn(state, "/dev/shm", FileText(" caf\xc3\xa9 \xe2\x94\x80\xe2\x94\x80", "\n"), "unix");
 }
 BENCHMARK(BM_SaveUnixUtf8)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// The same characters in lines of 10,000, each written from a run of records behind soft ends.
+constexpr size_t LongLineLength = 10'000;
+
+void BM_SaveUnixLongLines(benchmark::State& state) {
+    SaveIn(state, "/dev/shm", morvane::bench::InLinesOf(FileText(), LongLineLength), "unix");
+}
+BENCHMARK(BM_SaveUnixLongLines)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 }  // namespace
 

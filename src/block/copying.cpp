@@ -57,6 +57,10 @@ TextPoint At(LineRecord* line, LineRecord* spare, int index) {
 
 bool Overflows(int length) { return length > ed.Text.LineLength; }
 
+// The end of a record whose text goes on in a spare record that takes end:
+// where long lines are held whole the file's line runs on into it.
+LineEnd EndBeforeSpare(LineEnd end) { return OverflowBreak() == LineBreak::Soft ? LineEnd::Soft : end; }
+
 void SetMarks(TextPoint start, TextPoint end) {
     BlockMarks& b = ed.Text.Block;
     b.StartLine = start.line;
@@ -82,6 +86,7 @@ bool CopyWithinLine(LineRecord* d, int col) {
     LineRecord* spare = over ? lines.Next() : nullptr;
     if (spare) spare->SetEnd(d->End());  // what passes the line length goes on as d's end
     lines.LinkAfter(d);
+    if (spare) SetLineEnd(ed.Buf, d, EndBeforeSpare(d->End()));
     PadLineTo(ed.Buf, d, col - 1);
     ReplaceChars(ed.Buf, d, col, removed, text, spare, MarkUpkeep::Follow);
     SetMarks(At(d, spare, col), At(d, spare, col + w - 1));
@@ -109,11 +114,12 @@ bool CopyOverLines(LineRecord* d, int col) {
     LineRecord* tailSpare = tailOver ? lines.Next() : nullptr;
     // The copy brings the line ends inside the block; the cursor's line's own
     // end goes on behind the block's last line.
-    lastCopy->SetEnd(d->End());
+    lastCopy->SetEnd(tailSpare ? EndBeforeSpare(d->End()) : d->End());
     if (tailSpare) tailSpare->SetEnd(d->End());
-    d->SetEnd(start->End());
     if (headSpare) headSpare->SetEnd(start->End());
     lines.LinkAfter(d);
+    // recorded, so that an undo gives d back its own end
+    SetLineEnd(ed.Buf, d, headSpare ? EndBeforeSpare(start->End()) : start->End());
     PadLineTo(ed.Buf, d, col - 1);
     BreakLine(ed.Buf, d, col, lastCopy);
     ReplaceChars(ed.Buf, lastCopy, 1, 0, last, tailSpare, MarkUpkeep::Follow);

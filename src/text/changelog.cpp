@@ -201,17 +201,22 @@ void AppendLinesRemoved(std::vector<uint8_t>& log, int32_t line, const LineRecor
     AppendLines(log, ChangeKind::LinesRemoved, line, first, count);
 }
 
-int32_t OnlyLineChanged(const std::vector<uint8_t>& log) {
-    int32_t line = 0;
+LineSpan SpanChanged(const std::vector<uint8_t>& log) {
+    LineSpan span;
+    // Lines put in after a change may have moved its line down by as many.
+    int32_t putLater = 0;
     // Asked after every typed key: the changes are read from the last back, in place.
     for (size_t end = log.size(); end > 0;) {
         const uint8_t* tail = log.data() + end - TailSize;
         end -= Get<uint32_t>(tail);
         Change c = Read(log.data() + end);
-        if (c.kind != ChangeKind::Text || (line != 0 && c.line != line)) return 0;
-        line = c.line;
+        if (c.kind == ChangeKind::LinesRemoved) return {};
+        int32_t last = c.kind == ChangeKind::Text ? c.line : c.line + c.count - 1;
+        span.First = span.First == 0 ? c.line : std::min(span.First, c.line);
+        span.Last = std::max(span.Last, last + putLater);
+        if (c.kind == ChangeKind::LinesInserted) putLater += c.count;
     }
-    return line;
+    return span;
 }
 
 int64_t LinesNeeded(const std::vector<uint8_t>& log, Replay direction) {

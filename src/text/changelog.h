@@ -25,9 +25,14 @@ void AppendTextChange(std::vector<uint8_t>& log, int32_t line, int column, std::
 void AppendLinesInserted(std::vector<uint8_t>& log, int32_t line, const LineRecord* first, int32_t count);
 void AppendLinesRemoved(std::vector<uint8_t>& log, int32_t line, const LineRecord* first, int32_t count);
 
-// The line whose text every change changed; 0 when lines came or went, or
-// more than one line changed.
-int32_t OnlyLineChanged(const std::vector<uint8_t>& log);
+// Lines by their numbers once every change is made; First 0 for none.
+struct LineSpan {
+    int32_t First = 0;
+    int32_t Last = 0;
+};
+// The lines that hold every line the changes changed the text of or put in:
+// none when lines went.
+LineSpan SpanChanged(const std::vector<uint8_t>& log);
 
 // The lines a replay puts in: the records must be taken before it starts, so
 // that it never stops halfway for want of memory.

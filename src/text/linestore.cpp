@@ -41,9 +41,19 @@ void InsertLineAfter(FileBuffer& buffer, LineBreak made) {
     buffer.CurLine = line;
 }
 
-LineEnd LineEndOfRun(const LineRecord* line) {
+LineRecord* LastOfRun(LineRecord* line) {
     while (line->End() == LineEnd::Soft && line->next) line = line->next;
-    return line->End() == LineEnd::Soft ? LineEnd::Lf : line->End();
+    return line;
+}
+
+LineRecord* FirstOfRun(LineRecord* line) {
+    while (line->prev && line->prev->End() == LineEnd::Soft) line = line->prev;
+    return line;
+}
+
+LineEnd LineEndOfRun(LineRecord* line) {
+    LineEnd end = LastOfRun(line)->End();
+    return end == LineEnd::Soft ? LineEnd::Lf : end;
 }
 
 void SetLineEnd(FileBuffer& buffer, LineRecord* line, LineEnd end) {

@@ -31,7 +31,12 @@ void InsertLineAfter(FileBuffer& buffer, LineBreak made = LineBreak::Hard);
 inline LineBreak OverflowBreak() { return LongLinesWhole() ? LineBreak::Soft : LineBreak::Hard; }
 // The end of the file's line that line is a record of: its own, or behind
 // its soft ends that of the first record after it that ends otherwise.
-LineEnd LineEndOfRun(const LineRecord* line);
+LineEnd LineEndOfRun(LineRecord* line);
+// The last record of the file's line that line is a record of: line itself
+// when it does not end soft.
+LineRecord* LastOfRun(LineRecord* line);
+// The first record of the file's line that line is a record of.
+LineRecord* FirstOfRun(LineRecord* line);
 // Line, recorded for undo, ends with end.
 void SetLineEnd(FileBuffer& buffer, LineRecord* line, LineEnd end);
 // The records first..last, count of them and linked among themselves, go in

@@ -102,6 +102,20 @@ void Trim(FileBuffer& b) {
 
 void Append(std::vector<uint8_t>& to, const std::vector<uint8_t>& from) { to.insert(to.end(), from.begin(), from.end()); }
 
+// The number of the first record of the file's line that holds all of span:
+// a key typed into a long line may change the records behind its soft ends
+// too, and the run of keys is still one step. 0 when the span passes the
+// line's last record.
+int32_t RunHolding(FileBuffer& b, LineSpan span) {
+    if (span.First == 0) return 0;
+    LineRecord* line = LineAt(b, span.First);
+    int32_t first = span.First;
+    for (const LineRecord* l = line->prev; l && l->End() == LineEnd::Soft; l = l->prev) --first;
+    for (int32_t n = span.First; n < span.Last; ++n, line = line->next)
+        if (line->End() != LineEnd::Soft) return 0;
+    return first;
+}
+
 // The command's changes of b become a step, or join the one they continue.
 void KeepChanges(FileBuffer& b, FileBuffer& other, CommandKind kind) {
     UndoHistory& h = b.History;
@@ -119,7 +133,7 @@ void KeepChanges(FileBuffer& b, FileBuffer& other, CommandKind kind) {
         return;
     }
     DropRedo(h);
-    int32_t typed = kind == CommandKind::Typing ? OnlyLineChanged(o.Changes) : 0;
+    int32_t typed = kind == CommandKind::Typing ? RunHolding(b, SpanChanged(o.Changes)) : 0;
     UndoStep* top = h.Done.empty() ? nullptr : &h.Done.back();
     bool joins = typed != 0 && top && top->Kind == StepKind::Typing && top->TypedLine == typed &&
                  top->LastCommand + 1 == serial && top->Serial != h.SavedAt;

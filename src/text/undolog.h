@@ -36,7 +36,7 @@ struct MarksPlace {
 
 // What a step is, for the joining of a run of typing into one.
 enum class StepKind {
-    Typing,  // characters typed or deleted within one line: the next such key joins it
+    Typing,  // characters typed or deleted within one line of the file: the next such key joins it
     Whole,   // any other command: a step of its own
 };
 
@@ -44,7 +44,7 @@ enum class StepKind {
 struct UndoStep {
     uint64_t Serial = 0;         // the command's number; a step of both buffers has it in both
     StepKind Kind = StepKind::Whole;  // whether the next typed key may join it
-    int32_t TypedLine = 0;       // the line a typing step changed
+    int32_t TypedLine = 0;       // the first record of the file's line a typing step changed
     uint64_t LastCommand = 0;    // the serial of the last command whose changes it holds
     std::vector<uint8_t> Changes;  // the changes in order, as text/recording.h encodes them
     ViewPlace Before;            // this buffer's view before the step

@@ -2,6 +2,7 @@
 // their windows' top rows; pressed again, it goes on behind them.
 #include "tools/compare.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -15,11 +16,37 @@ namespace morvane {
 
 namespace {
 
+// Whether the file's lines that start at a and b hold the same text, however
+// their records divide it behind soft ends.
 bool SameText(const LineRecord* a, const LineRecord* b) {
-    return a->length == b->length && std::memcmp(a->characters, b->characters, a->length) == 0;
+    int i = 0, j = 0;  // the characters of a and of b compared
+    for (;;) {
+        for (; i == a->length && a->End() == LineEnd::Soft && a->next; i = 0) a = a->next;
+        for (; j == b->length && b->End() == LineEnd::Soft && b->next; j = 0) b = b->next;
+        bool aEnds = i == a->length, bEnds = j == b->length;
+        if (aEnds || bEnds) return aEnds && bEnds;
+        int n = std::min(a->length - i, b->length - j);
+        if (std::memcmp(a->characters + i, b->characters + j, static_cast<size_t>(n)) != 0) return false;
+        i += n;
+        j += n;
+    }
 }
 
 bool IsLast(const LineRecord* line) { return line->next == nullptr; }
+
+// A walk over the file's lines of one buffer, counting the records it passes.
+struct LineWalk {
+    LineRecord* at;
+    int32_t steps = 0;
+    // To the last record of the line at stands in.
+    void ToLineEnd() {
+        for (; at->End() == LineEnd::Soft && at->next; at = at->next) ++steps;
+    }
+    void Next() {
+        at = at->next;
+        ++steps;
+    }
+};
 
 void Report(const std::string& text) {
     ShowMessage(Cfg().MessageAttr, text, AfterMessage::RestoreLine, Sound::Alarm);
@@ -42,23 +69,26 @@ void CompareFiles() {
         Report("Secondary file not loaded!  ");
         return;
     }
-    LineRecord* a = ed.Buf.CurLine;
-    LineRecord* b = ed.SecBuf.CurLine;
-    if (IsLast(a) || IsLast(b)) {
-        Report(IsLast(a) && IsLast(b) ? "Files equal!" : "EOF reached");
+    LineWalk a{ed.Buf.CurLine}, b{ed.SecBuf.CurLine};
+    a.ToLineEnd();
+    b.ToLineEnd();
+    if (IsLast(a.at) || IsLast(b.at)) {
+        Report(IsLast(a.at) && IsLast(b.at) ? "Files equal!" : "EOF reached");
         return;
     }
-    for (int32_t steps = 1;; ++steps) {
-        a = a->next;
-        b = b->next;
-        if (!SameText(a, b)) {
-            LineReached(ed.Buf, ed.Buf.CurLine, steps, a);
-            LineReached(ed.SecBuf, ed.SecBuf.CurLine, steps, b);
-            ShowDifference(a, b);
+    for (;;) {
+        a.Next();
+        b.Next();
+        if (!SameText(a.at, b.at)) {
+            LineReached(ed.Buf, ed.Buf.CurLine, a.steps, a.at);
+            LineReached(ed.SecBuf, ed.SecBuf.CurLine, b.steps, b.at);
+            ShowDifference(a.at, b.at);
             return;
         }
-        if (IsLast(a) || IsLast(b)) {
-            Report(IsLast(a) && IsLast(b) ? "Files equal!" : "EOF reached - not equal");
+        a.ToLineEnd();
+        b.ToLineEnd();
+        if (IsLast(a.at) || IsLast(b.at)) {
+            Report(IsLast(a.at) && IsLast(b.at) ? "Files equal!" : "EOF reached - not equal");
             return;
         }
     }

@@ -79,9 +79,14 @@ bool PrintPages(Printer& printer, LineRecord* from, const LineRecord* to, int pa
             return false;
         }
         page = PageHeader(number);
-        for (int n = 0; n < pageLength && line; ++n) {
+        // A file's line held in records behind soft ends prints as one line,
+        // whole however long; the printer folds or cuts it as it does any.
+        for (int n = 0; n < pageLength && line;) {
             page.append(reinterpret_cast<const char*>(line->characters), line->length);
-            page += LineEnd;
+            if (line == to || line->End() != morvane::LineEnd::Soft) {
+                page += LineEnd;
+                ++n;
+            }
             line = line == to ? nullptr : line->next.get();
         }
         printer.Send(page);
@@ -100,7 +105,8 @@ void PrintLines(LineRecord* from, LineRecord* to) {
     if (pageLength > 0) {
         Printer& printer = Pc().PrinterPort();
         printer.Open();
-        if (!PrintPages(printer, from, to, pageLength)) return;
+        // whole lines of the file, also where the block starts or ends inside one
+        if (!PrintPages(printer, FirstOfRun(from), LastOfRun(to), pageLength)) return;
     }
     WriteFileNameBack();
     Alarm(EndAlarmPitch);

@@ -7,6 +7,7 @@
 namespace morvane {
 
 // The lines from..to, following the next links; from is to or comes before it.
+// A file's line held as records behind soft ends prints whole, as one line.
 void PrintLines(LineRecord* from, LineRecord* to);
 // Ctrl+P: the whole file.
 void PrintFile();

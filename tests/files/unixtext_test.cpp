@@ -375,8 +375,12 @@ const LongLineEdit LongLineEdits[] = {
     // Typed into a full record, the line grows: its last character goes on into the next record.
     {"TypedIntoAFullRecord", "bashrc", "<Down> <Right> <Right> XY",
      "# .bashrc\n" + Path.substr(0, 2) + "XY" + Path.substr(2) + "\nPS1='$ '\n"},
-    // A key that moves a character into the next record changes two records: it is a step of its own.
-    {"TypedIntoAFullRecordUndone", "bashrc", "<Down> <Right> <Right> XY <A-BS> <A-BS>", Bashrc},
+    // Keys that move characters on into the next records are one step with the
+    // keys typed before them on the same line, and with no key typed elsewhere.
+    {"TypedIntoAFullRecordUndone", "bashrc", "<Down> <Right> <Right> XY <A-BS>", Bashrc},
+    {"TypedIntoAFullRecordAfterAKeyElsewhereUndone", "bashrc", "Z <Down> <Right> <Right> XY <A-BS>", "Z" + Bashrc},
+    {"JoinAfterTypingUndoneAlone", "bashrc", "<Down> <Down> <Down> <End> a <Del> <A-BS>",
+     "# .bashrc\n" + Path + "a\nPS1='$ '\n"},
     {"TypedIntoAFullRecordOfJson", "json", "<Down> <Right> XYZ",
      "{\n\"XYZdata\": \"" + JsonValue + "\"\n}\n"},
 };
