@@ -27,6 +27,16 @@ inline const char* const ContinuePrompt = "Press any key to continue...";
 inline const char* const FarewellText = "Asta La Vista Baby!  ";
 constexpr uint8_t PromptAttr = 0x1F, FarewellAttr = 0x1F;
 
+// A child on a new pseudo-terminal of the editor's size: its pid (0 in the
+// child), and the master side in master.
+inline pid_t ForkOnScreenSizedPty(int& master) {
+    winsize size{};
+    size.ws_col = ScreenColumns;
+    size.ws_row = ScreenRows;
+    std::fflush(nullptr);
+    return forkpty(&master, nullptr, nullptr, &size);
+}
+
 // How the emulated terminal answers the cursor-style query: with a style, or
 // only with the device attributes that follow it, as a terminal without the
 // query does.
@@ -42,11 +52,7 @@ public:
         int report[2], go[2];
         if (pipe(report) != 0) return;
         if (pipe(go) != 0) return;
-        winsize size{};
-        size.ws_col = ScreenColumns;
-        size.ws_row = ScreenRows;
-        std::fflush(nullptr);
-        pid_ = forkpty(&master_, nullptr, nullptr, &size);
+        pid_ = ForkOnScreenSizedPty(master_);
         if (pid_ == 0) {
             close(report[0]);
             close(go[1]);

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/host/signalhold.h"
+#include "platform/terminal/ptyterminal.h"
 #include "platform/terminal/terminal.h"
 
 namespace morvane {
@@ -49,11 +50,7 @@ public:
     explicit EndingChild(const ChildBody& body) {
         int report[2];
         if (pipe(report) != 0) return;
-        winsize size{};
-        size.ws_col = ScreenColumns;
-        size.ws_row = ScreenRows;
-        std::fflush(nullptr);
-        pid_ = forkpty(&master_, nullptr, nullptr, &size);
+        pid_ = testing::ForkOnScreenSizedPty(master_);
         if (pid_ == 0) {
             close(report[0]);
             setenv("TERM", "xterm", 1);
