@@ -63,6 +63,8 @@ const ReadingCase Cases[] = {
     {"CtrlZAfterALineEnd", "AB\r\n\x1a" "CD\r\n", 120, {"AB"}, false, true},
     {"CtrlZLastByte", "AB\r\nCD\x1a", 120, {"AB", "CD"}, false},
     {"CtrlZThenCtrlZ", "AB\r\n\x1a\x1a", 120, {"AB"}, false, true},
+    // With room for two records the room ends just before the Ctrl-Z.
+    {"CtrlZRightBehindTwoLines", "AB\r\nCD\r\n\x1a" "EF", 120, {"AB", "CD"}, false, true},
     {"CtrlZInALongLine", Repeated('v', 300) + "\x1a" "rest", 120, {Repeated('v', 120)}, true, true},
     {"CtrlZBehindManyLines", MixedText(60) + "\r\n\x1a" + MixedText(5), 120, MixedExpected(60), false, true},
     {"TwoLineEndsAtTheEnd", "a\r\n\r\n", 120, {"a", ""}, false},

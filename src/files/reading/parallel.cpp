@@ -91,13 +91,19 @@ private:
     }
 
     // Whether text follows the stored lines, as reading line by line finds it:
-    // a byte that does not end the file (a failed read counts as text, to be safe).
-    bool TextFollows() const {
+    // a byte that does not end the file (a failed read counts as text, to be
+    // safe). A file end byte there cuts the file when any byte follows it, as
+    // reading line by line finds too.
+    bool TextFollows() {
         if (tail_ < size_) return true;
         if (final_) return false;
         uint8_t next = 0;
         TextFile::Piece piece = file_.ReadAt(offset_ + tail_, &next, 1);
-        return piece.bytes == 1 ? !format_.EndsFile(next) : piece.failed;
+        if (piece.bytes != 1) return piece.failed;
+        if (!format_.EndsFile(next)) return true;
+        TextFile::Piece behind = file_.ReadAt(offset_ + tail_ + 1, &next, 1);
+        cut_ = behind.bytes == 1 || behind.failed;
+        return false;
     }
 
     // Where the line after the line end at position p starts.
