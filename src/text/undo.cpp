@@ -11,9 +11,6 @@ namespace morvane {
 
 namespace {
 
-constexpr size_t KeptRoom = 4096;  // bytes of an open step's log kept from one command to the next
-
-
 // A step costs its changes and its own record.
 size_t Cost(const UndoStep& step) { return step.Changes.capacity() + sizeof(UndoStep); }
 
@@ -256,11 +253,7 @@ bool EndCommand(FileBuffer& active, FileBuffer& other, CommandKind kind) {
         } else if (!o.Changes.empty()) {
             KeepChanges(*b, b == &active ? other : active, kind);
         }
-        // A typed key's few bytes reuse the room; a large step's room goes back.
-        if (o.Changes.capacity() > KeptRoom)
-            std::vector<uint8_t>().swap(o.Changes);
-        else
-            o.Changes.clear();
+        std::vector<uint8_t>().swap(o.Changes);
         o.TooLarge = false;
         if (!b->Changed) h.SavedAt = Current(h);
     }
